@@ -365,46 +365,72 @@ def build_nouns(entries, aff):
 # ---------------------------------------------------------------------------
 # Inferring nouns that the dictionary lists without flags
 
-# Evidence forms: endings (relative to the consonant stem or the -a/-e stem)
+# Evidence forms: endings (relative to the consonant stem or the -a stem)
 # whose presence in the word list shows that a bare entry is a noun.
 K_EVIDENCE = ("ის", "ით", "ს", "მა", "ში", "ზე", "თან", "ად", "ები", "ების", "ებს", "ებში")
 A_EVIDENCE_KEPT = ("ს", "ში", "ზე", "მ", "მა", "სთან", "ად")
 A_EVIDENCE_CUT = ("ის", "ით", "ები", "ების", "ებს", "იდან")
+SYNCOPE_EVIDENCE = ("ის", "ით", "ები", "ების", "ებს")
+# Endings that show the entry is a verb form instead (gaitaca beside gaitaces,
+# davdeqi beside davdeqe): the nominal endings above also end many verb forms.
+VERB_EVIDENCE = {"ი": ("ა", "ე", "ეს", "ენ", "ოს", "ოთ", "ეთ"), "ა": ("ეს", "ო", "ოს", "ოთ", "ეთ")}
+# Derivational suffixes that make nouns; an entry of that shape needs only
+# one other case form in the list.
+NOUN_SHAPES = ("ობა", "ცია", "იზმი", "ისტი", "ოლოგია", "ტორი", "მენტი", "ელობა", "ერი")
+SYNCOPE_VOWELS = "აეო"
+SYNCOPE_CONSONANTS = "ლმნრ"
+
+
+def syncopated(stem, known):
+    """The stem without the vowel of its last syllable, when the list shows forms on it and none on the full stem."""
+    if len(stem) < 4 or stem[-2] not in SYNCOPE_VOWELS or stem[-1] not in SYNCOPE_CONSONANTS:
+        return None
+    short = stem[:-2] + stem[-1]
+    if any(short + e in known for e in SYNCOPE_EVIDENCE) and stem + "ის" not in known:
+        return short
+    return None
 
 
 def infer_nouns(entries, lex, aff, known, min_evidence):
     """Gives noun classes to unflagged entries whose other case forms stand in the word list.
 
     An entry in -i whose stem shows at least min_evidence distinct case forms
-    in the list becomes a consonant stem (classes k1, k2, k3 as a noun with all
-    three flags); an entry in -a in the same way an -a stem.  Returns the number
-    of entries inferred.
+    in the list (one, for an entry with a noun-forming suffix) becomes a
+    consonant stem with the classes of a noun that has all three noun flags;
+    an entry in -a in the same way an -a stem.  When the forms show syncope
+    (fanjr-is beside fanjara), the genitive group and the plural go on the
+    short stem.  An entry whose stem also carries verb endings is left alone.  Returns the number of entries inferred.
     """
     stem_classes = lex.stem_classes()
     # The rows of a fully flagged noun of each kind, taken from the dictionary's own rules.
-    sample = {"ი": "სახლი", "ა": "ფანჯარა", "ე": "ბადე", "ო": "ასო"}
-    templates = {}
-    for last, w in sample.items():
-        templates[last] = noun_pieces(w, frozenset(NOUN_FLAGS), aff)
+    sample = {"ი": "სახლი", "ა": "ფანჯარა"}
+    templates = {last: noun_pieces(w, frozenset(NOUN_FLAGS), aff) for last, w in sample.items()}
     count = 0
     for word, flags in entries:
         if flags or len(word) < 4 or not is_georgian(word):
             continue
         last = word[-1]
+        stem = word[:-1]
         if last == "ი":
-            stem = word[:-1]
             evidence = sum(stem + e in known for e in K_EVIDENCE)
         elif last == "ა":
-            stem = word[:-1]
             evidence = sum(word + e in known for e in A_EVIDENCE_KEPT) + sum(stem + e in known for e in A_EVIDENCE_CUT)
         else:
             continue
-        if evidence < min_evidence or stem in stem_classes or word in stem_classes:
+        if any(stem + e in known for e in VERB_EVIDENCE[last]):
+            continue
+        short = syncopated(stem, known)
+        if short:
+            evidence += 1
+        needed = 1 if word.endswith(NOUN_SHAPES) else min_evidence
+        if evidence < needed or stem in stem_classes or word in stem_classes:
             continue
         count += 1
         for kind, group, tstem, endings in templates[last]:
             cut = len(sample[last]) - len(tstem)
             this_stem = word[: len(word) - cut] if cut else word
+            if short and group != "1" and this_stem == stem:
+                this_stem, kind = short, ("km" if kind == "k" else kind)
             if kind == "k" and group == "1":
                 endings = endings | {"ი"}
             lex.add(kind + group, this_stem, endings, inferred=True)
@@ -695,7 +721,7 @@ def main(argv):
     ap.add_argument("--expand-only", action="store_true", help="only expand, write no lexicon")
     ap.add_argument(
         "--infer",
-        default="3",
+        default="2",
         help="least number of other case forms that make an unflagged entry a noun; none to infer nothing",
     )
     args = ap.parse_args(argv[1:])
