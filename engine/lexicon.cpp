@@ -50,6 +50,10 @@ void TGeorgian::DecodeLexicon(TGeoList& list, std::string_view data) const {
   // A row still open at the end of the data is dropped.
 }
 
+void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {
+  Endings.Put(0, useEndingHeadB == 0 ? EndingHeadA : EndingHeadB);
+}
+
 void TGeorgian::DistributeSections() {
   long long i = 0;
   // Each section runs up to its marker row; reading past the last row raises the list
