@@ -17,7 +17,6 @@ std::string TGeorgian::DescribeNoun(std::string_view, std::string_view, std::str
   return {};
 }
 bool TGeorgian::IsEndingKey(std::string_view) const { return false; }
-std::string TGeorgian::FindEnding(std::string_view) const { return {}; }
 std::string TGeorgian::StemQualification(std::string_view) const { return {}; }
 int TGeorgian::FindCaseRow(std::string_view) const { return -1; }
 std::string TGeorgian::CaseOfEnding(std::string_view) const { return {}; }
