@@ -346,8 +346,10 @@ def build_nouns(entries, aff):
     """Stem classes of the flagged nouns; returns the lexicon and the entries it covers."""
     lex = Lexicon()
     nouns = [(w, f) for w, f in entries if f & NOUN_FLAGS.keys() and is_georgian(w)]
-    # Stems of full nouns (with the direct cases), to tell syncopated stems apart.
+    # Stems of full nouns (flagged with the direct cases, or listed bare in -i or -a),
+    # to tell syncopated stems apart.
     full = {w[:-1] for w, f in nouns if "NN" in f}
+    full |= {w[:-1] for w, f in entries if not f and w[-1:] in ("ი", "ა")}
     for word, flags in nouns:
         bare = aff.needaffix not in flags
         for kind, group, stem, endings in noun_pieces(word, flags, aff):
@@ -430,6 +432,8 @@ def infer_nouns(entries, lex, aff, known, min_evidence):
             cut = len(sample[last]) - len(tstem)
             this_stem = word[: len(word) - cut] if cut else word
             if short and group != "1" and this_stem == stem:
+                if short in stem_classes:
+                    continue  # the dictionary lists the syncopated stem with its own flags
                 this_stem, kind = short, ("km" if kind == "k" else kind)
             if kind == "k" and group == "1":
                 endings = endings | {"ი"}
