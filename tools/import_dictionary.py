@@ -234,6 +234,7 @@ def expand_entry(word, flags, aff):
 NOUN_FLAGS = {"NN": "1", "NS": "2", "NP": "3"}
 # What each group of endings holds, for the comments of the lexicon files.
 GROUP_NAMES = {
+    "0": "the nominative alone, for nouns flagged only for the plural or the genitive group",
     "1": "direct cases: nominative, ergative, dative, vocative, the old plural and their postpositions and particles",
     "2": "cases of the syncopating slot: genitive, instrumental, adverbial and their postpositions",
     "3": "the plural in -eb-",
@@ -343,7 +344,7 @@ def syncopated_source(stem, full_stems):
 
 
 def build_nouns(entries, aff):
-    """Stem classes of the flagged nouns; returns the lexicon and the entries it covers."""
+    """Stem classes of the flagged nouns."""
     lex = Lexicon()
     nouns = [(w, f) for w, f in entries if f & NOUN_FLAGS.keys() and is_georgian(w)]
     # Stems of full nouns (flagged with the direct cases, or listed bare in -i or -a),
@@ -359,8 +360,15 @@ def build_nouns(entries, aff):
             if group == "1" and bare and kind == "k":
                 endings = endings | {"ი"}
             lex.add(cls, stem, endings)
-    lex.head_b = [c for c in (t + "1" for t in VOWEL_TYPES) if c in lex.stems]
-    lex.head_a = lex.head_b + ["k1"]
+        if bare and "NN" not in flags:
+            # The nominative of an entry flagged without the direct cases: group 0.
+            if word[-1] == "ი":
+                lex.add("k0", word[:-1], {"ი"})
+            elif to_internal(word[-1]) in VOWEL_TYPES:
+                lex.add(to_internal(word[-1]) + "0", word, {""})
+    heads = [t + g for t in VOWEL_TYPES for g in "10"]
+    lex.head_b = [c for c in heads if c in lex.stems]
+    lex.head_a = lex.head_b + [c for c in ("k1", "k0") if c in lex.stems]
     return lex
 
 
@@ -627,7 +635,8 @@ def build(entries, aff, infer_min):
                 words.add(form)  # every plain word of the dictionary stays listed
             elif not lex.accepts(form, "b"):
                 words.add(form)
-                stats["flagged forms left to the word list"] += 1
+                noun = bool(flags & NOUN_FLAGS.keys())
+                stats[f"{'noun' if noun else 'other'} forms left to the word list"] += 1
             else:
                 stats["flagged forms the nominal analysis gives"] += 1
     stats["inferred noun entries"] = inferred

@@ -120,9 +120,9 @@ std::unique_ptr<TGeorgian> BundledLexicon::engine_;
 
 TEST_F(BundledLexicon, HeadRowsAcceptTheBareStems) {
   // The head taken after loading and for UseEndingHeadB != 0: vowel stems only.
-  EXPECT_EQ(engine_->EndingHeadB, "_,a1,e1,o1,u1,");
+  EXPECT_EQ(engine_->EndingHeadB, "_,a1,a0,e1,e0,o1,o0,u1,u0,");
   // UseEndingHeadB = 0 also accepts the bare consonant stem.
-  EXPECT_EQ(engine_->EndingHeadA, "_,a1,e1,o1,u1,k1,");
+  EXPECT_EQ(engine_->EndingHeadA, "_,a1,a0,e1,e0,o1,o0,u1,u0,k1,k0,");
   EXPECT_EQ(engine_->Endings.Items.at(0), engine_->EndingHeadB);
   ASSERT_FALSE(engine_->EndingKeys.Items.empty());
   EXPECT_EQ(engine_->EndingKeys.Items.front(), "_");
