@@ -560,6 +560,23 @@ def case_rows(endings):
 # Writing the lexicon source
 
 
+# Family names end in -Svili "child of" or -Ze "son of"; these common nouns end so too.
+SURNAME_ENDINGS = (("Svil", 7), ("Ze", 6))
+NOT_SURNAMES = frozenset(
+    "qaliSvil vaJiSvil SviliSvil RvTisSvil mamidaSvil deidaSvil biZaSvil disSvil ZmisSvil "
+    "colSvil sigrZe".split()
+)
+
+
+def qualification(stem):
+    """The qualification codes of a noun stem (internal coding): a noun, and for a family name
+    also a proper noun of a person."""
+    for ending, least in SURNAME_ENDINGS:
+        if stem.endswith(ending) and len(stem) >= least and stem not in NOT_SURNAMES:
+            return "ars,sak,adm,sul"
+    return "ars"
+
+
 def write_section(path, comment_lines, rows):
     with open(path, "w", encoding="ascii", newline="\n") as f:
         for line in comment_lines:
@@ -654,7 +671,7 @@ def write_lexicon(out, lex, words, infer_min):
     for cls, stems in lex.stems.items():
         for s in stems:
             t = to_internal(s)
-            stem_rows.append(f"{cls},{len(t)},{t},ars")
+            stem_rows.append(f"{cls},{len(t)},{t},{qualification(t)}")
     stem_rows.sort()
     inferred_note = (
         f"Unflagged entries with at least {infer_min} other case forms in the dictionary are inferred as nouns."
@@ -663,7 +680,11 @@ def write_lexicon(out, lex, words, infer_min):
     )
     write_section(
         os.path.join(out, "stems.txt"),
-        header + ["Rows: class,length,stem,qualification."] + class_comment(lex) + [inferred_note],
+        header
+        + ["Rows: class,length,stem,qualification (ars a noun; family names in -Svili, -Ze",
+           "also sak a proper noun, adm of a person, sul animate)."]
+        + class_comment(lex)
+        + [inferred_note],
         stem_rows,
     )
 
