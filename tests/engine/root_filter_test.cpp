@@ -42,7 +42,7 @@ TEST_F(RootFilter, Requests) {
       {"ars,", "deda,saxl,tba,"},
       {"sul", "deda,mama,saxl,"},
       {"ars,sul", "deda,mama,saxl,tba,"},
-      {"ar", "deda,saxl,tba,"},        // part of a code
+      {"ar", "deda,saxl,tba,Cam,"},    // part of a code: ars, and gard
       {"s,s", "deda,mama,saxl,tba,"},  // codes ending in s and the s of sul
       {"rs,su", "deda,mama,saxl,tba,"},
       {"gard", "Cam,"},
