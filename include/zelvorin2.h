@@ -87,6 +87,83 @@ ZELVORIN2_API int32_t fontcode1oo(const char* fontName);
  * the empty text (NULL wide string) for an index outside the words. Returns result. */
 ZELVORIN2_API ZVariant* sentence_word(ZVariant* result, const char* sentence, int32_t index);
 
+/* --- Word check and the custom dictionary --- */
+
+/* 1 when the word (counted text) is correct, else 0. The word is cut at its first
+ * character that is neither a letter nor a hyphenation mark (bytes 30, 31, 172), so a
+ * text that begins with such a character checks as the empty word, which is correct.
+ * A one-letter word, a word of the lexicon or of the custom dictionary is correct;
+ * when allowAnalysis is not 0 so is a word the morphological analysis recognises.
+ * useEndingHeadB 0 or not chooses one of the two readings of the empty ending. */
+ZELVORIN2_API int32_t checkw(const char* word, int32_t useEndingHeadB, int32_t allowAnalysis);
+/* As checkw, with the word as a zero-terminated text: writes 1 to *verdict for a
+ * correct word and -1 for one that is not. */
+ZELVORIN2_API void mychange1(const char* word, int32_t useEndingHeadB, int32_t* verdict,
+                             int32_t allowAnalysis);
+/* Adds the word (counted text, cut as for checkw) to the custom dictionary and saves
+ * the dictionary, sorted and without duplicates. Returns 1. When the file cannot be
+ * written the call fails ("Cannot create file ..."), the old file stays as it was and
+ * the word stays known until the library is unloaded. */
+ZELVORIN2_API int32_t AddtoCustomDic1(const char* word);
+
+/* --- Grammar and syntax --- */
+
+/* The grammatical descriptions of the word (counted text, cut as for checkw): every
+ * line of every analysis followed by ","; the empty text when there is none. Returns
+ * result. */
+ZELVORIN2_API ZVariant* grammer0(ZVariant* result, const char* word);
+/* The syntax of a sentence (zero-terminated text, not cut). kind 1: the tags of every
+ * word, each followed by ","; kind 2: the predicate, subject and objects as
+ * "label<TAB>word," lines, empty when the sentence has no verb; any other kind: the
+ * empty text. The pointer stays valid until the next call; it is never NULL. */
+ZELVORIN2_API const char* syntax_pchar(int32_t kind, const char* sentence);
+
+/* --- Suggestions --- */
+
+/* Candidate spellings of a word: the words of the lexicon and of the custom dictionary
+ * within maxDistance of it, and when useMorphology is not 0 also stems and endings of
+ * the lexicon recombined near it; sorted in Georgian alphabet order, without
+ * duplicates, each followed by ","; the empty text when there is none.
+ * - useEndingHeadB: 0 or not chooses one of the two readings of the empty ending, as
+ *   for checkw; the choice stays for the analyses of later calls until a check or
+ *   suggestion makes it again.
+ * - prefixLength: a candidate shares its first prefixLength characters with the word
+ *   (all of them when the word is shorter); 0 or less, no such requirement.
+ * - maxDistance: the largest distance accepted. The distance of two words is the
+ *   number of characters missing from the shorter (at most three) plus the
+ *   characters that still differ at the same position; 4 for a length difference of
+ *   four or more. A negative value accepts nothing; any value is safe.
+ * The word (counted text) is cut as for checkw. Returns result. */
+ZELVORIN2_API ZVariant* suggest(ZVariant* result, const char* word, int32_t useEndingHeadB,
+                                int32_t prefixLength, int32_t maxDistance, int32_t useMorphology);
+/* As suggest, with the word as a zero-terminated text taken as it is (not cut). The
+ * pointer stays valid until the next call; it is never NULL. */
+ZELVORIN2_API const char* suggest_pchar(const char* word, int32_t useEndingHeadB,
+                                        int32_t prefixLength, int32_t maxDistance,
+                                        int32_t useMorphology);
+/* The same as suggest_pchar. */
+ZELVORIN2_API const char* suggestoo(const char* word, int32_t useEndingHeadB, int32_t prefixLength,
+                                    int32_t maxDistance, int32_t useMorphology);
+
+/* --- Hyphenation --- */
+
+/* The word (counted text, cut as for checkw, so only its first word) with a
+ * hyphenation mark, the byte 31 (U+001F in the result), at every syllable break;
+ * marks it already carried (bytes 30, 31, 172) are replaced. Returns result. */
+ZELVORIN2_API ZVariant* geohyp1(ZVariant* result, const char* text);
+/* The text (counted text, cut as for checkw) without its hyphenation marks, bytes 30,
+ * 31 and 172. Returns result. */
+ZELVORIN2_API ZVariant* remove_hyp1(ZVariant* result, const char* text);
+
+/* --- Root filter --- */
+
+/* The stems of the lexicon whose grammatical codes contain one of the comma-separated
+ * search texts of text (counted text, taken as it is; a blank belongs to a search
+ * text) as a substring: at most the first 101 matching stem rows, sorted, without
+ * duplicates, each followed by ","; the empty text when none. The request "zmn" (or
+ * "zmn,") alone also adds the roots of the first 1001 verb-root rows. Returns result. */
+ZELVORIN2_API ZVariant* filter_roots1(ZVariant* result, const char* text);
+
 #ifdef __cplusplus
 }
 #endif
