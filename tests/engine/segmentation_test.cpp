@@ -88,6 +88,16 @@ class WordMaker {
     }
     return w;
   }
+  // Pieces of verb forms with non-letters between them, so that cleaned pieces stop
+  // short in every place.
+  std::string TokenWord() {
+    static const std::vector<std::string> tokens = {"da",  "mi",   "a", "i",    "wer", "xat",
+                                                    "tes", "s",    "T", "o",    "e",   "1",
+                                                    ".",   "\x1f", "0", "saxl", "is",  ""};
+    std::string w;
+    for (int n = 2 + Below(6); n > 0; --n) w += Pick(tokens);
+    return w;
+  }
   std::string RandomWord() {
     static const std::string letters = "abdeiklmnostwxTZSr";
     std::string w;
@@ -117,8 +127,10 @@ TEST_F(Segmentation, SameResultsAsTheWalkOverEveryCut) {
   int analysed = 0;
   for (int head : {0, 1}) {
     engine_->SelectEndingHead(head);
-    for (int n = 0; n < 2500; ++n) {
-      const std::string word = n % 2 == 0 ? maker.LexiconWord() : maker.RandomWord();
+    for (int n = 0; n < 4000; ++n) {
+      const std::string word = n % 3 == 0   ? maker.LexiconWord()
+                               : n % 3 == 1 ? maker.TokenWord()
+                                            : maker.RandomWord();
       ExpectSameAsLiteral(*engine_, word);
       engine_->Results.Clear();
       engine_->Analyse(word, 1);
@@ -127,6 +139,15 @@ TEST_F(Segmentation, SameResultsAsTheWalkOverEveryCut) {
   }
   // The lexicon-derived words reach the analysers, not only the filters.
   EXPECT_GT(analysed, 500);
+  // Forms repeated between non-letters: ranges of cuts whose pieces clean alike.
+  for (const char* word :
+       {"1dawerT1wers1dawerT", "dawerT1wers1dawerT1", "wers.wers.wers.wers", "1wer1s1wer1s1",
+        "\x1f"
+        "dawerT\x1f"
+        "1wers",
+        "i1wer1i1wer", "dadadawers1", "saxlis1saxlis1saxlis", "1.1.1.1.1.1.1", "ddddddddddddddd"}) {
+    ExpectSameAsLiteral(*engine_, word);
+  }
 }
 
 TEST(SegmentationBundled, SameResultsOnTheBundledLexicon) {
