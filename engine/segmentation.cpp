@@ -362,7 +362,7 @@ void TGeorgian::AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, 
       const std::string lines = DescribeNoun(preverb, prefix, root, ending);
       for (std::string_view line : CommaFields(lines)) Results.Add(std::string(line));
     } else {
-      Results.Add("n:" + CaseOfEnding(ending) + ";");
+      Results.Add(std::string("n:").append(CaseOfEnding(ending)).append(";"));
     }
   }
   if (mode == 1) AnalyseVerbCut(preverb, prefix, root, ending, 1);
@@ -374,7 +374,7 @@ void TGeorgian::AnalyseVerbCut(std::string_view preverb, std::string_view prefix
   Results.Add(std::string());
   const std::string lines = DescribeVerb(preverb, prefix, root, ending, mode == 1 ? 1 : 2);
   for (std::string_view line : CommaFields(lines)) {
-    Results.Add(mode == 1 ? std::string(line) : "v:" + std::string(line) + ";");
+    Results.Add(mode == 1 ? std::string(line) : std::string("v:").append(line).append(";"));
   }
 }
 
