@@ -161,7 +161,7 @@ class TGeorgian {
   Collation collation_;
   std::string customPath_;
   std::string lexiconPath_;
-  // Built at the first analysis; the lexicon lists do not change after construction.
+  // Built at construction (Index()); the lexicon lists do not change afterwards.
   std::unique_ptr<AnalysisIndex> index_;
 };
 

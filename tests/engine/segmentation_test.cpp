@@ -150,6 +150,73 @@ TEST_F(Segmentation, SameResultsAsTheWalkOverEveryCut) {
   }
 }
 
+// A generated lexicon: short random pieces, so that words made of them have many
+// analyses, with several preverbs, prefixes of one and two letters and empty endings.
+TEST(SegmentationGenerated, SameResultsOnAGeneratedLexicon) {
+  std::mt19937_64 random(99);
+  const auto piece = [&](int from, int to) {
+    static const std::string letters = "abdeiolmrstTw";
+    std::string w;
+    for (int n = std::uniform_int_distribution<int>(from, to)(random); n > 0; --n)
+      w += letters[std::uniform_int_distribution<size_t>(0, letters.size() - 1)(random)];
+    return w;
+  };
+  const std::vector<std::string> preverbs = {"", "da", "mi", "a", "wa"};
+  const std::vector<std::string> prefixes = {"", "a", "i", "ie"};
+  LexiconSections s = testing::MinimalLexicon();
+  std::vector<std::string> roots, endings;
+  for (int i = 0; i < 40; ++i) roots.push_back(piece(1, 3));
+  for (int i = 0; i < 12; ++i) endings.push_back(piece(0, 2));
+  for (int i = 0; i < 200; ++i) {
+    const std::string stem = piece(1, 4);
+    s.Stems.push_back("n" + std::to_string(i % 3) + "," + std::to_string(stem.size()) + "," + stem +
+                      ",ars," + (i % 2 ? "adm" : "sul"));
+  }
+  for (const std::string& e : endings) s.Endings.push_back("_" + e + ",n1,n2,");
+  for (int i = 0; i < 120; ++i) {
+    s.VerbRoots.push_back(roots[static_cast<size_t>(i) % roots.size()] + "," +
+                          preverbs[static_cast<size_t>(i) % preverbs.size()] + ",k" +
+                          std::to_string(i % 4) + "," + (i % 3 == 0 ? "" : "ab") + ",");
+  }
+  for (int i = 0; i < 300; ++i) {
+    const std::string letter = i % 3 == 0 ? "" : i % 3 == 1 ? "a," : "b,";
+    s.Conjugations.push_back("k" + std::to_string(i % 4) + "," +
+                             prefixes[static_cast<size_t>(i) % prefixes.size()] + "_" +
+                             endings[static_cast<size_t>(i) % endings.size()] + "," + letter +
+                             testing::FormCode(1 + i % 3, 1 + i % 3, 1 + i % 12) + ",");
+  }
+  for (int i = 0; i < 12; ++i) s.CaseTable.push_back(endings[static_cast<size_t>(i)] + ",c,,x,");
+  const auto engine = testing::Installation(s).Engine();
+  WordMaker maker(5);
+  int analysed = 0;
+  for (int n = 0; n < 3000; ++n) {
+    // Forms of the lexicon: a VerbRoots row with a conjugation row of its class, or a
+    // stem with an ending; now and then any pieces.
+    std::string w;
+    for (int parts = 1 + maker.Below(3); parts > 0; --parts) {
+      const auto i = static_cast<size_t>(maker.Below(120));
+      const size_t j = i % 4 + 4 * static_cast<size_t>(maker.Below(75));
+      const std::string stem(CommaFields(s.Stems[static_cast<size_t>(maker.Below(200))])[2]);
+      switch (maker.Below(3)) {
+        case 0:
+          w += preverbs[i % 5] + prefixes[j % 4] + roots[i % 40] + endings[j % 12];
+          break;
+        case 1:
+          w += stem + maker.Pick(endings);
+          break;
+        default:
+          w +=
+              maker.Pick(preverbs) + maker.Pick(prefixes) + maker.Pick(roots) + maker.Pick(endings);
+      }
+      if (maker.Below(2) == 0) w += maker.Noise();
+    }
+    if (maker.Below(4) == 0) w.insert(0, maker.Noise());
+    ExpectSameAsLiteral(*engine, w);
+    analysed += engine->Results.Count() > 0;
+  }
+  EXPECT_GT(analysed, 300);
+}
+
 TEST(SegmentationBundled, SameResultsOnTheBundledLexicon) {
   const std::string ini = std::string(ZELVORIN_BINARY_DIR) + "/share/zelvorin2/Geo.ini";
   const auto engine = TGeorgian::FromConfigFile(ini);
