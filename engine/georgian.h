@@ -1,0 +1,140 @@
+// TGeorgian, the engine: the lexicon in memory and every linguistic operation on it.
+// The operations live in files by capability (see the comment of each group).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "text/collation.h"
+#include "text/geo_config.h"
+#include "text/geo_list.h"
+
+namespace zelvorin {
+
+// Where the engine finds its files. Without an override the custom dictionary is
+// "Custom.dic" and the lexicon is "geo.bin" (edition "standard") or "geo0.bin", both in
+// the configuration's InstallDir.
+struct EngineFiles {
+  std::optional<std::string> CustomDictionary;
+};
+
+class TGeorgian {
+ public:
+  // Create: reads the custom dictionary, then the lexicon, and distributes the rows.
+  explicit TGeorgian(TGeoConfig config, EngineFiles files = {});
+  // An engine from a configuration file.
+  static std::unique_ptr<TGeorgian> FromConfigFile(const std::string& iniPath,
+                                                   EngineFiles files = {});
+
+  TGeorgian(const TGeorgian&) = delete;
+  TGeorgian& operator=(const TGeorgian&) = delete;
+
+  const TGeoConfig& Config() const { return config_; }
+  const Collation& Alphabet() const { return collation_; }
+  const std::string& CustomDictionaryPath() const { return customPath_; }
+  const std::string& LexiconPath() const { return lexiconPath_; }
+
+  // --- Lexicon files (lexicon.cpp) ---
+  // Decodes the lexicon file and appends its rows to list.
+  void LoadLexiconFile(TGeoList& list, const std::string& path) const;
+  // Decodes lexicon bytes already in memory.
+  void DecodeLexicon(TGeoList& list, std::string_view data) const;
+
+  // Puts EndingHeadA (0) or EndingHeadB (any other value) into row 0 of Endings.
+  void SelectEndingHead(int32_t useEndingHeadB);
+
+  // --- Word check and the custom dictionary (word_check.cpp) ---
+  bool IsKnownWord(std::string_view word) const;
+  bool CheckWord(std::string_view word, int32_t useEndingHeadB, int32_t allowAnalysis);
+  void AddCustomWord(std::string_view word);
+
+  // --- Segmentation driver (segmentation.cpp) ---
+  // Every cut of word into preverb, prefix, root and ending, handed to the analysers;
+  // mode 1 collects descriptions, 2 suggestion candidates, 3 case and verb tags.
+  void Analyse(std::string_view word, int32_t mode);
+
+  // --- Nominal analysis (noun_analysis.cpp) ---
+  std::string AnalyseNoun(std::string_view preverb, std::string_view prefix, std::string_view root,
+                          std::string_view ending) const;
+  std::string DescribeNoun(std::string_view preverb, std::string_view prefix, std::string_view root,
+                           std::string_view ending) const;
+  bool IsEndingKey(std::string_view key) const;
+  std::string FindEnding(std::string_view key) const;
+  std::string StemQualification(std::string_view key) const;
+  int FindCaseRow(std::string_view ending) const;
+  std::string CaseOfEnding(std::string_view ending) const;
+  std::string CaseFeatures(std::string_view ending) const;
+
+  // --- Category labels (labels.cpp) ---
+  std::string QualificationText(std::string_view code) const;
+
+  // --- Verb analysis (verb_analysis.cpp) ---
+  std::string AnalyseVerb(std::string_view preverb, std::string_view prefix, std::string_view root,
+                          std::string_view ending) const;
+
+  // --- Verb form description (verb_description.cpp) ---
+  std::string DescribeVerb(std::string_view preverb, std::string_view prefix, std::string_view root,
+                           std::string_view ending, int32_t mode) const;
+  std::string VerbFeatureText(std::string_view code, int32_t mode) const;
+
+  // --- Suggestions (suggestions.cpp) ---
+  std::string Suggest(std::string_view word, int32_t useEndingHeadB, int32_t prefixLength,
+                      int32_t maxDistance, int32_t useMorphology);
+  void SuggestNearWords(std::string_view word, int32_t prefixLength, int32_t maxDistance);
+
+  // --- Morphology-guided suggestions (morphology_suggestions.cpp) ---
+  void SuggestByMorphology(std::string_view root, std::string_view ending);
+  bool NearEndingExists(std::string_view s, int32_t maxDistance) const;
+  bool IsPlausibleEnding(std::string_view s) const;
+  std::string NearEndingKeys(std::string_view s, int32_t prefixLength, int32_t maxDistance) const;
+  // The lengths are 64-bit: callers pass the root's length plus or minus MaxDistance.
+  std::string NearStems(std::string_view stemClass, std::string_view root, int32_t maxDistance,
+                        int64_t minLength, int64_t maxLength, int32_t prefixLength) const;
+  static std::string KeyHead(std::string_view row);
+
+  // --- Grammar and syntax report (sentence_analysis.cpp) ---
+  std::string DescribeWord(std::string_view word);
+  std::string SyntaxTags(std::string_view word);
+  std::string CheckSentence(int32_t kind, std::string_view sentence);
+
+  // --- Root filter (root_filter.cpp) ---
+  std::string FilterRoots(std::string_view request) const;
+
+  // The lexicon and scratch lists.
+  TGeoList Words;
+  TGeoList CustomWords;
+  TGeoList Endings;
+  TGeoList Stems;
+  TGeoList LexiconLines;
+  TGeoList EndingKeys;
+  TGeoList Conjugations;
+  TGeoList VerbRoots;
+  TGeoList Results;
+  TGeoList CaseTable;
+  std::string EndingHeadA;
+  std::string EndingHeadB;
+  // Suggestion settings of the last request.
+  int32_t UseEndingHeadB = 0;
+  int32_t PrefixLength = 0;
+  int32_t MaxDistance = 0;
+  int32_t UseMorphology = 0;
+
+ private:
+  void DistributeSections();
+
+  TGeoConfig config_;
+  Collation collation_;
+  std::string customPath_;
+  std::string lexiconPath_;
+};
+
+// The text of a row before its first comma.
+std::string_view KeyOf(std::string_view row);
+
+// The Georgian personal pronoun of a person code (labels.cpp).
+std::string PersonPronoun(std::string_view code);
+
+}  // namespace zelvorin

@@ -1,0 +1,94 @@
+/* zelvorin2.h: the C interface of the Zelvorin2 Georgian language library.
+ *
+ * All texts that cross this boundary are 8-bit texts in the library's internal coding,
+ * in which the 33 letters of the Georgian alphabet are written as the Latin letters
+ * a b g d e v z T i k l m n o p J r s t u f q R y S C c Z w W x j h.
+ *
+ * Text arguments come in two forms:
+ *  - a counted text: a pointer to the first byte, with the length in bytes as a
+ *    little-endian uint32 in the four bytes before it and a zero byte after the text
+ *    (the layout of a wide-string result, for 8-bit text);
+ *  - a zero-terminated text.
+ * NULL is the empty text in both. The library copies its arguments and never writes to
+ * or releases the caller's memory.
+ *
+ * Results come as integers, as a wide string in a ZVariant that the caller passes
+ * first, or as a pointer to 8-bit text that stays valid until the next call.
+ *
+ * Calls must not overlap: the library keeps per-call state and takes no lock.
+ * The library is configured when it is loaded, from the file named by the environment
+ * variable ZELVORIN2_INI, or else from the Geo.ini installed with it.
+ *
+ * A call that fails (or any call after a failed load) delivers no result: a ZVariant
+ * keeps its value, an integer export returns 0, a text-pointer export returns the
+ * previous text, an out-integer is not written. zelvorin2_last_error() then gives
+ * the message; after a call that succeeded it gives "".
+ */
+#ifndef ZELVORIN2_H
+#define ZELVORIN2_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(__GNUC__)
+#define ZELVORIN2_API __attribute__((visibility("default")))
+#else
+#define ZELVORIN2_API
+#endif
+
+/* ZVariant.vt of a wide-string value. */
+#define ZVARIANT_WIDE_STRING 8
+
+/* A 16-byte variant. When vt is ZVARIANT_WIDE_STRING, value is a wide string: a
+ * pointer to UTF-16 units with their byte length as a uint32 in the four bytes before
+ * it and a 16-bit zero after them, or NULL for the empty text. The caller owns a
+ * wide string it receives and releases it with zelvorin2_free_bstr or
+ * zelvorin2_variant_clear; passing the same variant to a later call releases the
+ * earlier string first. */
+typedef struct ZVariant {
+  uint16_t vt;
+  uint16_t reserved1;
+  uint16_t reserved2;
+  uint16_t reserved3;
+  uint16_t* value;
+#if UINTPTR_MAX == 0xFFFFFFFFu
+  uint32_t padding;
+#endif
+} ZVariant;
+
+/* --- Host helpers --- */
+
+/* Releases a wide string that the library returned. NULL is allowed. */
+ZELVORIN2_API void zelvorin2_free_bstr(uint16_t* s);
+/* Releases the wide string that v holds, if any, and sets v->vt to 0. */
+ZELVORIN2_API void zelvorin2_variant_clear(ZVariant* v);
+/* The message of the error that ended the last call, or of a failed load; "" otherwise. */
+ZELVORIN2_API const char* zelvorin2_last_error(void);
+
+/* --- Code tables and fonts --- */
+
+/* The character code of a letter number (1..45) in a code class (1..26); 0 if none. */
+ZELVORIN2_API int32_t chardecode1(int32_t letter, int32_t codeClass);
+/* The letter number of a character code in a code class; 0 if the class lacks it. */
+ZELVORIN2_API int32_t charencode1(int32_t code, int32_t codeClass);
+/* The code in class toClass of the character that code stands for in fromClass; 0 if none. */
+ZELVORIN2_API int32_t charconvert1(int32_t code, int32_t fromClass, int32_t toClass);
+/* The code class of a font (name as a counted text), 0 for a font that is not listed. */
+ZELVORIN2_API int32_t fontcode1(const char* fontName);
+/* As fontcode1, with the name as a zero-terminated text. */
+ZELVORIN2_API int32_t fontcode1oo(const char* fontName);
+
+/* --- Sentences --- */
+
+/* The word at position index (from 0) of a sentence (counted text) cut at separators;
+ * the empty text (NULL wide string) for an index outside the words. Returns result. */
+ZELVORIN2_API ZVariant* sentence_word(ZVariant* result, const char* sentence, int32_t index);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ZELVORIN2_H */

@@ -1,0 +1,76 @@
+// The exported functions: each copies its arguments, filters a word where the boundary
+// asks for it, calls one operation and delivers the result.
+#include "library/boundary.h"
+#include "library/wide_string.h"
+#include "text/errors.h"
+#include "zelvorin2.h"
+
+using zelvorin::TGeoList;
+using zelvorin::TGeorgian;
+using zelvorin::library::CountedText;
+using zelvorin::library::Guarded;
+using zelvorin::library::ZeroTerminatedText;
+
+namespace {
+
+// A variant export: stores the text in *result and returns result; a null result
+// variant has nowhere to receive the text and fails the call.
+template <class Body>
+ZVariant* DeliverVariant(ZVariant* result, Body&& body) {
+  return Guarded<ZVariant*>(result, [&](TGeorgian& engine) -> ZVariant* {
+    if (result == nullptr) throw zelvorin::Error("No result variant was given");
+    zelvorin::library::SetVariantText(*result, body(engine));
+    return result;
+  });
+}
+
+}  // namespace
+
+extern "C" {
+
+ZELVORIN2_API void zelvorin2_free_bstr(uint16_t* s) { zelvorin::library::FreeWideString(s); }
+
+ZELVORIN2_API void zelvorin2_variant_clear(ZVariant* v) {
+  if (v != nullptr) zelvorin::library::ClearVariant(*v);
+}
+
+ZELVORIN2_API const char* zelvorin2_last_error(void) {
+  return zelvorin::library::State().LastError.c_str();
+}
+
+ZELVORIN2_API int32_t chardecode1(int32_t letter, int32_t codeClass) {
+  return Guarded<int32_t>(
+      0, [&](TGeorgian& engine) { return engine.Config().LetterToChar(letter, codeClass); });
+}
+
+ZELVORIN2_API int32_t charencode1(int32_t code, int32_t codeClass) {
+  return Guarded<int32_t>(
+      0, [&](TGeorgian& engine) { return engine.Config().CharToLetter(code, codeClass); });
+}
+
+ZELVORIN2_API int32_t charconvert1(int32_t code, int32_t fromClass, int32_t toClass) {
+  return Guarded<int32_t>(
+      0, [&](TGeorgian& engine) { return engine.Config().ConvertChar(code, fromClass, toClass); });
+}
+
+ZELVORIN2_API int32_t fontcode1(const char* fontName) {
+  return Guarded<int32_t>(
+      0, [&](TGeorgian& engine) { return engine.Config().FontCodeClass(CountedText(fontName)); });
+}
+
+ZELVORIN2_API int32_t fontcode1oo(const char* fontName) {
+  return Guarded<int32_t>(0, [&](TGeorgian& engine) {
+    return engine.Config().FontCodeClass(ZeroTerminatedText(fontName));
+  });
+}
+
+ZELVORIN2_API ZVariant* sentence_word(ZVariant* result, const char* sentence, int32_t index) {
+  return DeliverVariant(result, [&](TGeorgian&) {
+    TGeoList words;
+    words.Line = CountedText(sentence);
+    zelvorin::SplitSentence(words);
+    return index >= 0 && index < words.Count() ? words.Get(index) : std::string();
+  });
+}
+
+}  // extern "C"

@@ -1,0 +1,166 @@
+// Construction of the engine: lexicon decoding, sections, heads and the custom dictionary.
+#include <gtest/gtest.h>
+
+#include "engine/georgian.h"
+#include "engine/lexicon_writer.h"
+#include "fixture.h"
+#include "text/errors.h"
+#include "text/ini_file.h"
+
+namespace zelvorin {
+namespace {
+
+using testing::Installation;
+using testing::InstallationOptions;
+using testing::MinimalLexicon;
+using Items = std::vector<std::string>;
+
+std::string LoadError(const Installation& inst) {
+  try {
+    inst.Engine();
+  } catch (const Error& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(Lexicon, SectionsAndHeads) {
+  LexiconSections s;
+  s.Stems = {"n1,4,saxl,ars", "n1,2,da,"};
+  s.Endings = {",n1,", "_,n2,", "_is,n1,", "_i,n1,n2,"};
+  s.Words = {"saxli", "deda"};
+  s.Conjugations = {"c1,_a,1101130,"};
+  s.VerbRoots = {"wer,,c1,,"};
+  s.CaseTable = {"bruna,kodi,x,ricxvi", "is,c,,mxoloobiTi,"};
+  const auto engine = Installation(s, {.Sort = false}).Engine();
+  EXPECT_EQ(engine->Stems.Items, s.Stems);
+  EXPECT_EQ(engine->EndingHeadA, "_,n1,");
+  EXPECT_EQ(engine->EndingHeadB, "_,n2,");
+  EXPECT_EQ(engine->Endings.Items, (Items{"_,n2,", "_is,n1,", "_i,n1,n2,"}));
+  EXPECT_EQ(engine->EndingKeys.Items, (Items{"_", "_i", "_is"}));
+  EXPECT_EQ(engine->Words.Items, s.Words);  // stored order, not sorted at load
+  EXPECT_EQ(engine->Conjugations.Items, s.Conjugations);
+  EXPECT_EQ(engine->VerbRoots.Items, s.VerbRoots);
+  EXPECT_EQ(engine->CaseTable.Items, s.CaseTable);
+  EXPECT_EQ(engine->LexiconLines.Count(), 8 + 4 + 6);
+  EXPECT_TRUE(engine->Results.Items.empty());
+}
+
+TEST(Lexicon, EditionChoosesTheFile) {
+  // Only the file that the edition names exists; any other edition fails to find it.
+  const Installation standard(MinimalLexicon(), {.Edition = "standard"});
+  EXPECT_EQ(LoadError(standard), "");
+  const Installation other(MinimalLexicon(), {.Edition = "Standard"});
+  EXPECT_EQ(LoadError(other), "");
+  EXPECT_NE(other.Engine()->LexiconPath().find("geo0.bin"), std::string::npos);
+  EXPECT_NE(standard.Engine()->LexiconPath().find("geo.bin"), std::string::npos);
+}
+
+class Decoding : public ::testing::Test {
+ protected:
+  // An installation whose geo.bin holds the given bytes.
+  std::string LoadBytes(const std::string& bytes) {
+    testing::WriteFile(inst_.File("geo.bin"), bytes);
+    return LoadError(inst_);
+  }
+  Installation inst_{MinimalLexicon()};
+};
+
+// Bytes of one row: each character as its letter number.
+std::string Row(const std::string& text) {
+  const TGeoConfig c = TGeoConfig::FromIni(IniFile::Parse(testing::InternalCodingSection()));
+  std::string out;
+  for (char ch : text) out += static_cast<char>(c.CharToLetter(static_cast<unsigned char>(ch), 1));
+  return out + '\0';
+}
+
+TEST_F(Decoding, ValuesModuloSixty) {
+  // e is letter number 5: 5, 65, 125 and 185 all decode to it.
+  const std::string e4 = std::string("\x05\x41\x7d\xb9", 4);
+  ASSERT_EQ(LoadBytes(e4 + '\0' + Row("2") + Row(",n1,") + Row("_,n1,") + Row("3") + Row("4") +
+                      Row("5") + Row("6") + Row("7")),
+            "");
+  EXPECT_EQ(inst_.Engine()->Stems.Items, Items{"eeee"});
+}
+
+TEST_F(Decoding, NoEmptyRowsAndTheOpenLastRowIsDropped) {
+  const std::string body = Row("x") + Row("2") + Row(",n1,") + Row("_,n1,") + Row("3") + Row("4") +
+                           Row("5") + Row("6") + Row("7");
+  ASSERT_EQ(LoadBytes(std::string(3, '\0') + body + std::string("\x3c\x3c", 2) + Row("after") +
+                      "\x01\x02"),
+            "");
+  const auto engine = inst_.Engine();
+  EXPECT_EQ(engine->Stems.Items, Items{"x"});
+  EXPECT_EQ(engine->LexiconLines.Items.back(), "after");  // loaded but in no section
+  // The "7" without a row end is lost, and with it the load.
+  std::string cut = body;
+  cut.pop_back();
+  EXPECT_EQ(LoadBytes(cut), "List index out of bounds (8)");
+}
+
+TEST_F(Decoding, ByteTwentySixEndsTheData) {
+  const std::string head = Row("x") + Row("2") + Row(",n1,") + Row("_,n1,") + Row("3");
+  EXPECT_EQ(LoadBytes(head + "\x01\x1a" + Row("4") + Row("5") + Row("6") + Row("7")),
+            "List index out of bounds (5)");
+}
+
+TEST(Lexicon, SectionErrors) {
+  struct Case {
+    LexiconSections sections;
+    const char* error;
+  };
+  LexiconSections noStems = MinimalLexicon();
+  noStems.Stems.clear();
+  LexiconSections oneEnding = MinimalLexicon();
+  oneEnding.Endings = {",n1,"};
+  LexiconSections noEndings = MinimalLexicon();
+  noEndings.Endings.clear();
+  const Case cases[] = {
+      {noStems, "List index out of bounds (0)"},
+      {oneEnding, "List index out of bounds (1)"},
+      {noEndings, "List index out of bounds (0)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LoadError(Installation(c.sections)), c.error);
+}
+
+TEST(Lexicon, MarkerInsideASectionEndsIt) {
+  // A "4" among the words would end the word section: the writer refuses it.
+  LexiconSections s = MinimalLexicon();
+  s.Words = {"a", "4", "b"};
+  EXPECT_THROW(Installation{s}, Error);
+}
+
+TEST(Lexicon, CustomDictionary) {
+  const Installation inst(MinimalLexicon(), {.CustomDictionary = "Tavi\r\ndeda\nTavi\r\rbeba"});
+  EXPECT_EQ(inst.Engine()->CustomWords.Items, (Items{"", "beba", "deda", "Tavi"}));
+  const Installation empty(MinimalLexicon());
+  EXPECT_TRUE(empty.Engine()->CustomWords.Items.empty());
+}
+
+TEST(Lexicon, MissingFiles) {
+  const Installation noDictionary(MinimalLexicon(), {.WriteCustomDictionary = false});
+  const std::string error = LoadError(noDictionary);
+  EXPECT_EQ(error.rfind("Cannot open file \"" + noDictionary.File("Custom.dic") + "\". ", 0), 0u)
+      << error;
+  const Installation noLexicon(MinimalLexicon(), {.Edition = "standard"});
+  std::remove(noLexicon.File("geo.bin").c_str());
+  EXPECT_EQ(LoadError(noLexicon), "File not found");
+}
+
+TEST(Lexicon, KeyOf) {
+  EXPECT_EQ(KeyOf("_is,n1,"), "_is");
+  EXPECT_EQ(KeyOf("whole"), "whole");
+  EXPECT_EQ(KeyOf(",a"), "");
+  EXPECT_EQ(KeyOf(""), "");
+}
+
+TEST(Lexicon, WriterRefusesCharactersOutsideTheLexiconAlphabet) {
+  LexiconSections s = MinimalLexicon();
+  s.Words = {"saxli!"};
+  EXPECT_THROW(Installation{s}, Error);
+  s.Words = {""};
+  EXPECT_THROW(Installation{s}, Error);
+}
+
+}  // namespace
+}  // namespace zelvorin

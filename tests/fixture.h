@@ -1,0 +1,63 @@
+// Test installations: a configuration, a custom dictionary and a lexicon written from
+// readable rows into a temporary directory; and the shared library loaded as a host does.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/georgian.h"
+#include "engine/lexicon_writer.h"
+
+namespace zelvorin::testing {
+
+// The 33 letters in alphabet order, then letter numbers 34..45.
+inline constexpr const char* kInternalLetters = "abgdevzTiklmnopJrstufqRySCcZwWxjh";
+inline constexpr const char* kInternalOthers = ",_0123456789";
+
+// The [CodesClass=a] section of the internal coding.
+std::string InternalCodingSection();
+
+// A fresh temporary directory, removed with everything in it at destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+struct InstallationOptions {
+  std::string Edition = "standard";
+  std::string ExtraIni;  // more sections of the configuration
+  bool WriteCustomDictionary = true;
+  std::string CustomDictionary;  // its bytes
+  bool Sort = true;              // sort the sections as the compiler does
+};
+
+// A configuration and lexicon in a temporary directory; InstallDir is left empty, so
+// the files lie beside Geo.ini.
+class Installation {
+ public:
+  explicit Installation(LexiconSections sections, InstallationOptions options = {});
+  std::string IniPath() const { return dir_.File("Geo.ini"); }
+  std::string File(const std::string& name) const { return dir_.File(name); }
+  std::unique_ptr<TGeorgian> Engine() const;
+
+ private:
+  TempDir dir_;
+};
+
+// A small lexicon that loads: one stem, the two head rows, one ending, one case row.
+LexiconSections MinimalLexicon();
+
+}  // namespace zelvorin::testing

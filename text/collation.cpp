@@ -1,0 +1,93 @@
+// Georgian alphabet order of the internal coding: collation, sorting, the halving search,
+// and the input filter CleanWord.
+#include "text/collation.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "text/geo_config.h"
+#include "text/geo_list.h"
+
+namespace zelvorin {
+
+Collation::Collation(const TGeoConfig& config) {
+  for (int b = 0; b < 256; ++b) letter_[b] = static_cast<int8_t>(config.InternalLetter(b));
+  std::array<int, 256> order{};
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [this](int a, int b) {
+    return LetterBefore(static_cast<unsigned char>(a), static_cast<unsigned char>(b));
+  });
+  for (int r = 0; r < 256; ++r) rank_[order[r]] = static_cast<uint8_t>(r);
+}
+
+bool Collation::LetterBefore(unsigned char a, unsigned char b) const {
+  const int la = letter_[a];
+  const int lb = letter_[b];
+  if (la >= 1 && lb >= 1) {
+    bool r = la < lb;
+    if (la > 33 && lb <= 33) r = true;
+    if (la <= 33 && lb > 33) r = false;
+    if (a == '_' && b != '_') r = true;
+    if (a != '_' && b == '_') r = false;
+    return r;
+  }
+  if (la == 0 && lb >= 1) return true;
+  if (la >= 1 && lb == 0) return false;
+  return a < b;
+}
+
+int Collation::CompareWords(std::string_view a, std::string_view b) const {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const int ra = rank_[static_cast<unsigned char>(a[i])];
+    const int rb = rank_[static_cast<unsigned char>(b[i])];
+    if (ra != rb) return ra < rb ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+int Collation::CompareItems(const TGeoList& list, int i, int j) const {
+  return CompareWords(list.Get(i), list.Get(j));
+}
+
+void Collation::SortUnique(TGeoList& list) const {
+  if (list.Count() < 2) return;
+  std::sort(list.Items.begin(), list.Items.end(),
+            [this](const std::string& a, const std::string& b) { return CompareWords(a, b) < 0; });
+  list.Items.erase(std::unique(list.Items.begin(), list.Items.end()), list.Items.end());
+}
+
+int Collation::FindNearest(const TGeoList& list, std::string_view word) const {
+  if (list.Count() == 0) return 0;
+  int lo = 0;
+  int hi = list.Count() - 1;
+  while (hi - lo > 1) {
+    const int mid = lo + (hi - lo) / 2;
+    if (CompareWords(word, list.Items[static_cast<size_t>(mid)]) == 1) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  const int atLo = CompareWords(word, list.Items[static_cast<size_t>(lo)]);
+  int result = atLo == 0 ? lo : hi;
+  if (lo == 0 && atLo == -1) result = 0;
+  return result;
+}
+
+size_t Collation::CleanLength(std::string_view text) const {
+  size_t n = 0;
+  while (n < text.size()) {
+    const auto c = static_cast<unsigned char>(text[n]);
+    if (!IsLetter(c) && !IsHyphenationMark(c)) break;
+    ++n;
+  }
+  return n;
+}
+
+std::string Collation::CleanWord(std::string_view text) const {
+  return std::string(text.substr(0, CleanLength(text)));
+}
+
+}  // namespace zelvorin
