@@ -234,6 +234,7 @@ def expand_entry(word, flags, aff):
 NOUN_FLAGS = {"NN": "1", "NS": "2", "NP": "3"}
 # What each group of endings holds, for the comments of the lexicon files.
 GROUP_NAMES = {
+    "0": "the nominative alone, for nouns flagged only for the plural or the genitive group",
     "1": "direct cases: nominative, ergative, dative, vocative, the old plural and their postpositions and particles",
     "2": "cases of the syncopating slot: genitive, instrumental, adverbial and their postpositions",
     "3": "the plural in -eb-",
@@ -343,11 +344,13 @@ def syncopated_source(stem, full_stems):
 
 
 def build_nouns(entries, aff):
-    """Stem classes of the flagged nouns; returns the lexicon and the entries it covers."""
+    """Stem classes of the flagged nouns."""
     lex = Lexicon()
     nouns = [(w, f) for w, f in entries if f & NOUN_FLAGS.keys() and is_georgian(w)]
-    # Stems of full nouns (with the direct cases), to tell syncopated stems apart.
+    # Stems of full nouns (flagged with the direct cases, or listed bare in -i or -a),
+    # to tell syncopated stems apart.
     full = {w[:-1] for w, f in nouns if "NN" in f}
+    full |= {w[:-1] for w, f in entries if not f and w[-1:] in ("ი", "ა")}
     for word, flags in nouns:
         bare = aff.needaffix not in flags
         for kind, group, stem, endings in noun_pieces(word, flags, aff):
@@ -357,54 +360,89 @@ def build_nouns(entries, aff):
             if group == "1" and bare and kind == "k":
                 endings = endings | {"ი"}
             lex.add(cls, stem, endings)
-    lex.head_b = [c for c in (t + "1" for t in VOWEL_TYPES) if c in lex.stems]
-    lex.head_a = lex.head_b + ["k1"]
+        if bare and "NN" not in flags:
+            # The nominative of an entry flagged without the direct cases: group 0.
+            if word[-1] == "ი":
+                lex.add("k0", word[:-1], {"ი"})
+            elif to_internal(word[-1]) in VOWEL_TYPES:
+                lex.add(to_internal(word[-1]) + "0", word, {""})
+    heads = [t + g for t in VOWEL_TYPES for g in "10"]
+    lex.head_b = [c for c in heads if c in lex.stems]
+    lex.head_a = lex.head_b + [c for c in ("k1", "k0") if c in lex.stems]
     return lex
 
 
 # ---------------------------------------------------------------------------
 # Inferring nouns that the dictionary lists without flags
 
-# Evidence forms: endings (relative to the consonant stem or the -a/-e stem)
+# Evidence forms: endings (relative to the consonant stem or the -a stem)
 # whose presence in the word list shows that a bare entry is a noun.
 K_EVIDENCE = ("ის", "ით", "ს", "მა", "ში", "ზე", "თან", "ად", "ები", "ების", "ებს", "ებში")
 A_EVIDENCE_KEPT = ("ს", "ში", "ზე", "მ", "მა", "სთან", "ად")
 A_EVIDENCE_CUT = ("ის", "ით", "ები", "ების", "ებს", "იდან")
+SYNCOPE_EVIDENCE = ("ის", "ით", "ები", "ების", "ებს")
+# Endings that show the entry is a verb form instead (gaitaca beside gaitaces,
+# davdeqi beside davdeqe): the nominal endings above also end many verb forms.
+VERB_EVIDENCE = {"ი": ("ა", "ე", "ეს", "ენ", "ოს", "ოთ", "ეთ"), "ა": ("ეს", "ო", "ოს", "ოთ", "ეთ")}
+# Derivational suffixes that make nouns; an entry of that shape needs only
+# one other case form in the list.
+NOUN_SHAPES = ("ობა", "ცია", "იზმი", "ისტი", "ოლოგია", "ტორი", "მენტი", "ელობა", "ერი")
+SYNCOPE_VOWELS = "აეო"
+SYNCOPE_CONSONANTS = "ლმნრ"
+
+
+def syncopated(stem, known):
+    """The stem without the vowel of its last syllable, when the list shows forms on it and none on the full stem."""
+    if len(stem) < 4 or stem[-2] not in SYNCOPE_VOWELS or stem[-1] not in SYNCOPE_CONSONANTS:
+        return None
+    short = stem[:-2] + stem[-1]
+    if any(short + e in known for e in SYNCOPE_EVIDENCE) and stem + "ის" not in known:
+        return short
+    return None
 
 
 def infer_nouns(entries, lex, aff, known, min_evidence):
     """Gives noun classes to unflagged entries whose other case forms stand in the word list.
 
     An entry in -i whose stem shows at least min_evidence distinct case forms
-    in the list becomes a consonant stem (classes k1, k2, k3 as a noun with all
-    three flags); an entry in -a in the same way an -a stem.  Returns the number
-    of entries inferred.
+    in the list (one, for an entry with a noun-forming suffix) becomes a
+    consonant stem with the classes of a noun that has all three noun flags;
+    an entry in -a in the same way an -a stem.  When the forms show syncope
+    (fanjr-is beside fanjara), the genitive group and the plural go on the
+    short stem.  An entry whose stem also carries verb endings is left alone.  Returns the number of entries inferred.
     """
     stem_classes = lex.stem_classes()
     # The rows of a fully flagged noun of each kind, taken from the dictionary's own rules.
-    sample = {"ი": "სახლი", "ა": "ფანჯარა", "ე": "ბადე", "ო": "ასო"}
-    templates = {}
-    for last, w in sample.items():
-        templates[last] = noun_pieces(w, frozenset(NOUN_FLAGS), aff)
+    sample = {"ი": "სახლი", "ა": "ფანჯარა"}
+    templates = {last: noun_pieces(w, frozenset(NOUN_FLAGS), aff) for last, w in sample.items()}
     count = 0
     for word, flags in entries:
         if flags or len(word) < 4 or not is_georgian(word):
             continue
         last = word[-1]
+        stem = word[:-1]
         if last == "ი":
-            stem = word[:-1]
             evidence = sum(stem + e in known for e in K_EVIDENCE)
         elif last == "ა":
-            stem = word[:-1]
             evidence = sum(word + e in known for e in A_EVIDENCE_KEPT) + sum(stem + e in known for e in A_EVIDENCE_CUT)
         else:
             continue
-        if evidence < min_evidence or stem in stem_classes or word in stem_classes:
+        if any(stem + e in known for e in VERB_EVIDENCE[last]):
+            continue
+        short = syncopated(stem, known)
+        if short:
+            evidence += 1
+        needed = 1 if word.endswith(NOUN_SHAPES) else min_evidence
+        if evidence < needed or stem in stem_classes or word in stem_classes:
             continue
         count += 1
         for kind, group, tstem, endings in templates[last]:
             cut = len(sample[last]) - len(tstem)
             this_stem = word[: len(word) - cut] if cut else word
+            if short and group != "1" and this_stem == stem:
+                if short in stem_classes:
+                    continue  # the dictionary lists the syncopated stem with its own flags
+                this_stem, kind = short, ("km" if kind == "k" else kind)
             if kind == "k" and group == "1":
                 endings = endings | {"ი"}
             lex.add(kind + group, this_stem, endings, inferred=True)
@@ -522,6 +560,23 @@ def case_rows(endings):
 # Writing the lexicon source
 
 
+# Family names end in -Svili "child of" or -Ze "son of"; these common nouns end so too.
+SURNAME_ENDINGS = (("Svil", 7), ("Ze", 6))
+NOT_SURNAMES = frozenset(
+    "qaliSvil vaJiSvil SviliSvil RvTisSvil mamidaSvil deidaSvil biZaSvil disSvil ZmisSvil "
+    "colSvil sigrZe".split()
+)
+
+
+def qualification(stem):
+    """The qualification codes of a noun stem (internal coding): a noun, and for a family name
+    also a proper noun of a person."""
+    for ending, least in SURNAME_ENDINGS:
+        if stem.endswith(ending) and len(stem) >= least and stem not in NOT_SURNAMES:
+            return "ars,sak,adm,sul"
+    return "ars"
+
+
 def write_section(path, comment_lines, rows):
     with open(path, "w", encoding="ascii", newline="\n") as f:
         for line in comment_lines:
@@ -597,7 +652,8 @@ def build(entries, aff, infer_min):
                 words.add(form)  # every plain word of the dictionary stays listed
             elif not lex.accepts(form, "b"):
                 words.add(form)
-                stats["flagged forms left to the word list"] += 1
+                noun = bool(flags & NOUN_FLAGS.keys())
+                stats[f"{'noun' if noun else 'other'} forms left to the word list"] += 1
             else:
                 stats["flagged forms the nominal analysis gives"] += 1
     stats["inferred noun entries"] = inferred
@@ -615,7 +671,7 @@ def write_lexicon(out, lex, words, infer_min):
     for cls, stems in lex.stems.items():
         for s in stems:
             t = to_internal(s)
-            stem_rows.append(f"{cls},{len(t)},{t},ars")
+            stem_rows.append(f"{cls},{len(t)},{t},{qualification(t)}")
     stem_rows.sort()
     inferred_note = (
         f"Unflagged entries with at least {infer_min} other case forms in the dictionary are inferred as nouns."
@@ -624,7 +680,11 @@ def write_lexicon(out, lex, words, infer_min):
     )
     write_section(
         os.path.join(out, "stems.txt"),
-        header + ["Rows: class,length,stem,qualification."] + class_comment(lex) + [inferred_note],
+        header
+        + ["Rows: class,length,stem,qualification (ars a noun; family names in -Svili, -Ze",
+           "also sak a proper noun, adm of a person, sul animate)."]
+        + class_comment(lex)
+        + [inferred_note],
         stem_rows,
     )
 
@@ -695,7 +755,7 @@ def main(argv):
     ap.add_argument("--expand-only", action="store_true", help="only expand, write no lexicon")
     ap.add_argument(
         "--infer",
-        default="3",
+        default="2",
         help="least number of other case forms that make an unflagged entry a noun; none to infer nothing",
     )
     args = ap.parse_args(argv[1:])
