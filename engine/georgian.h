@@ -124,6 +124,9 @@ class TGeorgian {
 
  private:
   void DistributeSections();
+  // One cut of Analyse's walk: preverb word[0, a), prefix [a, b), root [b, c), ending
+  // [c, end).
+  void AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, int32_t mode);
 
   TGeoConfig config_;
   Collation collation_;

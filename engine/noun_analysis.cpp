@@ -3,12 +3,115 @@
 
 namespace zelvorin {
 
+namespace {
+
+constexpr std::string_view kUnknownQualification = "ucnobi_kvalifikacia";
+
+bool StartsWith(std::string_view text, std::string_view head) {
+  return text.substr(0, head.size()) == head;
+}
+
+}  // namespace
+
+std::string TGeorgian::AnalyseNoun(std::string_view preverb, std::string_view prefix,
+                                   std::string_view root, std::string_view ending) const {
+  if (!preverb.empty() || !prefix.empty() || root.empty()) return {};
+  const std::string key = "_" + std::string(ending);
+  if (!IsEndingKey(key)) return {};
+  const std::string row = FindEnding(key);
+  const std::vector<std::string_view> fields = CommaFields(row);
+  // The first class of the row that has a stem row for the root wins.
+  const std::string length = std::to_string(root.size());
+  for (size_t f = 1; f < fields.size(); ++f) {
+    std::string stemKey(fields[f]);
+    stemKey += ',';
+    stemKey += length;
+    stemKey += ',';
+    stemKey += root;
+    std::string q = StemQualification(stemKey);
+    if (!q.empty()) return q;
+  }
+  return {};
+}
+
+std::string TGeorgian::DescribeNoun(std::string_view preverb, std::string_view prefix,
+                                    std::string_view root, std::string_view ending) const {
+  const std::string q = AnalyseNoun(preverb, prefix, root, ending);
+  if (q.empty()) return {};
+  std::string text(root);
+  text += '-';
+  text += ending;
+  text += ',';
+  text += root;
+  text += "=fuZe,";
+  if (!ending.empty()) {
+    const std::string features = CaseFeatures(ending);
+    // The features end with a comma; one more leaves an empty field before the labels.
+    if (!features.empty()) text += features + ",";
+  }
+  const std::string codes = q + ",";
+  for (std::string_view code : CommaFields(codes)) {
+    text += QualificationText(code);
+    text += ',';
+  }
+  return text;
+}
+
+bool TGeorgian::IsEndingKey(std::string_view key) const {
+  if (EndingKeys.Count() == 0) return false;
+  return EndingKeys.Items[static_cast<size_t>(collation_.FindNearest(EndingKeys, key))] == key;
+}
+
 std::string TGeorgian::FindEnding(std::string_view key) const {
   // Row 0 is the empty-ending row, found by position rather than by search.
   const int i = key == "_" ? 0 : collation_.FindNearest(Endings, key);
   if (i >= Endings.Count()) return {};
   const std::string& row = Endings.Items[static_cast<size_t>(i)];
   return KeyOf(row) == key ? row : std::string();
+}
+
+std::string TGeorgian::StemQualification(std::string_view key) const {
+  if (Stems.Count() == 0) return {};
+  const std::string head = std::string(key) + ",";
+  const std::string& row = Stems.Items[static_cast<size_t>(collation_.FindNearest(Stems, head))];
+  if (!StartsWith(row, head)) return {};
+  std::string q = row.substr(head.size());
+  return q.empty() ? std::string(kUnknownQualification) : q;
+}
+
+int TGeorgian::FindCaseRow(std::string_view ending) const {
+  if (CaseTable.Count() == 0) return -1;
+  const std::string head = std::string(ending) + ",";
+  const int i = collation_.FindNearest(CaseTable, head);
+  return StartsWith(CaseTable.Items[static_cast<size_t>(i)], head) ? i : -1;
+}
+
+std::string TGeorgian::CaseOfEnding(std::string_view ending) const {
+  if (ending.empty()) return "a";
+  const int i = FindCaseRow(ending);
+  if (i < 0) return {};
+  // A row without a comma-terminated second field has no case code: empty.
+  const std::vector<std::string_view> fields = CommaFields(CaseTable.Items[static_cast<size_t>(i)]);
+  return fields.size() >= 2 ? std::string(fields[1]) : std::string();
+}
+
+std::string TGeorgian::CaseFeatures(std::string_view ending) const {
+  const int i = FindCaseRow(ending);
+  if (i < 0) return {};
+  const std::string header = CaseTable.Items[0] + ",";
+  const std::vector<std::string_view> names = CommaFields(header);
+  const std::vector<std::string_view> values = CommaFields(CaseTable.Items[static_cast<size_t>(i)]);
+  std::string text;
+  for (size_t f = 3; f < values.size(); ++f) {
+    if (values[f].empty()) continue;
+    // A column that the header does not name has the empty name.
+    const std::string_view name = f < names.size() ? names[f] : std::string_view();
+    text += values[f];
+    text += '=';
+    text += name;
+    text += ',';
+  }
+  return text;
 }
 
 }  // namespace zelvorin

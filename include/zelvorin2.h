@@ -87,6 +87,37 @@ ZELVORIN2_API int32_t fontcode1oo(const char* fontName);
  * the empty text (NULL wide string) for an index outside the words. Returns result. */
 ZELVORIN2_API ZVariant* sentence_word(ZVariant* result, const char* sentence, int32_t index);
 
+/* --- Word check and the custom dictionary --- */
+
+/* 1 when the word (counted text) is correct, else 0. The word is cut at its first
+ * character that is neither a letter nor a hyphenation mark (bytes 30, 31, 172), so a
+ * text that begins with such a character checks as the empty word, which is correct.
+ * A one-letter word, a word of the lexicon or of the custom dictionary is correct;
+ * when allowAnalysis is not 0 so is a word the morphological analysis recognises.
+ * useEndingHeadB 0 or not chooses one of the two readings of the empty ending. */
+ZELVORIN2_API int32_t checkw(const char* word, int32_t useEndingHeadB, int32_t allowAnalysis);
+/* As checkw, with the word as a zero-terminated text: writes 1 to *verdict for a
+ * correct word and -1 for one that is not. */
+ZELVORIN2_API void mychange1(const char* word, int32_t useEndingHeadB, int32_t* verdict,
+                             int32_t allowAnalysis);
+/* Adds the word (counted text, cut as for checkw) to the custom dictionary and saves
+ * the dictionary, sorted and without duplicates. Returns 1. When the file cannot be
+ * written the call fails ("Cannot create file ..."), the old file stays as it was and
+ * the word stays known until the library is unloaded. */
+ZELVORIN2_API int32_t AddtoCustomDic1(const char* word);
+
+/* --- Grammar and syntax --- */
+
+/* The grammatical descriptions of the word (counted text, cut as for checkw): every
+ * line of every analysis followed by ","; the empty text when there is none. Returns
+ * result. */
+ZELVORIN2_API ZVariant* grammer0(ZVariant* result, const char* word);
+/* The syntax of a sentence (zero-terminated text, not cut). kind 1: the tags of every
+ * word, each followed by ","; kind 2: the predicate, subject and objects as
+ * "label<TAB>word," lines, empty when the sentence has no verb; any other kind: the
+ * empty text. The pointer stays valid until the next call; it is never NULL. */
+ZELVORIN2_API const char* syntax_pchar(int32_t kind, const char* sentence);
+
 #ifdef __cplusplus
 }
 #endif

@@ -73,4 +73,42 @@ ZELVORIN2_API ZVariant* sentence_word(ZVariant* result, const char* sentence, in
   });
 }
 
+ZELVORIN2_API int32_t checkw(const char* word, int32_t useEndingHeadB, int32_t allowAnalysis) {
+  return Guarded<int32_t>(0, [&](TGeorgian& engine) {
+    const std::string clean = engine.Alphabet().CleanWord(CountedText(word));
+    return engine.CheckWord(clean, useEndingHeadB, allowAnalysis) ? 1 : 0;
+  });
+}
+
+ZELVORIN2_API void mychange1(const char* word, int32_t useEndingHeadB, int32_t* verdict,
+                             int32_t allowAnalysis) {
+  Guarded<int>(0, [&](TGeorgian& engine) {
+    if (verdict == nullptr) throw zelvorin::Error("No verdict was given");
+    const std::string clean = engine.Alphabet().CleanWord(ZeroTerminatedText(word));
+    *verdict = engine.CheckWord(clean, useEndingHeadB, allowAnalysis) ? 1 : -1;
+    return 0;
+  });
+}
+
+ZELVORIN2_API int32_t AddtoCustomDic1(const char* word) {
+  return Guarded<int32_t>(0, [&](TGeorgian& engine) {
+    engine.AddCustomWord(engine.Alphabet().CleanWord(CountedText(word)));
+    return 1;
+  });
+}
+
+ZELVORIN2_API ZVariant* grammer0(ZVariant* result, const char* word) {
+  return DeliverVariant(result, [&](TGeorgian& engine) {
+    return engine.DescribeWord(engine.Alphabet().CleanWord(CountedText(word)));
+  });
+}
+
+ZELVORIN2_API const char* syntax_pchar(int32_t kind, const char* sentence) {
+  // A failed call hands back the previous text.
+  const char* previous = zelvorin::library::State().TextResult.c_str();
+  return Guarded<const char*>(previous, [&](TGeorgian& engine) {
+    return zelvorin::library::DeliverText(engine.CheckSentence(kind, ZeroTerminatedText(sentence)));
+  });
+}
+
 }  // extern "C"

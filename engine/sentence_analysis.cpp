@@ -1,0 +1,107 @@
+// The grammatical description of a word and the syntax report of a sentence.
+#include <optional>
+
+#include "engine/georgian.h"
+
+namespace zelvorin {
+
+namespace {
+
+// A word's case letter: the third character of its tags, when they have one.
+char CaseLetter(const std::string& tags) { return tags.size() > 2 ? tags[2] : '\0'; }
+
+}  // namespace
+
+std::string TGeorgian::DescribeWord(std::string_view word) {
+  Results.Clear();
+  Analyse(word, 1);
+  std::string text;
+  for (const std::string& line : Results.Items) {
+    text += line;
+    text += ',';
+  }
+  return text;
+}
+
+std::string TGeorgian::SyntaxTags(std::string_view word) {
+  Results.Clear();
+  Analyse(word, 3);
+  std::string text;
+  for (const std::string& line : Results.Items) text += line;
+  return text.empty() ? std::string("0:") : text;
+}
+
+std::string TGeorgian::CheckSentence(int32_t kind, std::string_view sentence) {
+  TGeoList words;
+  words.Line = std::string(sentence);
+  SplitSentence(words);
+  std::vector<std::string> tags;
+  tags.reserve(words.Items.size());
+  for (const std::string& word : words.Items) tags.push_back(SyntaxTags(word));
+
+  using Role = std::optional<size_t>;
+  Role predicate;
+  Role subject;
+  Role directObject;
+  Role indirectObject;
+  for (size_t w = tags.size(); w-- > 0;) {
+    if (tags[w].rfind("v:", 0) == 0) {
+      predicate = w;
+      break;
+    }
+  }
+  if (predicate) {
+    std::string verbTags = tags[*predicate].substr(2);
+    for (char& c : verbTags) {
+      if (c == ';') c = ',';
+    }
+    const std::vector<std::string_view> verbTagItems = CommaFields(verbTags);
+    const std::string tag = verbTagItems.empty() ? std::string() : std::string(verbTagItems[0]);
+    // The first word in sentence order with the case letter that none of the roles holds.
+    const auto firstWith = [&](char letter, std::initializer_list<Role> taken) -> Role {
+      for (size_t w = 0; w < tags.size(); ++w) {
+        if (CaseLetter(tags[w]) != letter) continue;
+        bool free = true;
+        for (const Role& role : taken) free = free && role != w;
+        if (free) return w;
+      }
+      return std::nullopt;
+    };
+    if (!tag.empty()) subject = firstWith(tag[0], {predicate});
+    if (tag.size() == 2) {
+      const Role object = firstWith(tag[1] == 'd' ? 'a' : 'c', {subject, predicate});
+      (tag[1] == 'f' ? indirectObject : directObject) = object;
+    }
+    if (tag.size() == 3) {
+      directObject =
+          firstWith(tag[1] == 'd' ? 'a' : 'c', {subject, predicate, directObject, indirectObject});
+      indirectObject = firstWith('c', {subject, predicate, directObject, indirectObject});
+      if (tag[1] == 'e' && tag[2] == 'f' && directObject && indirectObject) {
+        const auto bothDescribedAs = [&](std::string_view label) {
+          return DescribeWord(words.Items[*indirectObject]).find(label) != std::string::npos &&
+                 DescribeWord(words.Items[*directObject]).find(label) != std::string::npos;
+        };
+        if (bothDescribedAs("adamianTa")) std::swap(directObject, indirectObject);
+        if (bothDescribedAs("sulieri")) std::swap(directObject, indirectObject);
+      }
+    }
+  }
+
+  std::string text;
+  if (kind == 1) {
+    for (const std::string& t : tags) text += t + ",";
+  } else if (kind == 2 && predicate) {
+    const auto line = [&](const char* label, const Role& role) {
+      if (role) text += std::string(label) + "\t" + words.Items[*role] + ",";
+    };
+    line("Semasmeneli:", predicate);
+    if (subject) {
+      line("qvemdebare: ", subject);
+      line("pir_damateba:", directObject);
+      line("ir_damateba:", indirectObject);
+    }
+  }
+  return text;
+}
+
+}  // namespace zelvorin

@@ -1,0 +1,71 @@
+// Verb analysis: verb roots with their preverbs, conjugation rows and the preverb rules.
+#include "engine/georgian.h"
+
+namespace zelvorin {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a conjugation row's form code passes the preverb rules. A code whose first
+// four characters are not all decimal digits is malformed lexicon data and gives no form.
+bool PassesPreverbRules(std::string_view code, bool hasPreverb) {
+  for (size_t p = 0; p < 4; ++p) {
+    if (!IsDigit(code[p])) return false;
+  }
+  const int voice = code[0] - '0';
+  const int screeve = 10 * (code[2] - '0') + (code[3] - '0');
+  if (voice == 1 || voice == 2) {
+    if (hasPreverb && screeve >= 1 && screeve <= 3) return false;
+    if (!hasPreverb && screeve >= 4 && screeve <= 6) return false;
+  }
+  if (voice == 3 && hasPreverb && screeve >= 4 && screeve <= 6) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string TGeorgian::AnalyseVerb(std::string_view preverbText, std::string_view prefixText,
+                                   std::string_view rootText, std::string_view endingText) const {
+  const std::string_view preverb = preverbText.substr(0, collation_.CleanLength(preverbText));
+  const std::string_view prefix = prefixText.substr(0, collation_.CleanLength(prefixText));
+  const std::string_view root = rootText.substr(0, collation_.CleanLength(rootText));
+  const std::string_view ending = endingText.substr(0, collation_.CleanLength(endingText));
+  std::string codes;
+  if (root.empty() || VerbRoots.Count() == 0) return codes;
+
+  std::string rootKey(root);
+  rootKey += ',';
+  rootKey += preverb;
+  rootKey += ',';
+  // Every row of this root and preverb stands together from the search position on.
+  for (size_t i = static_cast<size_t>(collation_.FindNearest(VerbRoots, rootKey));
+       i < VerbRoots.Items.size(); ++i) {
+    const std::vector<std::string_view> fields = CommaFields(VerbRoots.Items[i]);
+    if (fields.size() < 4 || fields[0] != root || fields[1] != preverb) break;
+    const std::string_view letters = fields[3].empty() ? std::string_view("0") : fields[3];
+    for (char letter : letters) {
+      std::string key(fields[2]);
+      key += ',';
+      key += prefix;
+      key += '_';
+      key += ending;
+      key += ',';
+      if (!preverb.empty()) {
+        key += letter;
+        key += ',';
+      }
+      for (size_t k = static_cast<size_t>(collation_.FindNearest(Conjugations, key));
+           k < Conjugations.Items.size(); ++k) {
+        const std::string_view row = Conjugations.Items[k];
+        if (row.substr(0, key.size()) != key) break;
+        const std::string_view code = row.size() > 8 ? row.substr(row.size() - 8) : row;
+        if (code.size() < 7 || !PassesPreverbRules(code, !preverb.empty())) continue;
+        codes += code;
+      }
+    }
+  }
+  return codes;
+}
+
+}  // namespace zelvorin

@@ -1,0 +1,37 @@
+// The word check by lookup and analysis, and the user's custom dictionary.
+#include "engine/georgian.h"
+
+namespace zelvorin {
+
+namespace {
+
+bool Holds(const Collation& collation, const TGeoList& list, std::string_view word) {
+  if (list.Count() == 0) return false;
+  return list.Items[static_cast<size_t>(collation.FindNearest(list, word))] == word;
+}
+
+}  // namespace
+
+bool TGeorgian::IsKnownWord(std::string_view word) const {
+  if (word.empty()) return true;
+  return Holds(collation_, Words, word) || Holds(collation_, CustomWords, word);
+}
+
+bool TGeorgian::CheckWord(std::string_view word, int32_t useEndingHeadB, int32_t allowAnalysis) {
+  if (word.size() == 1) return true;
+  if (IsKnownWord(word)) return true;
+  if (allowAnalysis == 0) return false;
+  SelectEndingHead(useEndingHeadB);
+  Results.Clear();
+  Analyse(word, 1);
+  return Results.Count() > 0;
+}
+
+void TGeorgian::AddCustomWord(std::string_view word) {
+  // The word joins the list first, so it stays known even when the save fails.
+  CustomWords.Add(std::string(word));
+  collation_.SortUnique(CustomWords);
+  CustomWords.SaveToFile(CustomDictionaryPath());
+}
+
+}  // namespace zelvorin
