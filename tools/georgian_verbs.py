@@ -286,8 +286,45 @@ def verb_flags(flags):
     return sorted((f[0], f[1]) for f in flags if len(f) == 2 and f[0] in PARADIGMS and f[1] in PREVERBS)
 
 
-def build(entries):
-    """Verb rows from the entries (word in Unicode, flags); entries without verb flags are ignored."""
+def paradigm_forms(stem, paradigm, preverb):
+    """The forms that the dictionary's paradigm gives the stem with the preverb (internal coding)."""
+    forms = set()
+    for _, items in PARADIGMS[paradigm][1]:
+        for v, ending, _ in items:
+            if ending == "EN":
+                ending = "an" if stem.endswith("i") else "en"
+            forms.add(preverb + ("v" if v else "") + stem + ending)
+    return forms
+
+
+def infer_preverbs(stems, known, least):
+    """Adds the preverbs that the word list shows a stem with: for one preverb, at least
+    least distinct forms of the stem's paradigms must stand in the list, and each
+    paradigm that gets the preverb must have one of them.  Without a preverb only the
+    present series is inferred: a bare aorist would accept the preverb's aorist bare.
+    Returns the number of (stem, paradigm, preverb) added."""
+    added = 0
+    for stem, by_p in stems:
+        for letter, preverb in PREVERBS.items():
+            found = {}
+            for paradigm, letters in by_p.items():
+                if letter in letters or (not preverb and paradigm not in PRESENT_SERIES):
+                    continue
+                hits = paradigm_forms(stem, paradigm, preverb) & known
+                if hits:
+                    found[paradigm] = hits
+            if len(set().union(*found.values()) if found else ()) < least:
+                continue
+            for paradigm in found:
+                by_p[paradigm].add(letter)
+                added += 1
+    return added
+
+
+def build(entries, known=()):
+    """Verb rows from the entries (word in Unicode, flags); entries without verb flags are
+    ignored.  known: every form of the dictionary (Unicode), the evidence for preverbs
+    that the flags do not give."""
     verbs = Verbs()
     stems = []  # (stem, {paradigm: set of preverb letters})
     for word, flags in entries:
@@ -299,6 +336,8 @@ def build(entries):
             by_paradigm[p].add(l)
         stems.append((word.translate(TO_INTERNAL), by_paradigm))
     verbs.stats["verb entries"] = len(stems)
+    known = {w.translate(TO_INTERNAL) for w in known}
+    verbs.stats["verb paradigms given a preverb by the word list"] = infer_preverbs(stems, known, 3)
 
     # Medial verbs: a present in -ob without a version vowel (TamaS-ob-s), and
     # the roots whose future is i-...-eb without a preverb beside such a present.
@@ -329,10 +368,10 @@ def build(entries):
                 if not preverb:
                     medial_future = False
                     bvoice = voice
-                    if root in medial and voice == 1:
+                    if (root in medial or root[:-1] in medial) and voice == 1:
                         if paradigm in "PI" and vowel == "" and theme != "eb":
                             bvoice = 3
-                        elif paradigm in "PI" and vowel == "i" and theme == "eb":
+                        elif paradigm in "PI" and vowel == "i" and theme == "eb" and (root in medial or root[:-1] in medial):
                             bvoice, medial_future = 3, True
                         elif paradigm in "ABabkOT" and vowel == "i":
                             bvoice = 3
@@ -364,6 +403,8 @@ def add_perfect(verbs, sources):
         preverbs = sorted(p for kind, p in items if kind == "preverb")
         if len(themes) != 1 or themes[0] not in PERFECT_ENDINGS or not preverbs:
             continue  # no present, two that disagree, or no perfective: the perfect stays unknown
+        if themes[0] == "i" and root.endswith("eb"):
+            continue  # a passive in -eb-i that the dictionary conjugates like a present in -i
         theme = themes[0]
         rows = perfect_rows(theme)
         vtype = Type(1, "", theme)

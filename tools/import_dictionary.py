@@ -641,7 +641,7 @@ def build(entries, aff, infer_min):
     lex = build_nouns(entries, aff)
     inferred = infer_nouns(entries, lex, aff, known, infer_min) if infer_min else 0
     lex.freeze()
-    lex.verbs = georgian_verbs.build(entries)  # verb forms that its rows give leave the word list
+    lex.verbs = georgian_verbs.build(entries, known)  # verb forms that its rows give leave the word list
     words = set()
     stats = collections.Counter(lex.verbs.stats)
     for (word, flags), fs in zip(entries, forms):

@@ -39,6 +39,24 @@ class Library:
         buf = ctypes.create_string_buffer(len(data).to_bytes(4, "little") + data + b"\0", len(data) + 5)
         return self.lib.checkw(ctypes.addressof(buf) + 4, 1, 1) == 1
 
+    def describe(self, word):
+        """grammer0: the descriptions, read from the wide string of the variant."""
+
+        class Variant(ctypes.Structure):
+            _fields_ = [("vt", ctypes.c_uint16), ("r", ctypes.c_uint16 * 3), ("value", ctypes.c_void_p)]
+
+        self.lib.grammer0.argtypes = [ctypes.POINTER(Variant), ctypes.c_void_p]
+        data = word.encode("ascii")
+        buf = ctypes.create_string_buffer(len(data).to_bytes(4, "little") + data + b"\0", len(data) + 5)
+        v = Variant()
+        self.lib.grammer0(ctypes.byref(v), ctypes.addressof(buf) + 4)
+        if not v.value:
+            return ""
+        size = ctypes.c_uint32.from_address(v.value - 4).value
+        text = ctypes.string_at(v.value, size).decode("utf-16-le")
+        self.lib.zelvorin2_variant_clear(ctypes.byref(v))
+        return text
+
     def syntax(self, kind, sentence):
         return self.lib.syntax_pchar(kind, sentence.encode("ascii")).decode("ascii")
 
@@ -54,11 +72,17 @@ def main(argv):
     lib = Library(args.library, args.ini)
     if args.show:
         for text in args.show:
-            print(text, "|", lib.syntax(1, text), "|", lib.syntax(2, text).replace("\t", " "))
+            if " " in text:
+                print(text, "|", lib.syntax(1, text), "|", lib.syntax(2, text).replace("\t", " "))
+            else:
+                print(text, "|", lib.syntax(1, text), "|", lib.describe(text))
         return 0
     with tempfile.TemporaryDirectory() as tmp:
         aff, entries = dic.load_source(args.source, tmp)
-    verbs = georgian_verbs.build(entries)
+    every = set()
+    for fs in dic.expand_all(entries, aff):
+        every |= fs
+    verbs = georgian_verbs.build(entries, every)
     forms = set()
     for word, flags in entries:
         if georgian_verbs.verb_flags(flags):
