@@ -128,6 +128,15 @@ PERFECT_ENDINGS = {
     "i": ("ia", None),  # the pluperfect takes the aorist's root (gauzrdia, gaezarda)
 }
 
+# The collation order of the lexicon: the underscore, the comma, the digits, then the
+# letters in the order of the alphabet; the files are written in it, as the engine reads them.
+ORDER = {c: i for i, c in enumerate("_,0123456789" + INTERNAL)}
+
+
+def collation_key(row):
+    return [ORDER.get(c, -1) for c in row]
+
+
 THEMES = ("eb", "ob", "av", "am", "ev")
 VOWELS = "aiue"
 CONSONANTS = frozenset(INTERNAL) - frozenset("aeiou")
@@ -262,10 +271,10 @@ class Verbs:
         return form.translate(TO_INTERNAL) in self.forms
 
     def conjugation_rows(self):
-        return sorted(r for out, _ in self.classes.values() for r in out)
+        return sorted((r for out, _ in self.classes.values() for r in out), key=collation_key)
 
     def verbroot_rows(self):
-        return sorted(self.roots)
+        return sorted(self.roots, key=collation_key)
 
 
 def accepted(code, preverb):
