@@ -412,6 +412,8 @@ def add_perfect(verbs, sources):
         preverbs = sorted(p for kind, p in items if kind == "preverb")
         if len(themes) != 1 or themes[0] not in PERFECT_ENDINGS or not preverbs:
             continue  # no present, two that disagree, or no perfective: the perfect stays unknown
+        if root[0] in VOWELS:
+            continue  # a version vowel the root kept (ic-av-s of icavs): the prefix would double it
         if themes[0] == "i" and root.endswith("eb"):
             continue  # a passive in -eb-i that the dictionary conjugates like a present in -i
         theme = themes[0]

@@ -6,12 +6,11 @@
 Figures: how many forms of the verb entries checkw accepts (all of them
 should be), how many the rows reproduce (and so left the word list), and the
 forms the rows give that the dictionary does not list (the acceptance the
-rows add), by paradigm origin.  --show WORD... prints the descriptions and
+rows add).  --show WORD... prints the descriptions and
 tags of single words instead.  Standard library only.
 """
 
 import argparse
-import collections
 import ctypes
 import os
 import sys
@@ -95,10 +94,9 @@ def main(argv):
     left = sorted(forms - verbs.forms)
     print(f"  left to the word list: {len(left)} {' '.join(left[: args.list])}")
     extra = verbs.forms - forms
-    by_origin = collections.Counter()
-    for f in extra:
-        by_origin["other"] += 1
-    print(f"forms the rows give beyond the dictionary's verb forms: {len(extra)}")
+    listed = {dic.to_internal(f) for f in every}
+    print(f"forms the rows give beyond the dictionary's verb forms: {len(extra)}"
+          f" (of which {len(extra & listed)} are plain words of the dictionary)")
     print("  examples: " + " ".join(sorted(extra)[:: max(1, len(extra) // args.list)][: args.list]))
     print(f"VerbRoots rows: {len(verbs.roots)}, Conjugations rows: {len(verbs.conjugation_rows())}")
     return 0
