@@ -238,6 +238,15 @@ class VerbRows(unittest.TestCase):
         self.assertEqual(self.codes("da", "ge", "wer", "oT"), ["1112351"])
         self.assertEqual(self.codes("", "u", "wer", "ia"), [])  # no bare aorist, no bare perfect
 
+    def test_indirect_verbs_from_the_word_list(self):
+        listed = ["მიყვარს", "გიყვარს", "უყვარს", "უყვართ", "მაქვს", "აქვს"]  # too few of aqvs
+        verbs = gv.build([], listed)
+        roots, conj = verbs.verbroot_rows(), verbs.conjugation_rows()
+        self.assertEqual(literal_codes(roots, conj, "", "mi", "yvar", "s"), ["2301311"])
+        self.assertEqual(literal_codes(roots, conj, "", "u", "yvar", "T"), ["2301361"])
+        self.assertIn("gviyvars", verbs.forms)  # the whole present, once the list shows it
+        self.assertEqual(literal_codes(roots, conj, "", "a", "qv", "s"), [])
+
     def test_split_stem(self):
         self.assertEqual(gv.split_stem("akeTeb", "P"), ("a", "keT", "eb"))
         self.assertEqual(gv.split_stem("akeT", "A"), ("a", "keT", ""))

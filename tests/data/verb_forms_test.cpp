@@ -154,6 +154,12 @@ const VerbCase kVerbCases[] = {
     {"cxovrobs", "saSuali", "neitraluri", "awmyo", "is", "a", "cxovr"},
     {"muSaobs", "saSuali", "neitraluri", "awmyo", "is", "a", "muSa"},
     {"imuSavebs", "saSuali", "neitraluri", "myofadi", "is", "a", "muSav"},
+    // Indirect verbs: the nominative person first, the dative person (m-i-, u-) second.
+    {"miyvars", "vnebiTi", "sasxviso", "awmyo", "is;me", "a", "yvar"},
+    {"uyvarT", "vnebiTi", "sasxviso", "awmyo", "is;maT", "a", "yvar"},
+    {"aqvs", "vnebiTi", "sasxviso", "awmyo", "is;mas", "a", "qv"},
+    {"gvaqvs", "vnebiTi", "sasxviso", "awmyo", "is;Cven", "a", "qv"},
+    {"sZuls", "vnebiTi", "sasxviso", "awmyo", "is;mas", "a", "Zul"},
 };
 
 TEST_F(BundledVerbs, FormsHaveTheirReadingAndTag) {
@@ -217,6 +223,8 @@ const SentenceCase kSentences[] = {
     {"kaci cxovrobs", "cxovrobs", "kaci", "", ""},
     // The perfect: the nominative is the grammatical subject, the dative person the object.
     {"kacs dauweria werili", "dauweria", "werili", "kacs", ""},
+    // An indirect verb: the tag names the nominative alone.
+    {"kacs uyvars qali", "uyvars", "qali", "", ""},
 };
 
 TEST_F(BundledVerbs, SentencesHavePredicateSubjectAndObjects) {
