@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/collation.h"
 #include "text/geo_config.h"
@@ -127,11 +128,15 @@ class TGeorgian {
   // One cut of Analyse's walk: preverb word[0, a), prefix [a, b), root [b, c), ending
   // [c, end).
   void AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, int32_t mode);
+  // The lengths that NearStems can find a stem row under, ascending; built at first use
+  // from Stems, which does not change after construction (morphology_suggestions.cpp).
+  const std::vector<int64_t>& StemLengths() const;
 
   TGeoConfig config_;
   Collation collation_;
   std::string customPath_;
   std::string lexiconPath_;
+  mutable std::optional<std::vector<int64_t>> stemLengths_;
 };
 
 // The text of a row before its first comma.
