@@ -1,0 +1,39 @@
+// Suggestions for people: the engine's candidates ranked likeliest first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelvorin {
+class TGeorgian;
+}
+
+namespace zelvorin::cli {
+
+// The settings of a suggestion request. The defaults were chosen by measuring, on
+// misspellings made from lexicon forms, which settings put the intended word first
+// most often (see the tool zelvorin-tune).
+struct RankingSettings {
+  int32_t PrefixLength = 1;
+  int32_t MaxDistance = 2;
+  int32_t UseEndingHeadB = 1;  // the head row a freshly loaded engine holds
+  size_t Max = 10;             // candidates shown
+  bool ShareEnding = true;     // the second key; off only to measure what it adds
+};
+
+// The number of final characters two words have in common.
+size_t CommonEndingLength(std::string_view a, std::string_view b);
+
+// Orders candidates for word: by WordDistance to the word, then by the length of the
+// ending they share with the word (longer first), then in collation order (the order the
+// engine returns, kept by a stable sort). Drops the word itself; keeps at most max.
+std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::string> candidates,
+                                        size_t max, bool shareEnding = true);
+
+// Suggest with the morphology-guided candidates, ranked.
+std::vector<std::string> RankedSuggestions(TGeorgian& engine, std::string_view word,
+                                           const RankingSettings& settings);
+
+}  // namespace zelvorin::cli
