@@ -67,7 +67,7 @@ Exit status: 0 success, 1 misspelt words found (check), 2 errors.
 
 constexpr std::string_view kSuggestionOptionsHelp =
     R"(  --max N             show at most N suggestions (default 10)
-  --prefix-length N   candidates share the first N letters with the word (default 1)
+  --prefix-length N   candidates share the first N letters with the word (default 0)
   --max-distance N    the largest word distance of a candidate (default 2)
 )";
 
