@@ -548,7 +548,8 @@ int Roots(const Parsed& parsed, const Settings& settings, Io io) {
       throw UsageError("\"" + arg + "\": " + error.what());
     }
   }
-  for (std::string_view stem : CommaFields(engine->FilterRoots(request))) {
+  const std::string stems = engine->FilterRoots(request);
+  for (std::string_view stem : CommaFields(stems)) {
     io.Out << codec.Output(stem) << '\n';
   }
   return kExitOk;
