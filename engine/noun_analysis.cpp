@@ -49,7 +49,8 @@ std::string TGeorgian::DescribeNoun(std::string_view preverb, std::string_view p
     // The features end with a comma; one more leaves an empty field before the labels.
     if (!features.empty()) text += features + ",";
   }
-  for (std::string_view code : CommaFields(q + ",")) {
+  const std::string codes = q + ",";
+  for (std::string_view code : CommaFields(codes)) {
     text += QualificationText(code);
     text += ',';
   }

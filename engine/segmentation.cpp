@@ -28,8 +28,8 @@ void TGeorgian::AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, 
   }
   if (a == 0 && b == 0 && !AnalyseNoun(preverb, prefix, root, ending).empty()) {
     if (mode == 1) {
-      for (std::string_view line : CommaFields(DescribeNoun(preverb, prefix, root, ending)))
-        Results.Add(std::string(line));
+      const std::string lines = DescribeNoun(preverb, prefix, root, ending);
+      for (std::string_view line : CommaFields(lines)) Results.Add(std::string(line));
     } else {
       Results.Add("n:" + CaseOfEnding(ending) + ";");
     }

@@ -1,0 +1,83 @@
+// Word descriptions, word tags and the syntax report of a sentence.
+#include <gtest/gtest.h>
+
+#include "engine/georgian.h"
+#include "fixture.h"
+#include "morphology_lexicon.h"
+
+namespace zelvorin {
+namespace {
+
+class SentenceAnalysis : public ::testing::Test {
+ protected:
+  testing::Installation inst_{testing::MorphologyLexicon()};
+  std::unique_ptr<TGeorgian> engine_ = inst_.Engine();
+};
+
+TEST_F(SentenceAnalysis, DescribeWordAndTags) {
+  EXPECT_EQ(engine_->DescribeWord("dedas"),
+            "deda-s,deda=fuZe,micemiTi=brunva,,arsebiTi,sulieri,adamianTa,");
+  EXPECT_EQ(engine_->DescribeWord("wers"),
+            ",zmna --wer-s,wer=fuZe,s=sufiqsi,moqmedebiTi;neitraluri;awmyo;(me;mas);,");
+  EXPECT_EQ(engine_->DescribeWord("gamarjoba"), "");
+  EXPECT_EQ(engine_->SyntaxTags("gamarjoba"), "0:");
+  EXPECT_EQ(engine_->SyntaxTags("dedas"), "n:c;");
+  EXPECT_EQ(engine_->SyntaxTags("xati"), "v:ae;n:a;");
+  EXPECT_EQ(engine_->SyntaxTags("teso"), "v:;v:a;v:ae;v:b;v:bd;v:bdf;v:bef;");
+}
+
+TEST_F(SentenceAnalysis, RolesOfEveryTag) {
+  const std::pair<const char*, const char*> cases[] = {
+      // ae: subject a, direct object c
+      {"kaci dedas wers", "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
+      {"kaci, dedas (wers)!", "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
+      {"kaci mama dedas wers", "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
+      // bd: subject b, direct object a
+      {"dedama kaci wera", "Semasmeneli:\twera,qvemdebare: \tdedama,pir_damateba:\tkaci,"},
+      // bdf: subject b, direct object a, indirect object c
+      {"dedas kacma kaci wero",
+       "Semasmeneli:\twero,qvemdebare: \tkacma,pir_damateba:\tkaci,ir_damateba:\tdedas,"},
+      // bef: both objects c, then the exchange by the labels
+      {"kacma Zmas cols were",
+       "Semasmeneli:\twere,qvemdebare: \tkacma,pir_damateba:\tcols,ir_damateba:\tZmas,"},
+      {"kacma dedas mamas were",
+       "Semasmeneli:\twere,qvemdebare: \tkacma,pir_damateba:\tdedas,ir_damateba:\tmamas,"},
+      {"kacma Zagls kats were",
+       "Semasmeneli:\twere,qvemdebare: \tkacma,pir_damateba:\tkats,ir_damateba:\tZagls,"},
+      {"kacma mgelas Zmas were",
+       "Semasmeneli:\twere,qvemdebare: \tkacma,pir_damateba:\tZmas,ir_damateba:\tmgelas,"},
+      {"kacma saxlis Zmas were",
+       "Semasmeneli:\twere,qvemdebare: \tkacma,pir_damateba:\tZmas,ir_damateba:\tsaxlis,"},
+      // a and b: a subject only
+      {"kaci dedas weri", "Semasmeneli:\tweri,qvemdebare: \tkaci,"},
+      {"dedama kaci weru", "Semasmeneli:\tweru,qvemdebare: \tdedama,"},
+      // the later verb is the predicate; the earlier one has the case letter a
+      {"weri dedas wers", "Semasmeneli:\twers,qvemdebare: \tweri,pir_damateba:\tdedas,"},
+      // a word with both analyses counts as a verb
+      {"kaci dedas xati", "Semasmeneli:\txati,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
+      // no subject: the predicate alone, although an object is there
+      {"dedas wers", "Semasmeneli:\twers,"},
+      // an empty first tag matches no word
+      {"kaci teso", "Semasmeneli:\tteso,"},
+      {"kaci dedas", ""},
+      {"gamarjoba", ""},
+      {"", ""},
+  };
+  for (const auto& [sentence, report] : cases) {
+    EXPECT_EQ(engine_->CheckSentence(2, sentence), report) << sentence;
+  }
+}
+
+TEST_F(SentenceAnalysis, KindsOneAndOthers) {
+  EXPECT_EQ(engine_->CheckSentence(1, "kaci gamarjoba, wers"), "n:a;,0:,v:ae;,");
+  EXPECT_EQ(engine_->CheckSentence(1, ""), "");
+  EXPECT_EQ(engine_->CheckSentence(1, " .,! "), "");
+  EXPECT_EQ(engine_->CheckSentence(0, "kaci dedas wers"), "");
+  EXPECT_EQ(engine_->CheckSentence(3, "kaci dedas wers"), "");
+  // Words reach the analysis as the sentence gives them: the nominal analysis takes the
+  // pieces as they are, the verbal one cuts each piece at its first non-letter.
+  EXPECT_EQ(engine_->CheckSentence(1, "wer1s dedas1"), "v:ae;,0:,");
+}
+
+}  // namespace
+}  // namespace zelvorin
