@@ -125,12 +125,12 @@ class TGeorgian {
 
  private:
   void DistributeSections();
-  // One cut of Analyse's walk: preverb word[0, a), prefix [a, b), root [b, c), ending
-  // [c, end).
-  void AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, int32_t mode);
   // The lengths that NearStems can find a stem row under, ascending; built at first use
   // from Stems, which does not change after construction (morphology_suggestions.cpp).
   const std::vector<int64_t>& StemLengths() const;
+  // One cut of Analyse's walk: preverb word[0, a), prefix [a, b), root [b, c), ending
+  // [c, end).
+  void AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, int32_t mode);
 
   TGeoConfig config_;
   Collation collation_;

@@ -37,21 +37,34 @@ std::optional<std::string_view> FirstThreeFields(std::string_view row) {
 }  // namespace
 
 void TGeorgian::SuggestByMorphology(std::string_view root, std::string_view ending) {
-  const std::string s = "_" + std::string(ending);
+  std::string s(1, '_');
+  s += ending;
   if (!IsPlausibleEnding(s)) return;
-  const std::string word = std::string(root) + std::string(ending);
+  std::string word(root);
+  word += ending;
   // The length window is computed in 64 bits: MaxDistance comes from the host unchecked.
   const int64_t rootLength = static_cast<int64_t>(root.size());
   const std::string keys = NearEndingKeys(s, PrefixLength, MaxDistance);
+  // Within one split the stems near the root depend on the class alone, and most
+  // classes take many of the near endings: each class is searched once.
+  std::vector<std::pair<std::string, std::string>> stemsOfClass;
+  const auto nearStems = [&](std::string_view stemClass) -> const std::string& {
+    for (const auto& [c, stems] : stemsOfClass) {
+      if (c == stemClass) return stems;
+    }
+    return stemsOfClass
+        .emplace_back(stemClass, NearStems(stemClass, root, MaxDistance, rootLength - MaxDistance,
+                                           rootLength + MaxDistance, PrefixLength))
+        .second;
+  };
   for (std::string_view key : CommaFields(keys)) {
     const std::string_view tail = key.substr(std::min<size_t>(1, key.size()));
     const std::string row = FindEnding(key);
     const std::vector<std::string_view> classes = CommaFields(row);
     for (size_t c = 1; c < classes.size(); ++c) {
-      const std::string stems = NearStems(classes[c], root, MaxDistance, rootLength - MaxDistance,
-                                          rootLength + MaxDistance, PrefixLength);
-      for (std::string_view stem : CommaFields(stems)) {
-        std::string candidate = std::string(stem) + std::string(tail);
+      for (std::string_view stem : CommaFields(nearStems(classes[c]))) {
+        std::string candidate(stem);
+        candidate += tail;
         if (WithinDistance(candidate, word, MaxDistance)) Results.Add(std::move(candidate));
       }
     }

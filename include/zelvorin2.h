@@ -118,6 +118,54 @@ ZELVORIN2_API ZVariant* grammer0(ZVariant* result, const char* word);
  * empty text. The pointer stays valid until the next call; it is never NULL. */
 ZELVORIN2_API const char* syntax_pchar(int32_t kind, const char* sentence);
 
+/* --- Suggestions --- */
+
+/* Candidate spellings of a word: the words of the lexicon and of the custom dictionary
+ * within maxDistance of it, and when useMorphology is not 0 also stems and endings of
+ * the lexicon recombined near it; sorted in Georgian alphabet order, without
+ * duplicates, each followed by ","; the empty text when there is none.
+ * - useEndingHeadB: 0 or not chooses one of the two readings of the empty ending, as
+ *   for checkw; the choice stays for the analyses of later calls until a check or
+ *   suggestion makes it again.
+ * - prefixLength: a candidate shares its first prefixLength characters with the word
+ *   (all of them when the word is shorter); 0 or less, no such requirement.
+ * - maxDistance: the largest distance accepted. The distance of two words is the
+ *   number of characters missing from the shorter (at most three) plus the
+ *   characters that still differ at the same position; 4 for a length difference of
+ *   four or more. A negative value accepts nothing; any value is safe.
+ * The word (counted text) is cut as for checkw. Returns result. */
+ZELVORIN2_API ZVariant* suggest(ZVariant* result, const char* word, int32_t useEndingHeadB,
+                                int32_t prefixLength, int32_t maxDistance,
+                                int32_t useMorphology);
+/* As suggest, with the word as a zero-terminated text taken as it is (not cut). The
+ * pointer stays valid until the next call; it is never NULL. */
+ZELVORIN2_API const char* suggest_pchar(const char* word, int32_t useEndingHeadB,
+                                        int32_t prefixLength, int32_t maxDistance,
+                                        int32_t useMorphology);
+/* The same as suggest_pchar. */
+ZELVORIN2_API const char* suggestoo(const char* word, int32_t useEndingHeadB,
+                                    int32_t prefixLength, int32_t maxDistance,
+                                    int32_t useMorphology);
+
+/* --- Hyphenation --- */
+
+/* The word (counted text, cut as for checkw, so only its first word) with a
+ * hyphenation mark, the byte 31 (U+001F in the result), at every syllable break;
+ * marks it already carried (bytes 30, 31, 172) are replaced. Returns result. */
+ZELVORIN2_API ZVariant* geohyp1(ZVariant* result, const char* text);
+/* The text (counted text, cut as for checkw) without its hyphenation marks, bytes 30,
+ * 31 and 172. Returns result. */
+ZELVORIN2_API ZVariant* remove_hyp1(ZVariant* result, const char* text);
+
+/* --- Root filter --- */
+
+/* The stems of the lexicon whose grammatical codes contain one of the comma-separated
+ * search texts of text (counted text, taken as it is; a blank belongs to a search
+ * text) as a substring: at most the first 101 matching stem rows, sorted, without
+ * duplicates, each followed by ","; the empty text when none. The request "zmn" (or
+ * "zmn,") alone also adds the roots of the first 1001 verb-root rows. Returns result. */
+ZELVORIN2_API ZVariant* filter_roots1(ZVariant* result, const char* text);
+
 #ifdef __cplusplus
 }
 #endif

@@ -3,6 +3,7 @@
 #include "library/boundary.h"
 #include "library/wide_string.h"
 #include "text/errors.h"
+#include "text/hyphenation.h"
 #include "zelvorin2.h"
 
 using zelvorin::TGeoList;
@@ -21,6 +22,17 @@ ZVariant* DeliverVariant(ZVariant* result, Body&& body) {
     if (result == nullptr) throw zelvorin::Error("No result variant was given");
     zelvorin::library::SetVariantText(*result, body(engine));
     return result;
+  });
+}
+
+// A suggestion request through a pointer export: the word as given, not filtered.
+const char* SuggestionText(const char* word, int32_t useEndingHeadB, int32_t prefixLength,
+                           int32_t maxDistance, int32_t useMorphology) {
+  // A failed call hands back the previous text.
+  const char* previous = zelvorin::library::State().TextResult.c_str();
+  return Guarded<const char*>(previous, [&](TGeorgian& engine) {
+    return zelvorin::library::DeliverText(engine.Suggest(ZeroTerminatedText(word), useEndingHeadB,
+                                                         prefixLength, maxDistance, useMorphology));
   });
 }
 
@@ -109,6 +121,42 @@ ZELVORIN2_API const char* syntax_pchar(int32_t kind, const char* sentence) {
   return Guarded<const char*>(previous, [&](TGeorgian& engine) {
     return zelvorin::library::DeliverText(engine.CheckSentence(kind, ZeroTerminatedText(sentence)));
   });
+}
+
+ZELVORIN2_API ZVariant* suggest(ZVariant* result, const char* word, int32_t useEndingHeadB,
+                                int32_t prefixLength, int32_t maxDistance, int32_t useMorphology) {
+  return DeliverVariant(result, [&](TGeorgian& engine) {
+    return engine.Suggest(engine.Alphabet().CleanWord(CountedText(word)), useEndingHeadB,
+                          prefixLength, maxDistance, useMorphology);
+  });
+}
+
+ZELVORIN2_API const char* suggest_pchar(const char* word, int32_t useEndingHeadB,
+                                        int32_t prefixLength, int32_t maxDistance,
+                                        int32_t useMorphology) {
+  return SuggestionText(word, useEndingHeadB, prefixLength, maxDistance, useMorphology);
+}
+
+ZELVORIN2_API const char* suggestoo(const char* word, int32_t useEndingHeadB, int32_t prefixLength,
+                                    int32_t maxDistance, int32_t useMorphology) {
+  return SuggestionText(word, useEndingHeadB, prefixLength, maxDistance, useMorphology);
+}
+
+ZELVORIN2_API ZVariant* geohyp1(ZVariant* result, const char* text) {
+  return DeliverVariant(result, [&](TGeorgian& engine) {
+    return zelvorin::HyphenateText(engine.Alphabet().CleanWord(CountedText(text)));
+  });
+}
+
+ZELVORIN2_API ZVariant* remove_hyp1(ZVariant* result, const char* text) {
+  return DeliverVariant(result, [&](TGeorgian& engine) {
+    return zelvorin::RemoveHyphens(engine.Alphabet().CleanWord(CountedText(text)));
+  });
+}
+
+ZELVORIN2_API ZVariant* filter_roots1(ZVariant* result, const char* text) {
+  return DeliverVariant(result,
+                        [&](TGeorgian& engine) { return engine.FilterRoots(CountedText(text)); });
 }
 
 }  // extern "C"

@@ -134,5 +134,25 @@ TEST(SuggestNearWords, AgreesWithAScanOfEveryEntry) {
   }
 }
 
+TEST(SuggestWithMorphology, TheEmptyEndingRowFollowsTheSetting) {
+  // EndingHeadA gives the empty ending to class n2, EndingHeadB to class n1.
+  LexiconSections s = testing::MinimalLexicon();
+  s.Stems = {"n1,4,saxl,ars", "n2,4,deda,ars"};
+  s.Endings = {",n2,", "_,n1,", "_is,n1,"};
+  const auto engine = Installation(s).Engine();
+  EXPECT_EQ(engine->Suggest("saxl", 0, 0, 0, 1), "");
+  EXPECT_EQ(engine->Suggest("saxl", 1, 0, 0, 1), "saxl,");
+  EXPECT_EQ(engine->Suggest("deda", 0, 0, 0, 1), "deda,");
+  EXPECT_EQ(engine->Suggest("deda", 1, 0, 0, 1), "");
+  // Morphology off: only the word lists.
+  EXPECT_EQ(engine->Suggest("saxlis", 1, 0, 1, 0), "saxli,");
+  EXPECT_EQ(engine->Suggest("saxlis", 1, 0, 1, 1), "saxli,saxlis,");
+  // One letter gets no split; two letters get two.
+  EXPECT_EQ(engine->Suggest("s", 1, 0, 4, 1), "saxli,");
+  EXPECT_EQ(engine->Suggest("sa", 1, 0, 1, 1), "");
+  EXPECT_EQ(engine->Suggest("sa", 1, 0, 2, 1), "saxl,");
+  EXPECT_EQ(engine->Suggest("sa", 1, 0, 3, 1), "saxl,saxli,");
+}
+
 }  // namespace
 }  // namespace zelvorin
