@@ -72,8 +72,9 @@ TEST(ToolInstall, TheInstallTreeWorksFromAnotherDirectory) {
   // A host finds the library through the pkg-config file, wherever the tree lies.
   if (Shell("command -v pkg-config > /dev/null && command -v cc > /dev/null") == 0) {
     const std::string build = "cd '" + p + "' && PKG_CONFIG_PATH='" + lib +
-                              "/pkgconfig' cc -o host '" + ZELVORIN_SOURCE_DIR +
-                              "/examples/host_demo.c' $(PKG_CONFIG_PATH='" + lib +
+                              "/pkgconfig' cc " ZELVORIN_HOST_CFLAGS " -o host '" +
+                              ZELVORIN_SOURCE_DIR + "/examples/host_demo.c' $(PKG_CONFIG_PATH='" +
+                              lib +
                               "/pkgconfig' pkg-config --cflags --libs zelvorin2) > build.log 2>&1";
     EXPECT_EQ(Shell(build), 0) << ReadFile(p + "/build.log");
     const std::string runHost = "cd '" + p + "' && LD_LIBRARY_PATH='" + lib + "' ZELVORIN2_INI='" +
@@ -81,6 +82,24 @@ TEST(ToolInstall, TheInstallTreeWorksFromAnotherDirectory) {
                                 "/share/zelvorin2/Geo.ini' ./host sample-ka.txt > host.log 2>&1";
     EXPECT_EQ(Shell(runHost), 0) << ReadFile(p + "/host.log");
   }
+
+  // And a CMake build through the package configuration.
+  fs::create_directory(p + "/consumer");
+  WriteFile(p + "/consumer/CMakeLists.txt",
+            "cmake_minimum_required(VERSION 3.20)\n"
+            "project(consumer C)\n"
+            "find_package(zelvorin2 2.0 REQUIRED)\n"
+            "add_executable(host " ZELVORIN_SOURCE_DIR
+            "/examples/host_demo.c)\n"
+            "target_link_libraries(host PRIVATE zelvorin2::zelvorin2)\n"
+            "file(WRITE ${CMAKE_BINARY_DIR}/datadir.txt ${zelvorin2_DATA_DIR})\n");
+  const std::string cmake = std::string("'") + ZELVORIN_CMAKE_COMMAND + "'";
+  const std::string consume = "cd '" + p + "/consumer' && " + cmake +
+                              " -S . -B out -DCMAKE_PREFIX_PATH='" + p + "' > log 2>&1 && " +
+                              cmake + " --build out >> log 2>&1";
+  ASSERT_EQ(Shell(consume), 0) << ReadFile(p + "/consumer/log");
+  EXPECT_EQ(fs::path(ReadFile(p + "/consumer/out/datadir.txt")), fs::path(p + "/share/zelvorin2"));
+  EXPECT_TRUE(fs::exists(p + "/consumer/out/host"));
 }
 
 }  // namespace
