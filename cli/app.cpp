@@ -11,6 +11,7 @@
 #include <set>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 
 #include "cli/convert.h"
 #include "cli/describe.h"
@@ -349,6 +350,7 @@ int Check(const Parsed& parsed, const Settings& settings, Io io) {
   std::vector<std::string> files = parsed.Operands;
   if (files.empty()) files.push_back("-");
 
+  std::unordered_map<std::string, std::vector<std::string>> suggestionCache;
   bool misspelt = false;
   bool failed = false;
   std::string report = "{\"files\":[";
@@ -369,7 +371,15 @@ int Check(const Parsed& parsed, const Settings& settings, Io io) {
           misspelt = true;
           std::vector<std::string> suggestions;
           if (suggest) {
-            suggestions = RankedSuggestions(*engine, RemoveHyphens(token.Word), settings.Ranking);
+            // Texts repeat their misspellings as they repeat their words.
+            const std::string word = RemoveHyphens(token.Word);
+            auto known = suggestionCache.find(word);
+            if (known == suggestionCache.end()) {
+              known =
+                  suggestionCache.emplace(word, RankedSuggestions(*engine, word, settings.Ranking))
+                      .first;
+            }
+            suggestions = known->second;
           }
           if (json) {
             entries += std::string(entries.empty() ? "" : ",") +
