@@ -81,7 +81,9 @@ is named, or for "-") and reports each misspelt word as
   FILE:LINE:COLUMN: WORD: SUGGESTION, SUGGESTION, ...
 with lines and columns counted from 1, columns in characters. A word is a run of
 Georgian letters and soft hyphens; other text is not checked. Suggestions are ranked:
-by word distance to the word, then by the length of the ending they share with it.
+by word distance to the word; at equal distance the word with two neighbouring
+letters swapped first, then the longer ending shared with the word, then alphabet
+order.
 
 Options:
   --json          one JSON report on standard output instead of lines
@@ -98,7 +100,7 @@ Exit status: 0 when every word is correct, 1 when a word is misspelt, 2 on error
 )"},
       {"suggest", std::string(R"(usage: zelvorin suggest [OPTIONS] WORD...
 
-Suggests corrections for each word, likeliest first, as
+Suggests corrections for each word, likeliest first (ranked as for check), as
   WORD: SUGGESTION, SUGGESTION, ...
 
 Options:

@@ -16,10 +16,19 @@ size_t CommonEndingLength(std::string_view a, std::string_view b) {
   return n;
 }
 
+bool IsNeighbourSwap(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  size_t i = 0;
+  while (i < a.size() && a[i] == b[i]) ++i;
+  return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a[i] != a[i + 1] &&
+         a.substr(i + 2) == b.substr(i + 2);
+}
+
 std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::string> candidates,
-                                        size_t max, bool shareEnding) {
+                                        size_t max, TieBreak second) {
   struct Ranked {
     int distance;
+    bool notSwap;
     size_t ending;
     std::string text;
   };
@@ -27,11 +36,12 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
   ranked.reserve(candidates.size());
   for (std::string& candidate : candidates) {
     if (candidate == word) continue;
-    const size_t ending = shareEnding ? CommonEndingLength(candidate, word) : 0;
-    ranked.push_back({WordDistance(candidate, word), ending, std::move(candidate)});
+    const bool swap = second == TieBreak::SwapThenSharedEnding && IsNeighbourSwap(candidate, word);
+    const size_t ending = second != TieBreak::None ? CommonEndingLength(candidate, word) : 0;
+    ranked.push_back({WordDistance(candidate, word), !swap, ending, std::move(candidate)});
   }
   std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-    return std::tie(a.distance, b.ending) < std::tie(b.distance, a.ending);
+    return std::tie(a.distance, a.notSwap, b.ending) < std::tie(b.distance, b.notSwap, a.ending);
   });
   std::vector<std::string> out;
   for (Ranked& r : ranked) {
@@ -49,7 +59,7 @@ std::vector<std::string> RankedSuggestions(TGeorgian& engine, std::string_view w
   for (std::string_view field : CommaFields(line)) {
     if (!field.empty()) candidates.emplace_back(field);
   }
-  return RankCandidates(word, std::move(candidates), settings.Max, settings.ShareEnding);
+  return RankCandidates(word, std::move(candidates), settings.Max, settings.Second);
 }
 
 }  // namespace zelvorin::cli

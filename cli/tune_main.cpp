@@ -83,13 +83,14 @@ int main(int argc, char** argv) {
     cases.push_back({forms[i], misspelt});
   }
   std::printf("%zu forms in the lexicon, %zu misspellings\n", forms.size(), cases.size());
-  std::printf("prefix distance ending | first  top3  top10 found | candidates ms/word\n");
+  std::printf("prefix distance tie-break | first  top3  top10 found | candidates ms/word\n");
 
-  const auto measure = [&](int prefix, int distance, bool ending) {
+  using zelvorin::cli::TieBreak;
+  const auto measure = [&](int prefix, int distance, TieBreak second) {
     zelvorin::cli::RankingSettings settings;
     settings.PrefixLength = prefix;
     settings.MaxDistance = distance;
-    settings.ShareEnding = ending;
+    settings.Second = second;
     settings.Max = static_cast<size_t>(-1);
     size_t first = 0, top3 = 0, top10 = 0, found = 0, candidates = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -110,15 +111,20 @@ int main(int argc, char** argv) {
             .count() /
         static_cast<double>(cases.size());
     const auto pct = [&](size_t n) { return 100.0 * static_cast<double>(n) / cases.size(); };
-    std::printf("%6d %8d %6s | %5.1f%% %5.1f%% %5.1f%% %5.1f%% | %10.1f %7.2f\n", prefix, distance,
-                ending ? "yes" : "no", pct(first), pct(top3), pct(top10), pct(found),
+    const char* name = second == TieBreak::None           ? "none"
+                       : second == TieBreak::SharedEnding ? "ending"
+                                                          : "swap+ending";
+    std::printf("%6d %8d %11s | %5.1f%% %5.1f%% %5.1f%% %5.1f%% | %10.1f %7.2f\n", prefix, distance,
+                name, pct(first), pct(top3), pct(top10), pct(found),
                 static_cast<double>(candidates) / cases.size(), ms);
     std::fflush(stdout);
   };
   for (int prefix = 0; prefix <= 3; ++prefix) {
     for (int distance = 1; distance <= 3; ++distance) {
-      measure(prefix, distance, true);
-      measure(prefix, distance, false);
+      for (TieBreak second :
+           {TieBreak::SwapThenSharedEnding, TieBreak::SharedEnding, TieBreak::None}) {
+        measure(prefix, distance, second);
+      }
     }
   }
   return 0;

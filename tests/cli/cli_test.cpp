@@ -21,12 +21,12 @@ TEST(ToolCheck, ReportsMisspeltWordsWithPositionsInCharacters) {
                            "ᲙᲐᲪᲘ სახ\u00adლი ᲡᲐᲮᲚᲡᲘ\n";
   const ToolRun run = tool.Run({"check"}, text);
   EXPECT_EQ(run.Status, 1) << run.Err;
-  // saxli is one letter away; the others two, saxlebi first since it shares the final i,
-  // then alphabet order. Capitals come back as capitals.
+  // saxli is one letter away; the others two: saxlis first (two neighbours swapped), then
+  // saxlebi (it shares the final i), then alphabet order. Capitals come back as capitals.
   EXPECT_EQ(run.Out,
-            "<stdin>:2:9: სახლსი: სახლი, სახლები, სახლ, სახლზე, სახლის\n"
-            "<stdin>:3:13: ᲡᲐᲮᲚᲡᲘ: ᲡᲐᲮᲚᲘ, ᲡᲐᲮᲚᲔᲑᲘ, "
-            "ᲡᲐᲮᲚ, ᲡᲐᲮᲚᲖᲔ, ᲡᲐᲮᲚᲘᲡ\n");
+            "<stdin>:2:9: სახლსი: სახლი, სახლის, სახლები, სახლ, სახლზე\n"
+            "<stdin>:3:13: ᲡᲐᲮᲚᲡᲘ: ᲡᲐᲮᲚᲘ, ᲡᲐᲮᲚᲘᲡ, "
+            "ᲡᲐᲮᲚᲔᲑᲘ, ᲡᲐᲮᲚ, ᲡᲐᲮᲚᲖᲔ\n");
   EXPECT_EQ(run.Err, "");
 }
 
@@ -90,7 +90,7 @@ TEST(ToolCheck, InternalCodingAsItStands) {
   ToolSetup tool;
   const ToolRun run = tool.Run({"--internal", "check"}, "saxli saxlsi\n");
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Out, "<stdin>:1:7: saxlsi: saxli, saxlebi, saxl, saxlze, saxlis\n");
+  EXPECT_EQ(run.Out, "<stdin>:1:7: saxlsi: saxli, saxlis, saxlebi, saxl, saxlze\n");
 }
 
 TEST(ToolDictionary, CreatedOnFirstUseAndExtendedByAdd) {
@@ -218,13 +218,13 @@ TEST(ToolPipe, SpeaksTheIspellProtocol) {
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Out,
             "@(#) International Ispell Version 3.2.06 (but really Zelvorin2 2.0.0)\n"
-            "*\n+ სახლ\n& სახლსი 2 13: სახლი, სახლები\n# ბბბ 20\n\n"
+            "*\n+ სახლ\n& სახლსი 2 13: სახლი, სახლის\n# ბბბ 20\n\n"
             "\n"
             "*\n\n"
             "# ხხხ 1\n\n"
             "*\n\n"
             "*\n\n"
-            "& სახლსი 2 6: სახლი, სახლები\n\n"
+            "& სახლსი 2 6: სახლი, სახლის\n\n"
             "+ ᲡᲐᲮᲚ\n\n"
             "\n");
   EXPECT_EQ(ReadFile(tool.DictionaryPath()), "bbb\r\n");

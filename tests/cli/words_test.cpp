@@ -19,16 +19,29 @@ TEST(Ranking, DistanceThenSharedEndingThenTheEnginesOrder) {
   // The candidates come in collation order, as the engine returns them.
   const std::vector<std::string> candidates = {"saxl",   "saxlebi", "saxli",
                                                "saxlis", "saxlsi",  "saxlze"};
+  // saxlis is saxlsi with its last two letters swapped: first among those at distance 2.
   EXPECT_EQ(RankCandidates("saxlsi", candidates, 10),
+            (std::vector<std::string>{"saxli", "saxlis", "saxlebi", "saxl", "saxlze"}));
+  EXPECT_EQ(RankCandidates("saxlsi", candidates, 2), (std::vector<std::string>{"saxli", "saxlis"}));
+  EXPECT_EQ(RankCandidates("saxlsi", candidates, 10, TieBreak::SharedEnding),
             (std::vector<std::string>{"saxli", "saxlebi", "saxl", "saxlis", "saxlze"}));
-  EXPECT_EQ(RankCandidates("saxlsi", candidates, 2),
-            (std::vector<std::string>{"saxli", "saxlebi"}));
-  EXPECT_EQ(RankCandidates("saxlsi", candidates, 10, /*shareEnding=*/false),
+  EXPECT_EQ(RankCandidates("saxlsi", candidates, 10, TieBreak::None),
             (std::vector<std::string>{"saxli", "saxl", "saxlebi", "saxlis", "saxlze"}));
   EXPECT_TRUE(RankCandidates("a", {}, 10).empty());
   EXPECT_EQ(CommonEndingLength("saxlebi", "kacebi"), 3u);
   EXPECT_EQ(CommonEndingLength("", "kacebi"), 0u);
   EXPECT_EQ(CommonEndingLength("bi", "kacebi"), 2u);
+  const struct {
+    const char *a, *b;
+    bool swap;
+  } swaps[] = {{"ab", "ba", true},      {"saxlis", "saxlsi", true}, {"abc", "bac", true},
+               {"abc", "acb", true},    {"abc", "abc", false},      {"aab", "aab", false},
+               {"abcd", "badc", false}, {"abc", "cba", false},      {"abc", "ab", false},
+               {"", "", false}};
+  for (const auto& s : swaps) {
+    EXPECT_EQ(IsNeighbourSwap(s.a, s.b), s.swap) << s.a << " " << s.b;
+    EXPECT_EQ(IsNeighbourSwap(s.b, s.a), s.swap) << s.b << " " << s.a;
+  }
 }
 
 // The ranking stated literally: each candidate's place is the number of candidates that
@@ -55,6 +68,9 @@ TEST(Ranking, AgreesWithALiteralOrderOnRandomCandidates) {
         const int di = WordDistance(candidates[i], target),
                   dj = WordDistance(candidates[j], target);
         if (dj != di) return dj < di;
+        const bool si = IsNeighbourSwap(candidates[i], target);
+        const bool sj = IsNeighbourSwap(candidates[j], target);
+        if (si != sj) return sj;
         const size_t ei = CommonEndingLength(candidates[i], target);
         const size_t ej = CommonEndingLength(candidates[j], target);
         return ej != ei ? ej > ei : j < i;
@@ -67,6 +83,20 @@ TEST(Ranking, AgreesWithALiteralOrderOnRandomCandidates) {
       expected[place] = candidates[i];
     }
     EXPECT_EQ(RankCandidates(target, candidates, 100), expected) << target;
+
+    // The swap test against its statement: some swap of neighbours in one gives the other.
+    for (const std::string& c : candidates) {
+      bool literal = false;
+      for (size_t k = 0; k + 1 < c.size(); ++k) {
+        std::string swapped = c;
+        std::swap(swapped[k], swapped[k + 1]);
+        literal = literal || (swapped == target && c != target);
+      }
+      EXPECT_EQ(IsNeighbourSwap(c, target), literal) << c << " " << target;
+      std::string near = target;
+      if (near.size() >= 2) std::swap(near[0], near[1]);
+      EXPECT_EQ(IsNeighbourSwap(near, target), near != target) << near;
+    }
   }
 }
 
