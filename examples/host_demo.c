@@ -1,7 +1,7 @@
-/* host_demo: a host program that uses the library through its C interface. It reads
- * lines of text in the internal coding from a file (or standard input) and prints, for
- * each line, its words as the library splits them; it first asks which code class a few
- * font names use. */
+/* host_demo: a host program that uses the library through its C interface. It first
+ * asks which code class a few font names use; then it reads lines of text in the
+ * internal coding from a file (or standard input), splits each into words as the
+ * library does, checks every word and prints the misspelt ones with suggestions. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -17,13 +17,6 @@ static char* counted(const char* text, size_t length) {
   memcpy(block + 4, text, length);
   block[4 + length] = 0;
   return block + 4;
-}
-
-static void print_wide(const uint16_t* s) {
-  if (s == NULL) return;
-  uint32_t bytes;
-  memcpy(&bytes, (const char*)s - 4, 4);
-  for (uint32_t i = 0; i < bytes / 2; ++i) putchar(s[i] < 128 ? (int)s[i] : '?');
 }
 
 int main(int argc, char** argv) {
@@ -49,9 +42,17 @@ int main(int argc, char** argv) {
     for (int32_t i = 0;; ++i) {
       sentence_word(&word, sentence, i);
       if (word.value == NULL) break;
-      printf("  word %d: ", i);
-      print_wide(word.value);
-      printf("\n");
+      uint32_t bytes;
+      memcpy(&bytes, (const char*)word.value - 4, 4);
+      char text[4096];
+      size_t n = 0;
+      for (uint32_t k = 0; k < bytes / 2 && n + 1 < sizeof text; ++k) text[n++] = (char)word.value[k];
+      text[n] = 0;
+      char* w = counted(text, n);
+      if (checkw(w, 1, 1) != 1) {
+        printf("  misspelt: %s  suggestions: %s\n", text, suggest_pchar(text, 1, 0, 2, 1));
+      }
+      free(w - 4);
     }
     free(sentence - 4);
   }

@@ -135,17 +135,15 @@ ZELVORIN2_API const char* syntax_pchar(int32_t kind, const char* sentence);
  *   four or more. A negative value accepts nothing; any value is safe.
  * The word (counted text) is cut as for checkw. Returns result. */
 ZELVORIN2_API ZVariant* suggest(ZVariant* result, const char* word, int32_t useEndingHeadB,
-                                int32_t prefixLength, int32_t maxDistance,
-                                int32_t useMorphology);
+                                int32_t prefixLength, int32_t maxDistance, int32_t useMorphology);
 /* As suggest, with the word as a zero-terminated text taken as it is (not cut). The
  * pointer stays valid until the next call; it is never NULL. */
 ZELVORIN2_API const char* suggest_pchar(const char* word, int32_t useEndingHeadB,
                                         int32_t prefixLength, int32_t maxDistance,
                                         int32_t useMorphology);
 /* The same as suggest_pchar. */
-ZELVORIN2_API const char* suggestoo(const char* word, int32_t useEndingHeadB,
-                                    int32_t prefixLength, int32_t maxDistance,
-                                    int32_t useMorphology);
+ZELVORIN2_API const char* suggestoo(const char* word, int32_t useEndingHeadB, int32_t prefixLength,
+                                    int32_t maxDistance, int32_t useMorphology);
 
 /* --- Hyphenation --- */
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/lexicon_writer.h"
 #include "text/collation.h"
@@ -45,7 +46,14 @@ int main(int argc, char** argv) {
   if (config.empty() || out.empty() || source.empty()) return Usage();
   try {
     const zelvorin::TGeoConfig tables = zelvorin::TGeoConfig::LoadCodeTables(config);
-    zelvorin::LexiconSections sections = zelvorin::ReadLexiconSource(source);
+    const zelvorin::LexiconSource rows = zelvorin::ReadLexiconSource(source);
+    const std::vector<std::string> errors = zelvorin::CheckLexiconSource(tables, rows);
+    for (const std::string& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
+    if (!errors.empty()) {
+      std::fprintf(stderr, "zelvorin-lexc: %zu faults; no lexicon written\n", errors.size());
+      return 1;
+    }
+    zelvorin::LexiconSections sections = rows.Rows();
     if (sort) zelvorin::SortSections(zelvorin::Collation(tables), sections);
     const std::string bytes = zelvorin::EncodeLexicon(tables, sections);
     std::ofstream file(out, std::ios::binary | std::ios::trunc);

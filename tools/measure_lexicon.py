@@ -113,10 +113,39 @@ class LibraryChecker:
         self.lib.checkw.argtypes = [ctypes.c_void_p, ctypes.c_int32, ctypes.c_int32]
         self.lib.checkw.restype = ctypes.c_int32
 
-    def check(self, word, use_head_b):
+        class ZVariant(ctypes.Structure):
+            _fields_ = [("vt", ctypes.c_uint16 * 4), ("value", ctypes.c_void_p), ("pad", ctypes.c_uint64)]
+
+        self.variant = ZVariant()
+        self.lib.grammer0.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        self.lib.grammer0.restype = ctypes.c_void_p
+        self.lib.zelvorin2_variant_clear.argtypes = [ctypes.c_void_p]
+
+    def counted(self, word):
         data = word.encode("ascii")
         buf = self.ctypes.create_string_buffer(len(data).to_bytes(4, "little") + data + b"\0", len(data) + 5)
-        return self.lib.checkw(self.ctypes.addressof(buf) + 4, use_head_b, 1) == 1
+        return buf, self.ctypes.addressof(buf) + 4
+
+    def check(self, word, use_head_b):
+        buf, address = self.counted(word)
+        return self.lib.checkw(address, use_head_b, 1) == 1
+
+    def describe(self, word):
+        """grammer0 of the word, as text."""
+        buf, address = self.counted(word)
+        self.lib.grammer0(self.ctypes.addressof(self.variant), address)
+        value = self.variant.value
+        if not value:
+            return ""
+        length = int.from_bytes(self.ctypes.string_at(value - 4, 4), "little")
+        text = self.ctypes.string_at(value, length).decode("utf-16-le")
+        self.lib.zelvorin2_variant_clear(self.ctypes.addressof(self.variant))
+        return text
+
+
+def form_example(checker):
+    word = "saxlebisTvis"
+    return f"{word}: {checker.describe(word)}"
 
 
 def run_checker(program, words, use_head_b):
@@ -184,8 +213,21 @@ def main(argv):
         with open(args.write_misspellings, "w", encoding="ascii") as f:
             f.write("\n".join(bad) + "\n")
 
+    if args.library:
+        # Every form that the noun flags of an entry make should have a nominal description.
+        noun_forms = set()
+        for word, flags in entries:
+            if flags & dic.NOUN_FLAGS.keys():
+                only = (flags & dic.NOUN_FLAGS.keys()) | (flags & {aff.needaffix})
+                noun_forms |= {dic.to_internal(f) for f in dic.expand_entry(word, only, aff) if dic.is_georgian(f)}
+        checker = LibraryChecker(args.library, args.ini)
+        undescribed = [w for w in sorted(noun_forms) if "=fuZe," not in checker.describe(w)]
+        print(f"forms of flagged nouns with a nominal description: {len(noun_forms) - len(undescribed)} of {len(noun_forms)}")
+        if undescribed:
+            print("  without, first ones: " + " ".join(undescribed[: args.list_rejected]))
+        print("  e.g. grammer0 " + form_example(checker))
     form_list = sorted(forms)
-    model = LibraryChecker(args.library, args.ini) if args.library else None if args.checker else Model(args.lexicon)
+    model = checker if args.library else None if args.checker else Model(args.lexicon)
     for head in (0, 1):
         if args.checker:
             ok = run_checker(args.checker, form_list, head)
