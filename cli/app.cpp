@@ -498,7 +498,9 @@ std::string ApplyHyphenation(const Token& token, std::string_view hyphenated, bo
     if (internal) {
       const bool isMark = IsHyphenationMark(static_cast<unsigned char>(written[pos++]));
       if (!isMark) letters.push_back(written.substr(start, 1));
-    } else if (DecodeCodePoint(written, pos) != kSoftHyphen) {
+    } else if (const char32_t c = DecodeCodePoint(written, pos);
+               c != kSoftHyphen &&
+               !(c < 0x80 && IsHyphenationMark(static_cast<unsigned char>(c)))) {
       letters.push_back(written.substr(start, pos - start));
     }
   }

@@ -120,6 +120,9 @@ std::vector<Token> TextCodec::Tokens(std::string_view line, size_t base) const {
         internalByte = letterByte_[n];
       } else if (c == kSoftHyphen) {
         internalByte = kInsertedMark;
+      } else if (c < 0x80 && IsHyphenationMark(static_cast<unsigned char>(c))) {
+        // The control characters a host may have left as marks, as they stand.
+        internalByte = static_cast<char>(c);
       }
     }
     if (internalByte == 0) {

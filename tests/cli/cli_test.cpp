@@ -170,6 +170,15 @@ TEST(ToolText, HyphenateKeepsWhatIsNotAWord) {
   EXPECT_EQ(run.Out, "ᲒᲐ" + shy + "ᲛᲐᲠ" + shy + "ᲯᲝ" + shy +
                          "ᲑᲐ, gamarjoba\nსა" + shy + "ქარ" + shy + "თვე" + shy + "ლო\n");
   EXPECT_EQ(tool.Run({"hyphenate", "--mark=-"}, "გამარჯობა").Out, "გა-მარ-ჯო-ბა");
+  // Old marks are replaced, whatever character they were.
+  EXPECT_EQ(tool.Run({"hyphenate", "--mark=-"}, "გ\x1fამ" + shy + "არჯობა").Out, "გა-მარ-ჯო-ბა");
+  EXPECT_EQ(tool.Run({"--internal", "hyphenate"},
+                     "gamarjoba\tgam\x1f"
+                     "arjoba")
+                .Out,
+            "ga\x1fmar\x1fjo\x1f"
+            "ba\tga\x1fmar\x1fjo\x1f"
+            "ba");
 }
 
 TEST(ToolText, ConvertBetweenClassesFontsAndUtf8) {

@@ -114,6 +114,10 @@ TEST(Utf8, InternalCodingTokensAndOutput) {
             "b");
 
   const TextCodec utf8(config, false);
+  // Marks left as control characters are marks in UTF-8 text too.
+  const std::vector<Token> marked = utf8.Tokens("სა\x1fხ\x1eლი\x1f");
+  ASSERT_EQ(marked.size(), 1u);
+  EXPECT_EQ(marked[0].Word, "sa\x1fx\x1eli\x1f");
   EXPECT_EQ(utf8.Output("saxl=fuZe, Q"), "სახლ=ფუძე, Q");
   EXPECT_EQ(utf8.Output("ab\x1f"
                         "g",
