@@ -7,6 +7,7 @@
 #include "cli/speller.h"
 #include "cli/utf8.h"
 #include "engine/georgian.h"
+#include "text/errors.h"
 #include "text/hyphenation.h"
 
 namespace zelvorin::cli {
@@ -75,6 +76,10 @@ void IspellPipe::Line(std::string_view line, std::ostream& out) {
     // the person reads why on standard error.
     std::cerr << "zelvorin: input line " << lineNumber_ << ": " << error.what() << '\n';
     if (line.front() != '*' && line.front() != '@') out << '\n';
+  } catch (const Error& error) {
+    // A personal dictionary that cannot be saved: the word stays known for the session,
+    // and the session goes on.
+    std::cerr << "zelvorin: input line " << lineNumber_ << ": " << error.what() << '\n';
   }
 }
 

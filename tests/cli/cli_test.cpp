@@ -1,6 +1,7 @@
 // The zelvorin binary end to end: each subcommand on a test installation, its exit
 // statuses, its files and its help.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -237,6 +238,19 @@ TEST(ToolPipe, SpeaksTheIspellProtocol) {
             "+ ᲡᲐᲮᲚ\n\n"
             "\n");
   EXPECT_EQ(ReadFile(tool.DictionaryPath()), "bbb\r\n");
+
+  // A dictionary that cannot be saved is reported, and the session goes on. (Permissions
+  // do not stop the superuser.)
+  if (geteuid() != 0) {
+    const auto directory = std::filesystem::path(tool.DictionaryPath()).parent_path();
+    std::filesystem::permissions(
+        directory, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const ToolRun unsaved = tool.Run({"-a"}, "*ჯჯჯ\nჯჯჯ\n");
+    std::filesystem::permissions(directory, std::filesystem::perms::owner_all);
+    EXPECT_EQ(unsaved.Status, 0);
+    EXPECT_TRUE(unsaved.Out.ends_with(")\n*\n\n")) << unsaved.Out;
+    EXPECT_TRUE(unsaved.Err.starts_with("zelvorin: input line 1: ")) << unsaved.Err;
+  }
 
   // Editors pass hunspell's options; they change nothing.
   const ToolRun compatible = tool.Run({"-a", "-d", "ka_GE", "-i", "utf-8", "-m"}, kSaxli + "\n");
