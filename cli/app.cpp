@@ -86,10 +86,10 @@ letters swapped first, then the longer ending shared with the word, then alphabe
 order.
 
 Options:
-  --json          one JSON report on standard output instead of lines
-  --no-suggest    report the misspelt words without suggestions
-  --no-analysis   accept only words of the lexicon and the personal dictionary,
-                  without the morphological analysis
+  --json              one JSON report on standard output instead of lines
+  --no-suggest        report the misspelt words without suggestions
+  --no-analysis       accept only words of the lexicon and the personal dictionary,
+                      without the morphological analysis
 )") + std::string(kSuggestionOptionsHelp) +
                     R"(
 A progress bar is shown on standard error for inputs of 4 MiB or more when standard
