@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "text/collation.h"
@@ -124,6 +125,29 @@ class TGeorgian {
   int32_t UseMorphology = 0;
 
  private:
+  // What Analyse needs to know of the lexicon to pass over cuts that cannot succeed:
+  // the texts that can stand in each piece and their longest lengths.
+  struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using StringSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
+  struct AnalysisIndex {
+    size_t LongestEndingKey = 0;  // of EndingKeys
+    size_t LongestStemRow = 0;    // of Stems
+    StringSet Preverbs;           // the preverb fields of VerbRoots
+    StringSet Roots;              // the root fields of VerbRoots
+    StringSet RootPreverbs;       // root "," preverb of every VerbRoots row
+    StringSet Prefixes;           // the prefixes of the Conjugations keys
+    StringSet VerbEndings;        // the endings of the Conjugations keys
+    size_t LongestPreverb = 0;
+    size_t LongestRoot = 0;
+    size_t LongestPrefix = 0;
+    size_t LongestVerbEnding = 0;
+  };
+  const AnalysisIndex& Index();
+  class WordCuts;
+
   void DistributeSections();
   // The lengths that NearStems can find a stem row under, ascending; built at first use
   // from Stems, which does not change after construction (morphology_suggestions.cpp).
@@ -131,12 +155,18 @@ class TGeorgian {
   // One cut of Analyse's walk: preverb word[0, a), prefix [a, b), root [b, c), ending
   // [c, end).
   void AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, int32_t mode);
+  // The verbal part of a cut: an empty line and the description (mode 1) or the tags
+  // (mode 3) when the pieces are a known verb form.
+  void AnalyseVerbCut(std::string_view preverb, std::string_view prefix, std::string_view root,
+                      std::string_view ending, int32_t mode);
 
   TGeoConfig config_;
   Collation collation_;
   std::string customPath_;
   std::string lexiconPath_;
   mutable std::optional<std::vector<int64_t>> stemLengths_;
+  // Built at construction (Index()); the lexicon lists do not change afterwards.
+  std::unique_ptr<AnalysisIndex> index_;
 };
 
 // The text of a row before its first comma.

@@ -18,6 +18,7 @@ TGeorgian::TGeorgian(TGeoConfig config, EngineFiles files)
   collation_.SortUnique(CustomWords);
   LoadLexiconFile(LexiconLines, lexiconPath_);
   DistributeSections();
+  Index();
 }
 
 std::unique_ptr<TGeorgian> TGeorgian::FromConfigFile(const std::string& iniPath,

@@ -16,7 +16,8 @@ bool StartsWith(std::string_view text, std::string_view head) {
 std::string TGeorgian::AnalyseNoun(std::string_view preverb, std::string_view prefix,
                                    std::string_view root, std::string_view ending) const {
   if (!preverb.empty() || !prefix.empty() || root.empty()) return {};
-  const std::string key = "_" + std::string(ending);
+  std::string key = "_";
+  key += ending;
   if (!IsEndingKey(key)) return {};
   const std::string row = FindEnding(key);
   const std::vector<std::string_view> fields = CommaFields(row);

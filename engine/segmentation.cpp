@@ -1,20 +1,351 @@
 // The segmentation driver: every cut of a word into preverb, prefix, root and ending,
 // handed to the nominal and verbal analysers.
+//
+// The cuts are those of the walk i = 1 .. n-1, j = i .. n, k = j+1 .. n+1 (preverb
+// w[1, i), prefix w[i, j), root w[j, k), ending w[k, n]), written here with 0-based
+// bounds a = i-1, b = j-1, c = k-1. The walk over all of them is cubic in the word's
+// length, and nearly all of them fail. Analyse visits, in the same order, only the cuts
+// that the lexicon index cannot rule out, so Results ends as after the full walk.
+//
+// What rules a cut out: the nominal analysis needs an ending key of EndingKeys and a
+// Stems row longer than the root. The verbal analysis cleans each piece (CleanWord) and
+// needs the cleaned root and preverb to be those of a VerbRoots row, and the cleaned
+// prefix and ending to be those of some Conjugations key. A piece that starts at p is
+// cleaned to end at run[p], the first position from p on that holds neither a letter nor
+// a hyphenation mark; past run[p] every longer piece cleans to the same text.
+#include <algorithm>
+#include <unordered_map>
+
 #include "engine/georgian.h"
 
 namespace zelvorin {
 
-void TGeorgian::Analyse(std::string_view word, int32_t mode) {
-  const size_t n = word.size();
-  if (n < 2 || mode < 1 || mode > 3) return;
-  for (size_t a = 0; a + 2 <= n; ++a) {
-    for (size_t b = a; b <= n - 1; ++b) {
-      for (size_t c = b + 1; c <= n; ++c) {
-        AnalyseCut(word, a, b, c, mode);
+const TGeorgian::AnalysisIndex& TGeorgian::Index() {
+  if (index_) return *index_;
+  auto index = std::make_unique<AnalysisIndex>();
+  for (const std::string& key : EndingKeys.Items)
+    index->LongestEndingKey = std::max(index->LongestEndingKey, key.size());
+  for (const std::string& row : Stems.Items)
+    index->LongestStemRow = std::max(index->LongestStemRow, row.size());
+  // AnalyseVerb reads only rows of four fields or more.
+  for (const std::string& row : VerbRoots.Items) {
+    const std::vector<std::string_view> fields = CommaFields(row);
+    if (fields.size() < 4) continue;
+    index->Roots.emplace(fields[0]);
+    index->Preverbs.emplace(fields[1]);
+    index->RootPreverbs.insert(std::string(fields[0]) + "," + std::string(fields[1]));
+    index->LongestRoot = std::max(index->LongestRoot, fields[0].size());
+    index->LongestPreverb = std::max(index->LongestPreverb, fields[1].size());
+  }
+  // A row begins with class "," prefix "_" ending "," when its text after the first
+  // comma begins with prefix "_" ending ",": the prefix ends at some "_", the ending runs
+  // from there to some later comma.
+  for (const std::string& row : Conjugations.Items) {
+    const size_t first = row.find(',');
+    if (first == std::string::npos) continue;
+    const std::string_view rest = std::string_view(row).substr(first + 1);
+    for (size_t u = rest.find('_'); u != std::string_view::npos; u = rest.find('_', u + 1)) {
+      index->Prefixes.emplace(rest.substr(0, u));
+      index->LongestPrefix = std::max(index->LongestPrefix, u);
+      for (size_t comma = rest.find(',', u + 1); comma != std::string_view::npos;
+           comma = rest.find(',', comma + 1)) {
+        index->VerbEndings.emplace(rest.substr(u + 1, comma - u - 1));
+        index->LongestVerbEnding = std::max(index->LongestVerbEnding, comma - u - 1);
       }
     }
   }
-  if (mode == 3) collation_.SortUnique(Results);
+  index_ = std::move(index);
+  return *index_;
+}
+
+namespace {
+
+bool Holds(const auto& set, size_t longest, std::string_view text) {
+  return text.size() <= longest && set.find(text) != set.end();
+}
+
+}  // namespace
+
+// The cuts of one word that the index cannot rule out.
+class TGeorgian::WordCuts {
+ public:
+  struct Tuple {
+    std::string_view Preverb, Prefix, Root, Ending;
+  };
+
+  WordCuts(TGeorgian& engine, std::string_view word)
+      : index_(engine.Index()), word_(word), n_(word.size()) {
+    run_.assign(n_ + 1, n_);
+    for (size_t p = n_; p-- > 0;) {
+      const auto ch = static_cast<unsigned char>(word[p]);
+      const bool good = engine.Alphabet().IsLetter(ch) || IsHyphenationMark(ch);
+      run_[p] = good ? run_[p + 1] : p;
+    }
+    // nextEnding_[c]: the first c' >= c whose cleaned ending ends some conjugation key.
+    nextEnding_.assign(n_ + 2, n_ + 1);
+    for (size_t c = n_ + 1; c-- > 1;) {
+      const bool fits = Holds(index_.VerbEndings, index_.LongestVerbEnding, Clean(c, n_));
+      nextEnding_[c] = fits ? c : nextEnding_[c + 1];
+    }
+    // nextRootStart_[b]: the first b' >= b where a root of some verb can start, with a
+    // fitting ending after it.
+    nextRootStart_.assign(n_ + 1, n_);
+    std::vector<size_t> ends;
+    for (size_t b = n_; b-- > 0;) {
+      ends.clear();
+      RootEnds(b, nullptr, false, ends);
+      nextRootStart_[b] = ends.empty() ? nextRootStart_[b + 1] : b;
+    }
+  }
+
+  // Every cut in walk order whose analysis may add to Results.
+  template <class Visit>
+  void ForEachCut(bool withVerbs, Visit&& visit) {
+    std::vector<size_t> ends;
+    // The nominal analysis sees the cuts without preverb and prefix: c is the root's
+    // length, n - c + 1 the ending key's.
+    const size_t nounFrom =
+        index_.LongestEndingKey >= n_ + 1 ? 1 : n_ + 1 - index_.LongestEndingKey;
+    const size_t nounTo = std::min(n_, index_.LongestStemRow - 1);
+    const bool nouns = index_.LongestEndingKey > 0 && index_.LongestStemRow > 1;
+    ForEachPreverb(withVerbs, [&](size_t a, const std::string_view* preverb) {
+      ForEachPrefix(a, preverb != nullptr, [&](size_t b, bool verbs) {
+        ends.clear();
+        if (verbs) RootEnds(b, preverb, true, ends);
+        if (a == 0 && b == 0 && nouns) {
+          const size_t verbEnds = ends.size();
+          for (size_t c = nounFrom; c <= nounTo; ++c) ends.push_back(c);
+          std::inplace_merge(ends.begin(), ends.begin() + static_cast<ptrdiff_t>(verbEnds),
+                             ends.end());
+          ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+        }
+        for (size_t c : ends) visit(a, b, c);
+        return true;
+      });
+    });
+  }
+
+  // Every distinct cleaned (preverb, prefix, root, ending) of the cuts that may be verb
+  // forms: what the verbal analysis of any cut can see. Ranges of cuts whose pieces
+  // clean to the same texts are taken once.
+  std::vector<Tuple> VerbTuples() {
+    std::vector<Tuple> tuples;
+    StringSet seen;
+    std::string key;
+    const auto emit = [&](std::string_view preverb, std::string_view prefix, std::string_view root,
+                          std::string_view ending) {
+      key.assign(preverb).append(",").append(prefix).append(",").append(root).append(",").append(
+          ending);
+      if (seen.insert(key).second) tuples.push_back({preverb, prefix, root, ending});
+    };
+    SortEndingsByLastPlace();
+    // How many of endingsByLast_ were already combined with a (preverb, prefix, root) or a
+    // (preverb, prefix) whose later pieces start anywhere from a given place on.
+    std::unordered_map<std::string, size_t> combined;
+    std::vector<size_t> ends;
+    ForEachPreverb(true, [&](size_t a, const std::string_view* preverbPtr) {
+      if (preverbPtr == nullptr) return;
+      const std::string_view preverb = *preverbPtr;
+      const std::vector<RootEnding>& later = RootsAndEndingsFrom(preverb);
+      ForEachPrefix(a, true, [&](size_t b, bool fits) {
+        if (!fits) return true;
+        const std::string_view prefix = Clean(a, b);
+        if (b > run_[a]) {
+          // Every b' from here on cleans the prefix alike: all pairs from run[a] + 1 on.
+          size_t& done = combined[key.assign(preverb).append(",").append(prefix)];
+          const size_t s = run_[a] + 1;
+          size_t count = done;
+          while (count < later.size() && later[count].Place >= s) ++count;
+          for (size_t i = done; i < count; ++i)
+            emit(preverb, prefix, later[i].Root, later[i].Ending);
+          done = std::max(done, count);
+          return false;  // the later prefix cuts are covered
+        }
+        ends.clear();
+        RootEnds(b, &preverb, false, ends);
+        for (size_t c : ends) {
+          if (c > run_[b]) {
+            // Every ending from here on, with the same cleaned root.
+            const std::string_view root = Clean(b, c);
+            size_t& done =
+                combined[key.assign(preverb).append(",").append(prefix).append(",").append(root)];
+            const size_t count = EndingsFrom(c);
+            for (size_t i = done; i < count; ++i)
+              emit(preverb, prefix, root, endingsByLast_[i].second);
+            done = std::max(done, count);
+            break;
+          }
+          emit(preverb, prefix, Clean(b, c), Clean(c, n_));
+        }
+        return true;
+      });
+    });
+    return tuples;
+  }
+
+ private:
+  struct RootEnding {
+    size_t Place;  // the largest root start that gives the pair
+    std::string_view Root, Ending;
+  };
+
+  std::string_view Clean(size_t from, size_t to) const {
+    return word_.substr(from, std::min(to, run_[from]) - from);
+  }
+
+  // Whether a cleaned root can stand with the preverb (any preverb for nullptr).
+  bool RootFits(std::string_view root, const std::string_view* preverb) {
+    if (!Holds(index_.Roots, index_.LongestRoot, root)) return false;
+    if (preverb == nullptr) return true;
+    pair_.assign(root).append(",").append(*preverb);
+    return index_.RootPreverbs.find(pair_) != index_.RootPreverbs.end();
+  }
+
+  // The ends c, ascending, of the root pieces from b that can be verb roots with the
+  // preverb and are followed by a fitting ending. Of the ends past run[b], which all
+  // clean the root alike, only the first is given unless wholeRange.
+  void RootEnds(size_t b, const std::string_view* preverb, bool wholeRange,
+                std::vector<size_t>& ends) {
+    if (run_[b] == b) return;  // the root cleans to the empty text
+    const size_t limit = std::min(run_[b], b + index_.LongestRoot);
+    for (size_t c = nextEnding_[b + 1]; c <= limit; c = nextEnding_[c + 1]) {
+      if (RootFits(word_.substr(b, c - b), preverb)) ends.push_back(c);
+    }
+    if (run_[b] < n_ && nextEnding_[run_[b] + 1] <= n_ &&
+        RootFits(word_.substr(b, run_[b] - b), preverb)) {
+      for (size_t c = nextEnding_[run_[b] + 1]; c <= n_; c = nextEnding_[c + 1]) {
+        ends.push_back(c);
+        if (!wholeRange) break;
+      }
+    }
+  }
+
+  // Every preverb end a (0 always, for the nominal analysis), ascending, with the cleaned
+  // preverb when it is one of VerbRoots (else nullptr).
+  template <class Visit>
+  void ForEachPreverb(bool withVerbs, Visit&& visit) {
+    const size_t last = n_ - 2;
+    const size_t run0 = run_[0];
+    for (size_t a = 0; a <= std::min({run0, last, index_.LongestPreverb}); ++a) {
+      const std::string_view preverb = word_.substr(0, a);
+      const bool fits = withVerbs && Holds(index_.Preverbs, index_.LongestPreverb, preverb);
+      if (fits || a == 0) visit(a, fits ? &preverb : nullptr);
+    }
+    const std::string_view preverb = word_.substr(0, run0);
+    if (!withVerbs || run0 >= last || !Holds(index_.Preverbs, index_.LongestPreverb, preverb))
+      return;
+    for (size_t a = run0 + 1; a <= last; ++a) visit(a, &preverb);
+  }
+
+  // Every prefix end b >= a, ascending, where a verb root can start (b = 0 always when a
+  // is 0). visit returns false when it has covered every later b of the range.
+  template <class Visit>
+  void ForEachPrefix(size_t a, bool verbs, Visit&& visit) {
+    const auto consider = [&](size_t b) {
+      const bool fits = verbs && nextRootStart_[b] == b &&
+                        Holds(index_.Prefixes, index_.LongestPrefix, Clean(a, b));
+      if (!fits && !(a == 0 && b == 0)) return true;
+      return visit(b, fits);
+    };
+    const size_t limit = std::min({run_[a], a + index_.LongestPrefix, n_ - 1});
+    for (size_t b = a; b <= limit; ++b) {
+      if (!consider(b)) return;
+    }
+    if (!verbs || run_[a] + 1 > n_ - 1 ||
+        !Holds(index_.Prefixes, index_.LongestPrefix, Clean(a, run_[a])))
+      return;
+    for (size_t b = nextRootStart_[run_[a] + 1]; b <= n_ - 1; b = nextRootStart_[b + 1]) {
+      if (!visit(b, true)) return;
+    }
+  }
+
+  // endingsByLast_: every distinct cleaned ending that fits, with the last c that gives
+  // it, latest first; the endings of cuts from c on are the first EndingsFrom(c).
+  void SortEndingsByLastPlace() {
+    if (!endingsByLast_.empty() || sorted_) return;
+    sorted_ = true;
+    StringSet seen;
+    for (size_t c = n_ + 1; c-- > 1;) {
+      if (nextEnding_[c] != c) continue;
+      const std::string_view ending = Clean(c, n_);
+      if (seen.emplace(ending).second) endingsByLast_.emplace_back(c, ending);
+    }
+  }
+  size_t EndingsFrom(size_t c) const {
+    return static_cast<size_t>(std::partition_point(endingsByLast_.begin(), endingsByLast_.end(),
+                                                    [c](const auto& e) { return e.first >= c; }) -
+                               endingsByLast_.begin());
+  }
+
+  // Every distinct (cleaned root, cleaned ending) of the cuts whose root starts at b or
+  // later, with the largest such b, largest first: those from b on are a prefix.
+  const std::vector<RootEnding>& RootsAndEndingsFrom(std::string_view preverb) {
+    auto [it, fresh] = rootsAndEndings_.try_emplace(std::string(preverb));
+    std::vector<RootEnding>& pairs = it->second;
+    if (!fresh) return pairs;
+    StringSet seen;
+    std::unordered_map<std::string, size_t> combined;
+    std::string key;
+    std::vector<size_t> ends;
+    const auto add = [&](size_t b, std::string_view root, std::string_view ending) {
+      key.assign(root).append(",").append(ending);
+      if (seen.insert(key).second) pairs.push_back({b, root, ending});
+    };
+    for (size_t b = n_; b-- > 0;) {
+      ends.clear();
+      RootEnds(b, &preverb, false, ends);
+      for (size_t c : ends) {
+        if (c > run_[b]) {
+          const std::string_view root = Clean(b, c);
+          size_t& done = combined[std::string(root)];
+          const size_t count = EndingsFrom(c);
+          for (size_t i = done; i < count; ++i) add(b, root, endingsByLast_[i].second);
+          done = std::max(done, count);
+          break;
+        }
+        add(b, Clean(b, c), Clean(c, n_));
+      }
+    }
+    return pairs;
+  }
+
+  const AnalysisIndex& index_;
+  std::string_view word_;
+  size_t n_;
+  std::vector<size_t> run_;
+  std::vector<size_t> nextEnding_;
+  std::vector<size_t> nextRootStart_;
+  std::vector<std::pair<size_t, std::string_view>> endingsByLast_;
+  bool sorted_ = false;
+  std::unordered_map<std::string, std::vector<RootEnding>> rootsAndEndings_;
+  std::string pair_;
+};
+
+void TGeorgian::Analyse(std::string_view word, int32_t mode) {
+  const size_t n = word.size();
+  if (n < 2 || mode < 1 || mode > 3) return;
+  if (mode == 2) {
+    // The suggester sees every root with its ending.
+    for (size_t c = 1; c <= n; ++c) AnalyseCut(word, 0, 0, c, mode);
+    return;
+  }
+  WordCuts cuts(*this, word);
+  // Mode 3 keeps each tag once, so each distinct cleaned verb form is analysed once.
+  // The verbal analysis of a cut depends on its cleaned pieces only.
+  const std::vector<WordCuts::Tuple> verbForms = cuts.VerbTuples();
+  if (mode == 3) {
+    cuts.ForEachCut(false, [&](size_t a, size_t b, size_t c) { AnalyseCut(word, a, b, c, 3); });
+    for (const WordCuts::Tuple& t : verbForms)
+      AnalyseVerbCut(t.Preverb, t.Prefix, t.Root, t.Ending, 3);
+    collation_.SortUnique(Results);
+    return;
+  }
+  // Mode 1 keeps every line in walk order; the walk over verb cuts is needed only when
+  // some cleaned verb form is known.
+  const bool anyVerb = std::any_of(verbForms.begin(), verbForms.end(), [&](const auto& t) {
+    return !AnalyseVerb(t.Preverb, t.Prefix, t.Root, t.Ending).empty();
+  });
+  cuts.ForEachCut(anyVerb, [&](size_t a, size_t b, size_t c) { AnalyseCut(word, a, b, c, 1); });
 }
 
 void TGeorgian::AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, int32_t mode) {
@@ -31,14 +362,19 @@ void TGeorgian::AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, 
       const std::string lines = DescribeNoun(preverb, prefix, root, ending);
       for (std::string_view line : CommaFields(lines)) Results.Add(std::string(line));
     } else {
-      Results.Add("n:" + CaseOfEnding(ending) + ";");
+      Results.Add(std::string("n:").append(CaseOfEnding(ending)).append(";"));
     }
   }
+  if (mode == 1) AnalyseVerbCut(preverb, prefix, root, ending, 1);
+}
+
+void TGeorgian::AnalyseVerbCut(std::string_view preverb, std::string_view prefix,
+                               std::string_view root, std::string_view ending, int32_t mode) {
   if (AnalyseVerb(preverb, prefix, root, ending).empty()) return;
   Results.Add(std::string());
   const std::string lines = DescribeVerb(preverb, prefix, root, ending, mode == 1 ? 1 : 2);
   for (std::string_view line : CommaFields(lines)) {
-    Results.Add(mode == 1 ? std::string(line) : "v:" + std::string(line) + ";");
+    Results.Add(mode == 1 ? std::string(line) : std::string("v:").append(line).append(";"));
   }
 }
 

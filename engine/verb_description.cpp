@@ -125,8 +125,11 @@ std::string TGeorgian::VerbFeatureText(std::string_view code, int32_t mode) cons
     if (screeve >= 1 && screeve <= 12) text += kScreeveNames[static_cast<size_t>(screeve)];
     text += '(';
     text += PersonPronoun(first);
-    if (!second.empty()) text += ";" + PersonPronoun(second);
-    if (!third.empty()) text += ";" + PersonPronoun(third);
+    for (const std::string* slot : {&second, &third}) {
+      if (slot->empty()) continue;
+      text += ';';
+      text += PersonPronoun(*slot);
+    }
     text += ");";
     return text;
   }

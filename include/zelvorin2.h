@@ -97,7 +97,7 @@ ZELVORIN2_API ZVariant* sentence_word(ZVariant* result, const char* sentence, in
  * useEndingHeadB 0 or not chooses one of the two readings of the empty ending. */
 ZELVORIN2_API int32_t checkw(const char* word, int32_t useEndingHeadB, int32_t allowAnalysis);
 /* As checkw, with the word as a zero-terminated text: writes 1 to *verdict for a
- * correct word and -1 for one that is not. */
+ * correct word and -1 for one that is not. A NULL verdict fails the call. */
 ZELVORIN2_API void mychange1(const char* word, int32_t useEndingHeadB, int32_t* verdict,
                              int32_t allowAnalysis);
 /* Adds the word (counted text, cut as for checkw) to the custom dictionary and saves

@@ -17,26 +17,35 @@ TGeoConfig TGeoConfig::LoadCodeTables(const std::string& iniPath) {
   return config;
 }
 
+namespace {
+
+// A key of a letter number or font number: the letter followed by the number.
+std::string NumberedKey(char letter, int n) {
+  return std::string(1, letter).append(std::to_string(n));
+}
+
+}  // namespace
+
 TGeoConfig TGeoConfig::FromIni(const IniFile& ini) {
   TGeoConfig config;
   config.InstallDir = ini.ReadString("path", "Installdir", "");
   config.EditionName = ini.ReadString("Edition", "edition", "");
   for (int c = 1; c <= kClassCount; ++c) {
-    const std::string section = "CodesClass=" + ClassLetter(c);
+    const std::string section = std::string("CodesClass=").append(ClassLetter(c));
     for (int n = 1; n <= kLetterCount; ++n) {
-      config.CodeTables[c][n] = ini.ReadInteger(section, "a" + std::to_string(n), 0);
+      config.CodeTables[c][n] = ini.ReadInteger(section, NumberedKey('a', n), 0);
     }
   }
   for (int c = 1; c <= kClassCount; ++c) {
     config.FontClassCounts[c] = ini.ReadInteger("FontsClassCounts", ClassLetter(c), 0);
   }
   for (int c = 1; c <= kClassCount; ++c) {
-    const std::string section = "FontsClass=" + ClassLetter(c);
+    const std::string section = std::string("FontsClass=").append(ClassLetter(c));
     // Fonts beyond the table's 500 entries are not kept.
     for (int n = 1; n <= config.FontClassCounts[c] && config.FontCount < kMaxFonts; ++n) {
       ++config.FontCount;
       config.FontClasses.push_back(
-          {ini.ReadString(section, "f" + std::to_string(n), "error"), std::to_string(c)});
+          {ini.ReadString(section, NumberedKey('f', n), "error"), std::to_string(c)});
     }
   }
   config.IndexInternalCoding();

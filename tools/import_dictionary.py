@@ -23,6 +23,8 @@ import sys
 import tarfile
 import tempfile
 
+import georgian_verbs
+
 # Unicode Georgian letter to the internal coding, letter for letter.
 GEORGIAN = "აბგდევზთიკლმნოპჟრსტუფქღყშჩცძწჭხჯჰ"
 INTERNAL = "abgdevzTiklmnopJrstufqRySCcZwWxjh"
@@ -639,8 +641,9 @@ def build(entries, aff, infer_min):
     lex = build_nouns(entries, aff)
     inferred = infer_nouns(entries, lex, aff, known, infer_min) if infer_min else 0
     lex.freeze()
+    lex.verbs = georgian_verbs.build(entries, known)  # verb forms that its rows give leave the word list
     words = set()
-    stats = collections.Counter()
+    stats = collections.Counter(lex.verbs.stats)
     for (word, flags), fs in zip(entries, forms):
         for form in fs:
             if not is_georgian(form):
@@ -650,7 +653,7 @@ def build(entries, aff, infer_min):
                 continue
             if not flags:
                 words.add(form)  # every plain word of the dictionary stays listed
-            elif not lex.accepts(form, "b"):
+            elif not lex.accepts(form, "b") and not lex.verbs.gives(form):
                 words.add(form)
                 noun = bool(flags & NOUN_FLAGS.keys())
                 stats[f"{'noun' if noun else 'other'} forms left to the word list"] += 1
@@ -735,16 +738,7 @@ def write_lexicon(out, lex, words, infer_min):
         header + ["Every plain word of the dictionary and the forms that the analysis does not give."],
         word_rows,
     )
-    write_section(
-        os.path.join(out, "conjugations.txt"),
-        header + ["Verbs are still listed as words; no conjugation rows yet."],
-        [],
-    )
-    write_section(
-        os.path.join(out, "verbroots.txt"),
-        header + ["Verbs are still listed as words; no verb roots yet."],
-        [],
-    )
+    georgian_verbs.write_sections(out, header, lex.verbs, write_section)
 
 
 def main(argv):

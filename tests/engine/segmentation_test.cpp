@@ -88,6 +88,16 @@ class WordMaker {
     }
     return w;
   }
+  // Pieces of verb forms with non-letters between them, so that cleaned pieces stop
+  // short in every place.
+  std::string TokenWord() {
+    static const std::vector<std::string> tokens = {"da",  "mi",   "a", "i",    "wer", "xat",
+                                                    "tes", "s",    "T", "o",    "e",   "1",
+                                                    ".",   "\x1f", "0", "saxl", "is",  ""};
+    std::string w;
+    for (int n = 2 + Below(6); n > 0; --n) w += Pick(tokens);
+    return w;
+  }
   std::string RandomWord() {
     static const std::string letters = "abdeiklmnostwxTZSr";
     std::string w;
@@ -117,8 +127,10 @@ TEST_F(Segmentation, SameResultsAsTheWalkOverEveryCut) {
   int analysed = 0;
   for (int head : {0, 1}) {
     engine_->SelectEndingHead(head);
-    for (int n = 0; n < 2500; ++n) {
-      const std::string word = n % 2 == 0 ? maker.LexiconWord() : maker.RandomWord();
+    for (int n = 0; n < 4000; ++n) {
+      const std::string word = n % 3 == 0   ? maker.LexiconWord()
+                               : n % 3 == 1 ? maker.TokenWord()
+                                            : maker.RandomWord();
       ExpectSameAsLiteral(*engine_, word);
       engine_->Results.Clear();
       engine_->Analyse(word, 1);
@@ -127,6 +139,82 @@ TEST_F(Segmentation, SameResultsAsTheWalkOverEveryCut) {
   }
   // The lexicon-derived words reach the analysers, not only the filters.
   EXPECT_GT(analysed, 500);
+  // Forms repeated between non-letters: ranges of cuts whose pieces clean alike.
+  for (const char* word :
+       {"1dawerT1wers1dawerT", "dawerT1wers1dawerT1", "wers.wers.wers.wers", "1wer1s1wer1s1",
+        "\x1f"
+        "dawerT\x1f"
+        "1wers",
+        "i1wer1i1wer", "dadadawers1", "saxlis1saxlis1saxlis", "1.1.1.1.1.1.1", "ddddddddddddddd"}) {
+    ExpectSameAsLiteral(*engine_, word);
+  }
+}
+
+// A generated lexicon: short random pieces, so that words made of them have many
+// analyses, with several preverbs, prefixes of one and two letters and empty endings.
+TEST(SegmentationGenerated, SameResultsOnAGeneratedLexicon) {
+  std::mt19937_64 random(99);
+  const auto piece = [&](int from, int to) {
+    static const std::string letters = "abdeiolmrstTw";
+    std::string w;
+    for (int n = std::uniform_int_distribution<int>(from, to)(random); n > 0; --n)
+      w += letters[std::uniform_int_distribution<size_t>(0, letters.size() - 1)(random)];
+    return w;
+  };
+  const std::vector<std::string> preverbs = {"", "da", "mi", "a", "wa"};
+  const std::vector<std::string> prefixes = {"", "a", "i", "ie"};
+  LexiconSections s = testing::MinimalLexicon();
+  std::vector<std::string> roots, endings;
+  for (int i = 0; i < 40; ++i) roots.push_back(piece(1, 3));
+  for (int i = 0; i < 12; ++i) endings.push_back(piece(0, 2));
+  for (int i = 0; i < 200; ++i) {
+    const std::string stem = piece(1, 4);
+    s.Stems.push_back("n" + std::to_string(i % 3) + "," + std::to_string(stem.size()) + "," + stem +
+                      ",ars," + (i % 2 ? "adm" : "sul"));
+  }
+  for (const std::string& e : endings) s.Endings.push_back("_" + e + ",n1,n2,");
+  for (int i = 0; i < 120; ++i) {
+    s.VerbRoots.push_back(roots[static_cast<size_t>(i) % roots.size()] + "," +
+                          preverbs[static_cast<size_t>(i) % preverbs.size()] + ",k" +
+                          std::to_string(i % 4) + "," + (i % 3 == 0 ? "" : "ab") + ",");
+  }
+  for (int i = 0; i < 300; ++i) {
+    const std::string letter = i % 3 == 0 ? "" : i % 3 == 1 ? "a," : "b,";
+    s.Conjugations.push_back("k" + std::to_string(i % 4) + "," +
+                             prefixes[static_cast<size_t>(i) % prefixes.size()] + "_" +
+                             endings[static_cast<size_t>(i) % endings.size()] + "," + letter +
+                             testing::FormCode(1 + i % 3, 1 + i % 3, 1 + i % 12) + ",");
+  }
+  for (int i = 0; i < 12; ++i) s.CaseTable.push_back(endings[static_cast<size_t>(i)] + ",c,,x,");
+  const auto engine = testing::Installation(s).Engine();
+  WordMaker maker(5);
+  int analysed = 0;
+  for (int n = 0; n < 3000; ++n) {
+    // Forms of the lexicon: a VerbRoots row with a conjugation row of its class, or a
+    // stem with an ending; now and then any pieces.
+    std::string w;
+    for (int parts = 1 + maker.Below(3); parts > 0; --parts) {
+      const auto i = static_cast<size_t>(maker.Below(120));
+      const size_t j = i % 4 + 4 * static_cast<size_t>(maker.Below(75));
+      const std::string stem(CommaFields(s.Stems[static_cast<size_t>(maker.Below(200))])[2]);
+      switch (maker.Below(3)) {
+        case 0:
+          w += preverbs[i % 5] + prefixes[j % 4] + roots[i % 40] + endings[j % 12];
+          break;
+        case 1:
+          w += stem + maker.Pick(endings);
+          break;
+        default:
+          w +=
+              maker.Pick(preverbs) + maker.Pick(prefixes) + maker.Pick(roots) + maker.Pick(endings);
+      }
+      if (maker.Below(2) == 0) w += maker.Noise();
+    }
+    if (maker.Below(4) == 0) w.insert(0, maker.Noise());
+    ExpectSameAsLiteral(*engine, w);
+    analysed += engine->Results.Count() > 0;
+  }
+  EXPECT_GT(analysed, 300);
 }
 
 TEST(SegmentationBundled, SameResultsOnTheBundledLexicon) {
