@@ -14,7 +14,7 @@ namespace zelvorin::cli {
 
 // The settings of a suggestion request. The defaults were chosen with zelvorin-tune: on
 // single-edit misspellings of lexicon forms, no prefix requirement with distance 2 puts
-// the intended word first most often (87%, in the first ten 99%); a shared prefix loses
+// the intended word first most often (84%, in the first ten 99%); a shared prefix loses
 // every misspelling of the first letters, and distance 3 only adds candidates.
 // What orders candidates at the same word distance, before the engine's collation order.
 enum class TieBreak {
