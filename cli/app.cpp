@@ -280,11 +280,21 @@ std::string ConfigPath(const Settings& settings) {
 
 std::string DisplayName(const std::string& file) { return file == "-" ? "<stdin>" : file; }
 
+// The whole of a stream, read in large blocks.
+std::string ReadAll(std::istream& in) {
+  std::string text;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    text.append(block, static_cast<size_t>(in.gcount()));
+  }
+  return text;
+}
+
 std::string ReadInput(const std::string& file, std::istream& in) {
-  if (file == "-") return std::string(std::istreambuf_iterator<char>(in), {});
+  if (file == "-") return ReadAll(in);
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw std::runtime_error(file + ": cannot open the file");
-  std::string text(std::istreambuf_iterator<char>(stream), {});
+  std::string text = ReadAll(stream);
   if (stream.bad()) throw std::runtime_error(file + ": cannot read the file");
   return text;
 }

@@ -91,10 +91,11 @@ void IspellPipe::CheckText(std::string_view text, size_t offset, std::ostream& o
       if (!terse_) out << "*\n";
     } else if (verdict.Kind == Verdict::Analysed) {
       if (!terse_) {
-        if (verdict.Root.empty()) {
+        const std::string& root = speller_.RootOf(token.Word);
+        if (root.empty()) {
           out << "*\n";
         } else {
-          out << "+ " << codec_.Output(verdict.Root, token.AllCapitals) << '\n';
+          out << "+ " << codec_.Output(root, token.AllCapitals) << '\n';
         }
       }
     } else {

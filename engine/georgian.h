@@ -13,6 +13,7 @@
 #include "text/collation.h"
 #include "text/geo_config.h"
 #include "text/geo_list.h"
+#include "text/row_index.h"
 
 namespace zelvorin {
 
@@ -51,6 +52,10 @@ class TGeorgian {
   // --- Word check and the custom dictionary (word_check.cpp) ---
   bool IsKnownWord(std::string_view word) const;
   bool CheckWord(std::string_view word, int32_t useEndingHeadB, int32_t allowAnalysis);
+  // The verdict of CheckWord, with the same effect on row 0 of Endings, but without
+  // collecting the analysis lines: Results keeps what it held. For callers that need
+  // only the verdict; it stops at the first analysis found.
+  bool AcceptsWord(std::string_view word, int32_t useEndingHeadB, int32_t allowAnalysis);
   void AddCustomWord(std::string_view word);
 
   // --- Segmentation driver (segmentation.cpp) ---
@@ -146,6 +151,22 @@ class TGeorgian {
   };
   const AnalysisIndex& Index();
   class WordCuts;
+  // Whether any cut of the word has a nominal or verbal analysis (segmentation.cpp).
+  bool HasAnalysis(std::string_view word);
+  // Whether AnalyseNoun accepts the cut without preverb and prefix (noun_analysis.cpp).
+  bool IsNounCut(std::string_view root, std::string_view ending) const;
+  // The Stems row that begins with the key and a comma, or -1 (noun_analysis.cpp).
+  int FindStemRow(std::string_view key) const;
+
+  // Hash lookups beside the halving searches of the lists that stand in collation order,
+  // where both find the same row; empty for a list that is not sorted (lexicon.cpp).
+  struct LookupIndex {
+    RowIndex Words;       // by the whole row
+    RowIndex Stems;       // by class "," length "," stem
+    RowIndex EndingKeys;  // by the whole key
+    RowIndex StemTexts;   // Stems by the stem alone: whether a root is a stem of any class
+  };
+  void BuildLookups();
 
   // Decodes the lexicon bytes straight into the six sections.
   void LoadSections(std::string_view data);
@@ -167,6 +188,7 @@ class TGeorgian {
   mutable std::optional<std::vector<int64_t>> stemLengths_;
   // Built at construction (Index()); the lexicon lists do not change afterwards.
   std::unique_ptr<AnalysisIndex> index_;
+  LookupIndex lookup_;
 };
 
 // The text of a row before its first comma.

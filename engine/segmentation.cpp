@@ -348,6 +348,22 @@ void TGeorgian::Analyse(std::string_view word, int32_t mode) {
   cuts.ForEachCut(anyVerb, [&](size_t a, size_t b, size_t c) { AnalyseCut(word, a, b, c, 1); });
 }
 
+bool TGeorgian::HasAnalysis(std::string_view word) {
+  const size_t n = word.size();
+  if (n < 2) return false;
+  // The nominal cuts first: they are cheap, and most words found are nominal forms.
+  const AnalysisIndex& index = Index();
+  for (size_t c = 1; c <= n; ++c) {
+    if (n - c + 1 > index.LongestEndingKey || c + 1 > index.LongestStemRow) continue;
+    if (IsNounCut(word.substr(0, c), word.substr(c))) return true;
+  }
+  WordCuts cuts(*this, word);
+  for (const WordCuts::Tuple& t : cuts.VerbTuples()) {
+    if (!AnalyseVerb(t.Preverb, t.Prefix, t.Root, t.Ending).empty()) return true;
+  }
+  return false;
+}
+
 void TGeorgian::AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, int32_t mode) {
   const std::string_view preverb = word.substr(0, a);
   const std::string_view prefix = word.substr(a, b - a);
