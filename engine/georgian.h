@@ -139,11 +139,11 @@ class TGeorgian {
   struct AnalysisIndex {
     size_t LongestEndingKey = 0;  // of EndingKeys
     size_t LongestStemRow = 0;    // of Stems
-    StringSet Preverbs;           // the preverb fields of VerbRoots
-    StringSet Roots;              // the root fields of VerbRoots
-    StringSet RootPreverbs;       // root "," preverb of every VerbRoots row
-    StringSet Prefixes;           // the prefixes of the Conjugations keys
-    StringSet VerbEndings;        // the endings of the Conjugations keys
+    TextSet Preverbs;             // the preverb fields of VerbRoots
+    TextSet Roots;                // the root fields of VerbRoots
+    TextSet RootPreverbs;         // root "," preverb of every VerbRoots row
+    TextSet Prefixes;             // the prefixes of the Conjugations keys
+    TextSet VerbEndings;          // the endings of the Conjugations keys
     size_t LongestPreverb = 0;
     size_t LongestRoot = 0;
     size_t LongestPrefix = 0;

@@ -41,24 +41,29 @@ bool TGeorgian::IsNounCut(std::string_view root, std::string_view ending) const 
   // AnalyseNoun without building its answer: whether some class of the ending's row has
   // a stem row for the root.
   if (root.empty()) return false;
+  // Most pieces of a word are no stem of any class: one probe rules them out first. (A
+  // root with a comma makes a key of more fields, which only the halving search reads.)
+  if (!lookup_.StemTexts.Empty() && root.find(',') == std::string_view::npos &&
+      lookup_.StemTexts.Find(root) < 0) {
+    return false;
+  }
   std::string key = "_";
   key += ending;
   if (!IsEndingKey(key)) return false;
   const int i = key == "_" ? 0 : collation_.FindNearest(Endings, key);
   if (i >= Endings.Count()) return false;
-  const std::string& row = Endings.Items[static_cast<size_t>(i)];
+  const std::string_view row = Endings.Items[static_cast<size_t>(i)];
   if (KeyOf(row) != key) return false;
-  // Most pieces of a word are no stem of any class: one probe rules them out. (A root
-  // with a comma makes a key of more fields, which only the halving search reads.)
-  if (!lookup_.StemTexts.Empty() && root.find(',') == std::string_view::npos &&
-      lookup_.StemTexts.Find(root) < 0) {
-    return false;
-  }
-  const std::vector<std::string_view> fields = CommaFields(row);
   const std::string length = std::to_string(root.size());
   std::string stemKey;
-  for (size_t f = 1; f < fields.size(); ++f) {
-    stemKey.assign(fields[f]).append(",").append(length).append(",").append(root);
+  // The classes: every field after the key that a comma ends.
+  for (size_t from = row.find(',') + 1, comma; (comma = row.find(',', from)) != row.npos;
+       from = comma + 1) {
+    stemKey.assign(row.substr(from, comma - from))
+        .append(",")
+        .append(length)
+        .append(",")
+        .append(root);
     if (FindStemRow(stemKey) >= 0) return true;
   }
   return false;

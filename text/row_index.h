@@ -36,6 +36,29 @@ class RowIndex {
   };
   std::vector<Slot> slots_;
   uint64_t mask_ = 0;
+  // Two bits for every key in a table small enough to stay in the processor's cache: a
+  // text whose bits are not both set is no key, and is answered without a probe.
+  std::vector<uint64_t> filter_;
+  int filterShift_ = 64;
+  bool MayHold(uint64_t hash) const;
+  void Remember(uint64_t hash);
+};
+
+// A set of texts, filled and then sealed, answered by a RowIndex over its own texts.
+class TextSet {
+ public:
+  TextSet() = default;
+  TextSet(const TextSet&) = delete;  // the index points into texts_
+  TextSet& operator=(const TextSet&) = delete;
+
+  void Insert(std::string_view text) { texts_.emplace_back(text); }
+  // Drops duplicates and builds the index; Insert must not be called afterwards.
+  void Seal();
+  bool Contains(std::string_view text) const { return index_.Find(text) >= 0; }
+
+ private:
+  std::vector<std::string> texts_;
+  RowIndex index_;
 };
 
 }  // namespace zelvorin
