@@ -36,10 +36,10 @@ void RowIndex::Remember(uint64_t hash) {
 
 RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf)
     : rows_(&rows), keyOf_(std::move(keyOf)) {
-  size_t size = 16;
-  while (size < rows.size() * 2) size *= 2;
+  // Three slots for every two rows: probes stay short, and the filter turns most texts
+  // that are no key away before they probe.
+  const size_t size = std::max<size_t>(16, rows.size() + rows.size() / 2);
   slots_.assign(size, Slot{});
-  mask_ = size - 1;
   // Sixteen filter bits a row: about one text in a hundred that is no key gets through.
   int bits = 10;
   while ((size_t{1} << bits) < rows.size() * 16) ++bits;
@@ -51,7 +51,7 @@ RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf)
     const uint64_t hash = Hash(*key);
     const auto check = static_cast<uint32_t>(hash >> 32);
     Remember(hash);
-    for (uint64_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
+    for (size_t slot = Start(hash);; slot = Next(slot)) {
       Slot& entry = slots_[slot];
       if (entry.Row == 0) {
         entry = {static_cast<uint32_t>(r + 1), check};
@@ -68,7 +68,7 @@ int RowIndex::Find(std::string_view key) const {
   const uint64_t hash = Hash(key);
   if (!MayHold(hash)) return -1;
   const auto check = static_cast<uint32_t>(hash >> 32);
-  for (uint64_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
+  for (size_t slot = Start(hash);; slot = Next(slot)) {
     const Slot& entry = slots_[slot];
     if (entry.Row == 0) return -1;
     if (entry.Check == check && *keyOf_((*rows_)[entry.Row - 1]) == key) {

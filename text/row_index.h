@@ -35,7 +35,11 @@ class RowIndex {
     uint32_t Check = 0;
   };
   std::vector<Slot> slots_;
-  uint64_t mask_ = 0;
+  // The first slot of a hash: its low 32 bits scaled to the table (rows fit in 32 bits).
+  size_t Start(uint64_t hash) const {
+    return static_cast<size_t>(((hash & 0xFFFFFFFFu) * slots_.size()) >> 32);
+  }
+  size_t Next(size_t slot) const { return slot + 1 == slots_.size() ? 0 : slot + 1; }
   // Two bits for every key in a table small enough to stay in the processor's cache: a
   // text whose bits are not both set is no key, and is answered without a probe.
   std::vector<uint64_t> filter_;
