@@ -178,40 +178,36 @@ std::vector<std::string> SingleEdits(std::string_view word, std::string_view alp
   return edits;
 }
 
-LetterTriples::LetterTriples(const TGeorgian& engine)
-    : seen_(std::make_unique<std::bitset<64 * 64 * 64>>()) {
-  // 0 stands for the edge of the word, 1 to 33 for the letters; other bytes share codes,
-  // which only lets more texts through.
+LetterRuns::LetterRuns(const TGeorgian& engine) : seen_(std::make_unique<std::bitset<kRuns>>()) {
+  // 0 stands for the edge of the word, 1 to 33 for the letters, 34 for any other byte.
   for (int c = 0; c < 256; ++c) {
     const int n = engine.Alphabet().LetterNumber(static_cast<unsigned char>(c));
-    code_[c] = static_cast<uint8_t>(n >= 1 && n <= 33 ? n : 34 + c % 30);
+    code_[c] = static_cast<uint8_t>(n >= 1 && n <= 33 ? n : 34);
   }
   for (const TGeoList* list : {&engine.Words, &engine.CustomWords}) {
     for (const std::string& w : list->Items) {
-      unsigned char a = 0, b = 0;
-      for (size_t i = 0; i <= w.size(); ++i) {
-        const unsigned char c = i < w.size() ? code_[static_cast<unsigned char>(w[i])] : 0;
-        if (i > 0) seen_->set(Index(a, b, c));
-        a = b;
-        b = c;
-      }
+      ForEachRun(w, [&](size_t run) {
+        seen_->set(run);
+        return true;
+      });
     }
   }
 }
 
-size_t LetterTriples::Index(unsigned char a, unsigned char b, unsigned char c) {
-  return (static_cast<size_t>(a) * 64 + b) * 64 + c;
-}
-
-bool LetterTriples::MayBeWord(std::string_view text) const {
-  unsigned char a = 0, b = 0;
-  for (size_t i = 0; i <= text.size(); ++i) {
-    const unsigned char c = i < text.size() ? code_[static_cast<unsigned char>(text[i])] : 0;
-    if (i > 0 && !seen_->test(Index(a, b, c))) return false;
-    a = b;
-    b = c;
+template <typename F>
+bool LetterRuns::ForEachRun(std::string_view text, F&& f) const {
+  // The text with an edge on either side, in windows of kLength codes.
+  size_t run = 0;
+  for (size_t i = 0; i < text.size() + 2; ++i) {
+    const size_t c = i == 0 || i > text.size() ? 0 : code_[static_cast<unsigned char>(text[i - 1])];
+    run = (run * kCodes + c) % kRuns;
+    if (i + 1 >= kLength && !f(run)) return false;
   }
   return true;
+}
+
+bool LetterRuns::MayBeWord(std::string_view text) const {
+  return ForEachRun(text, [&](size_t run) { return seen_->test(run); });
 }
 
 Suggester::Suggester(TGeorgian& engine, RankingSettings settings)
@@ -231,12 +227,12 @@ std::vector<std::string> Suggester::Suggestions(std::string_view word) {
     if (!field.empty()) candidates.emplace_back(field);
   }
   if (settings_.SingleEdits) {
-    if (!triples_) triples_ = std::make_unique<LetterTriples>(engine_);
+    if (!runs_) runs_ = std::make_unique<LetterRuns>(engine_);
     std::vector<std::string> sorted = candidates;
     std::sort(sorted.begin(), sorted.end());
     const size_t found = candidates.size();
     for (std::string& edit : SingleEdits(word, alphabet_)) {
-      if (std::binary_search(sorted.begin(), sorted.end(), edit) || !triples_->MayBeWord(edit) ||
+      if (std::binary_search(sorted.begin(), sorted.end(), edit) || !runs_->MayBeWord(edit) ||
           !engine_.CheckWord(edit, settings_.UseEndingHeadB, 1)) {
         continue;
       }

@@ -86,23 +86,28 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
 // than two characters are left out, since every one-letter text passes the check.
 std::vector<std::string> SingleEdits(std::string_view word, std::string_view alphabet);
 
-// Letter triples of the lexicon's words, a word's edges included: a text holding a triple
-// that no word holds is very seldom a word, so most single edits need no analysis.
-class LetterTriples {
+// Runs of kLength letters of the lexicon's words, a word's edges included: a text holding
+// a run that no word holds is very seldom a word, so most single edits need no analysis.
+class LetterRuns {
  public:
-  explicit LetterTriples(const TGeorgian& engine);
+  static constexpr size_t kLength = 4;
+  explicit LetterRuns(const TGeorgian& engine);
   bool MayBeWord(std::string_view text) const;
 
  private:
-  static size_t Index(unsigned char a, unsigned char b, unsigned char c);
+  static constexpr size_t kCodes = 35;
+  static constexpr size_t kRuns = kCodes * kCodes * kCodes * kCodes;
+  // Calls f with the number of each run of text until f returns false.
+  template <typename F>
+  bool ForEachRun(std::string_view text, F&& f) const;
   uint8_t code_[256] = {};
-  std::unique_ptr<std::bitset<64 * 64 * 64>> seen_;
+  std::unique_ptr<std::bitset<kRuns>> seen_;
 };
 
 // Suggest with the morphology-guided candidates, ranked. With SingleEdits the words one
 // edit away that the check accepts join them: Suggest finds the near words of the lists
 // and recombines noun stems and endings, but a verb form or any other form that only the
-// analysis accepts it cannot find. Those single edits that LetterTriples passes and that
+// analysis accepts it cannot find. Those single edits that LetterRuns passes and that
 // are not candidates already are checked with CheckWord.
 class Suggester {
  public:
@@ -115,7 +120,7 @@ class Suggester {
   TGeorgian& engine_;
   RankingSettings settings_;
   std::string alphabet_;
-  std::unique_ptr<LetterTriples> triples_;  // built at the first request
+  std::unique_ptr<LetterRuns> runs_;  // built at the first request
 };
 
 }  // namespace zelvorin::cli

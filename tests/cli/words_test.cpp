@@ -238,22 +238,24 @@ TEST(Ranking, SingleEditsAreEveryTextOneEditAway) {
 
 TEST(Suggester, OffersTheSingleEditsThatOnlyTheAnalysisAccepts) {
   // wers is a verb form, in no word list: the near words and the noun recombinations
-  // cannot find it. weri and mers hold its letter triples, so the check is asked.
+  // cannot find it. wersi and mers hold its runs of four (edges included), so the check
+  // is asked.
   LexiconSections sections = testing::ToolLexicon();
-  sections.Words.insert(sections.Words.end(), {"mers", "weri"});
+  sections.Words.insert(sections.Words.end(), {"mers", "wersi"});
   const testing::Installation install(sections, {.ExtraIni = testing::ToolExtraIni()});
   const auto engine = install.Engine();
   Suggester suggester(*engine, {});
-  EXPECT_EQ(suggester.Suggestions("wesr"), (std::vector<std::string>{"wers", "weri"}));
-  EXPECT_EQ(suggester.Suggestions("wrs"), (std::vector<std::string>{"wers", "mers", "weri"}));
+  EXPECT_EQ(suggester.Suggestions("wesr"), (std::vector<std::string>{"wers", "wersi"}));
+  EXPECT_EQ(suggester.Suggestions("wrs"), (std::vector<std::string>{"wers", "mers", "wersi"}));
   Suggester plain(*engine, {.SingleEdits = false});
-  EXPECT_EQ(plain.Suggestions("wesr"), (std::vector<std::string>{"weri"}));
-  // A text with a triple that no word holds is not asked about ("cs" ends no word).
-  LetterTriples triples(*engine);
-  EXPECT_TRUE(triples.MayBeWord("wers"));
-  EXPECT_TRUE(triples.MayBeWord("saxli"));
-  EXPECT_FALSE(triples.MayBeWord("kacs"));
-  EXPECT_FALSE(triples.MayBeWord("sxal"));
+  EXPECT_EQ(plain.Suggestions("wesr"), (std::vector<std::string>{"wersi"}));
+  EXPECT_EQ(plain.Suggestions("wrs"), (std::vector<std::string>{"mers", "wersi"}));
+  // A text with a run that no word holds is not asked about.
+  LetterRuns runs(*engine);
+  EXPECT_TRUE(runs.MayBeWord("wers"));
+  EXPECT_TRUE(runs.MayBeWord("saxli"));
+  EXPECT_FALSE(runs.MayBeWord("kacs"));
+  EXPECT_FALSE(runs.MayBeWord("sxal"));
 }
 
 TEST(Describe, BlocksForNounsAndVerbs) {
