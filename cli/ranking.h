@@ -26,7 +26,9 @@ enum class TieBreak {
 // The settings of a suggestion request. The defaults were chosen with zelvorin-tune on
 // single-edit misspellings of dictionary forms: no prefix requirement with distance 2
 // finds the most intended words; a shared prefix loses every misspelling of the first
-// letters, and distance 3 only adds candidates.
+// letters, and distance 3 only adds candidates. With the single edits and Likeliest the
+// intended word comes first for 91% and among the first five for 98.6% (without the
+// single edits 86% and 93%: the rest are verb forms that Suggest cannot build).
 struct RankingSettings {
   int32_t PrefixLength = 0;
   int32_t MaxDistance = 2;
