@@ -173,6 +173,25 @@ class TGeorgian {
   // The lengths that NearStems can find a stem row under, ascending; built at first use
   // from Stems, which does not change after construction (morphology_suggestions.cpp).
   const std::vector<int64_t>& StemLengths() const;
+  // The suggestions' quick test for a distance of at most 3: every distinct letter that
+  // one text holds and the other lacks costs at least one edit, so a pair whose letter
+  // masks differ by more letters than the distance allows is passed over. Words grouped
+  // by length with their masks, and the mask of each Stems row key; built at first use
+  // from Words and Stems, which do not change after construction
+  // (morphology_suggestions.cpp).
+  struct NearIndex {
+    std::vector<std::vector<std::pair<uint64_t, uint32_t>>> WordsByLength;
+    std::vector<uint64_t> StemKeyMasks;  // by Stems index; 0 for a row without a key
+    static uint64_t LetterMask(std::string_view text);
+    // False when texts of these masks, at most 3 apart in length, must be further apart
+    // than maxDistance.
+    static bool MayBeWithin(uint64_t a, uint64_t b, int64_t maxDistance);
+  };
+  const NearIndex& Near() const;
+  mutable std::unique_ptr<NearIndex> near_;
+  // Words near word, through NearIndex: the same entries as the scan of the whole list.
+  void NearWordsByLength(std::string_view word, int32_t maxDistance);
+
   // One cut of Analyse's walk: preverb word[0, a), prefix [a, b), root [b, c), ending
   // [c, end).
   void AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, int32_t mode);
