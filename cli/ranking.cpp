@@ -233,7 +233,7 @@ std::vector<std::string> Suggester::Suggestions(std::string_view word) {
     const size_t found = candidates.size();
     for (std::string& edit : SingleEdits(word, alphabet_)) {
       if (std::binary_search(sorted.begin(), sorted.end(), edit) || !runs_->MayBeWord(edit) ||
-          !engine_.CheckWord(edit, settings_.UseEndingHeadB, 1)) {
+          !engine_.AcceptsWord(edit, settings_.UseEndingHeadB, 1)) {
         continue;
       }
       candidates.push_back(std::move(edit));

@@ -92,13 +92,17 @@ std::vector<std::string> SingleEdits(std::string_view word, std::string_view alp
 // a run that no word holds is very seldom a word, so most single edits need no analysis.
 class LetterRuns {
  public:
-  static constexpr size_t kLength = 4;
+  static constexpr size_t kLength = 3;
   explicit LetterRuns(const TGeorgian& engine);
   bool MayBeWord(std::string_view text) const;
 
  private:
   static constexpr size_t kCodes = 35;
-  static constexpr size_t kRuns = kCodes * kCodes * kCodes * kCodes;
+  static constexpr size_t kRuns = [] {
+    size_t runs = 1;
+    for (size_t i = 0; i < kLength; ++i) runs *= kCodes;
+    return runs;
+  }();
   // Calls f with the number of each run of text until f returns false.
   template <typename F>
   bool ForEachRun(std::string_view text, F&& f) const;
