@@ -2,6 +2,8 @@
 // export with arbitrary texts (counted, zero-terminated or NULL) and integers.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,9 @@ struct Setup {
   std::string CustomSeed;
   long long CustomSeedCount = 0;  // words of the custom dictionary at start
   bool StrictErrors = true;       // a call with valid pointers leaves no error
+  // On a full lexicon a distance above 3 returns nearly every word and every stem with
+  // every ending: a minute's work under the sanitizers, and nothing new to learn.
+  int32_t MaxDistanceCap = INT32_MAX;
 };
 
 Setup& TheSetup() {
@@ -76,7 +81,8 @@ class Argument {
     counted_ = counted;
   }
   const char* Get() const { return isNull_ ? nullptr : buffer_.data() + 4; }
-  // What the library sees of it.
+  // The counted length, and what the library sees of the text.
+  size_t Length() const { return isNull_ ? 0 : text_.size(); }
   std::string Seen() const {
     if (isNull_) return {};
     return counted_ ? text_ : std::string(text_.c_str());
@@ -93,6 +99,11 @@ class Argument {
 int32_t Setting(FuzzedDataProvider& fdp) {
   if (fdp.ConsumeBool()) return fdp.ConsumeIntegralInRange<int32_t>(-3, 12);
   return fdp.ConsumeIntegral<int32_t>();
+}
+
+// A suggestion's MaxDistance, within the cap of the installation.
+int32_t Distance(FuzzedDataProvider& fdp) {
+  return std::min(Setting(fdp), TheSetup().MaxDistanceCap);
 }
 
 // Reads the whole of a wide-string result, so that the sanitizers see a short one.
@@ -148,7 +159,7 @@ void CallOne(FuzzedDataProvider& fdp, ZVariant& variant) {
     case 5:
     case 6: {
       const Argument word(fdp, false);
-      const int32_t head = Setting(fdp), prefix = Setting(fdp), distance = Setting(fdp),
+      const int32_t head = Setting(fdp), prefix = Setting(fdp), distance = Distance(fdp),
                     morphology = Setting(fdp);
       const std::string first = suggest_pchar(word.Get(), head, prefix, distance, morphology);
       ExpectNoError();
@@ -162,7 +173,7 @@ void CallOne(FuzzedDataProvider& fdp, ZVariant& variant) {
       const Argument name(fdp, false);
       const int32_t zeroTerminated = fontcode1oo(name.Get());
       ExpectNoError();
-      if (name.Get() != nullptr && std::strlen(name.Get()) == name.Seen().size()) {
+      if (name.Get() != nullptr && std::strlen(name.Get()) == name.Length()) {
         Expect(zeroTerminated == fontcode1(name.Get()), "fontcode1 and fontcode1oo differ");
       }
       return;
@@ -220,7 +231,7 @@ void CallOne(FuzzedDataProvider& fdp, ZVariant& variant) {
     }
     case 16: {
       const Argument word(fdp, true);
-      const int32_t head = Setting(fdp), prefix = Setting(fdp), distance = Setting(fdp),
+      const int32_t head = Setting(fdp), prefix = Setting(fdp), distance = Distance(fdp),
                     morphology = Setting(fdp);
       suggest(result, word.Get(), head, prefix, distance, morphology);
       break;
@@ -242,6 +253,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (const char* ini = std::getenv("ZELVORIN_FUZZ_INI"); ini != nullptr && *ini != '\0') {
     setup.IniPath = ini;
     setup.StrictErrors = std::getenv("ZELVORIN_FUZZ_LAX") == nullptr;
+    setup.MaxDistanceCap = 3;
     const auto engine = zelvorin::TGeorgian::FromConfigFile(ini);
     setup.CustomPath = engine->CustomDictionaryPath();
     setup.CustomSeed = zelvorin::testing::ReadFile(setup.CustomPath);
