@@ -39,7 +39,9 @@ void BM_LoadBundledLexicon(benchmark::State& state) {
   size_t rows = 0;
   for (auto _ : state) {
     auto engine = TGeorgian::FromConfigFile(ini);
-    rows = engine->LexiconLines.Count();
+    rows = engine->Stems.Items.size() + engine->Endings.Items.size() + engine->Words.Items.size() +
+           engine->Conjugations.Items.size() + engine->VerbRoots.Items.size() +
+           engine->CaseTable.Items.size();
     benchmark::DoNotOptimize(engine);
   }
   state.counters["rows"] = static_cast<double>(rows);

@@ -110,7 +110,6 @@ class TGeorgian {
   TGeoList CustomWords;
   TGeoList Endings;
   TGeoList Stems;
-  TGeoList LexiconLines;
   TGeoList EndingKeys;
   TGeoList Conjugations;
   TGeoList VerbRoots;
@@ -148,7 +147,8 @@ class TGeorgian {
   const AnalysisIndex& Index();
   class WordCuts;
 
-  void DistributeSections();
+  // Decodes the lexicon bytes straight into the six sections.
+  void LoadSections(std::string_view data);
   // The lengths that NearStems can find a stem row under, ascending; built at first use
   // from Stems, which does not change after construction (morphology_suggestions.cpp).
   const std::vector<int64_t>& StemLengths() const;

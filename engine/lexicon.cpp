@@ -9,6 +9,81 @@ namespace zelvorin {
 
 std::string_view KeyOf(std::string_view row) { return row.substr(0, row.find(',')); }
 
+namespace {
+
+// Decodes lexicon bytes: a byte b stands for letter number b mod 60; a character code
+// below the comma's ends the row. Calls sink.Char for each character of a row and
+// sink.End when a row that is not empty ends; a row still open at the end of the data
+// is dropped, and the data ends at the first byte 26.
+template <class Sink>
+void DecodeRows(const TGeoConfig& config, std::string_view data, Sink& sink) {
+  std::array<int32_t, 256> decoded{};
+  for (int b = 0; b < 256; ++b) decoded[b] = config.LetterToChar(b % 60, kInternalClass);
+  const size_t end = data.find('\x1a');
+  if (end != std::string_view::npos) data = data.substr(0, end);
+  size_t length = 0;
+  for (char byte : data) {
+    const int32_t c = decoded[static_cast<unsigned char>(byte)];
+    if (c >= 44) {
+      sink.Char(static_cast<char>(c));
+      ++length;
+    } else if (length > 0) {
+      sink.End();
+      length = 0;
+    }
+  }
+}
+
+// Collects whole rows for a caller.
+template <class OnRow>
+struct RowSink {
+  void Char(char c) { row += c; }
+  void End() {
+    onRow(std::move(row));
+    row.clear();
+  }
+  std::string row;
+  OnRow onRow;
+};
+template <class OnRow>
+RowSink(std::string, OnRow) -> RowSink<OnRow>;
+
+// The walk through the sections: each marker row "2" ... "7" ends its section, looked
+// for only after the previous one.
+struct SectionWalk {
+  // The section (0..5) a row of the given length and first character goes to, or -1
+  // for a marker row or a row after the "7".
+  int Place(size_t length, char first) {
+    ++rows;
+    if (section < 6 && length == 1 && first == '2' + section) {
+      ++section;
+      return -1;
+    }
+    return section < 6 ? section : -1;
+  }
+  int section = 0;
+  long long rows = 0;
+};
+
+// Counts the rows of each section without keeping them, so that every section can be
+// given its exact size before the rows are stored.
+struct CountSink {
+  void Char(char c) {
+    if (length++ == 0) first = c;
+  }
+  void End() {
+    const int s = walk.Place(length, first);
+    if (s >= 0) ++counts[static_cast<size_t>(s)];
+    length = 0;
+  }
+  size_t length = 0;
+  char first = 0;
+  SectionWalk walk;
+  std::array<size_t, 6> counts{};
+};
+
+}  // namespace
+
 TGeorgian::TGeorgian(TGeoConfig config, EngineFiles files)
     : config_(std::move(config)), collation_(config_) {
   customPath_ = files.CustomDictionary ? *files.CustomDictionary : config_.FilePath("Custom.dic");
@@ -16,8 +91,7 @@ TGeorgian::TGeorgian(TGeoConfig config, EngineFiles files)
 
   CustomWords.LoadFromFile(customPath_);
   collation_.SortUnique(CustomWords);
-  LoadLexiconFile(LexiconLines, lexiconPath_);
-  DistributeSections();
+  LoadSections(ReadFileBytes(lexiconPath_));
   Index();
 }
 
@@ -31,48 +105,33 @@ void TGeorgian::LoadLexiconFile(TGeoList& list, const std::string& path) const {
 }
 
 void TGeorgian::DecodeLexicon(TGeoList& list, std::string_view data) const {
-  // A byte b stands for letter number b mod 60; a character code below the comma's ends
-  // the row. Computed once for all 256 byte values.
-  std::array<int32_t, 256> decoded{};
-  for (int b = 0; b < 256; ++b) decoded[b] = config_.LetterToChar(b % 60, kInternalClass);
-
-  const size_t end = data.find('\x1a');
-  if (end != std::string_view::npos) data = data.substr(0, end);
-  std::string row;
-  for (char byte : data) {
-    const int32_t c = decoded[static_cast<unsigned char>(byte)];
-    if (c >= 44) {
-      row += static_cast<char>(c);
-    } else if (!row.empty()) {
-      list.Add(std::move(row));
-      row.clear();
-    }
-  }
-  // A row still open at the end of the data is dropped.
+  RowSink sink{std::string(), [&list](std::string&& row) { list.Add(std::move(row)); }};
+  DecodeRows(config_, data, sink);
 }
 
 void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {
   Endings.Put(0, useEndingHeadB == 0 ? EndingHeadA : EndingHeadB);
 }
 
-void TGeorgian::DistributeSections() {
-  long long i = 0;
-  // Each section runs up to its marker row; reading past the last row raises the list
-  // error, so a missing marker fails the load.
-  const auto section = [this, &i](TGeoList& target, const char* marker) {
-    while (LexiconLines.Get(i) != marker) {
-      target.Add(LexiconLines.Get(i));
-      ++i;
-    }
-    ++i;
-  };
-  section(Stems, "2");
+void TGeorgian::LoadSections(std::string_view data) {
+  // The rows go straight into their sections, as distributing the list of all decoded
+  // rows would; counting first lets each section take its exact size.
+  CountSink counter;
+  DecodeRows(config_, data, counter);
+  TGeoList* const sections[6] = {&Stems, &Endings, &Words, &Conjugations, &VerbRoots, &CaseTable};
+  for (size_t s = 0; s < 6; ++s) sections[s]->Items.reserve(counter.counts[s]);
+  SectionWalk walk;
+  RowSink sink{std::string(), [&](std::string&& row) {
+                 const int s = walk.Place(row.size(), row[0]);
+                 if (s >= 0) sections[s]->Add(std::move(row));
+               }};
+  DecodeRows(config_, data, sink);
+
+  // A missing marker means running past the last row: the list error for the index one
+  // past it. An empty first section fails as soon as its marker is found.
+  if (walk.section < 1) throw ListError(walk.rows);
   if (Stems.Count() == 0) throw ListError(0);
-  section(Endings, "3");
-  section(Words, "4");
-  section(Conjugations, "5");
-  section(VerbRoots, "6");
-  section(CaseTable, "7");
+  if (walk.section < 6) throw ListError(walk.rows);
 
   EndingHeadA = "_" + Endings.Get(0);
   EndingHeadB = Endings.Get(1);

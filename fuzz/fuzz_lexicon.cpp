@@ -46,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // Probe words: the decoded rows themselves and pieces of them.
   int probes = 0;
-  for (const std::string& row : engine->LexiconLines.Items) {
+  std::vector<std::string> rows = engine->Words.Items;
+  rows.insert(rows.end(), engine->Stems.Items.begin(), engine->Stems.Items.end());
+  for (const std::string& row : rows) {
     if (++probes > 8) break;
     const std::string word = row.substr(0, 24);
     for (int32_t head : {0, 1}) engine->CheckWord(word, head, 1);

@@ -1,6 +1,8 @@
 // Construction of the engine: lexicon decoding, sections, heads and the custom dictionary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/georgian.h"
 #include "engine/lexicon_writer.h"
 #include "fixture.h"
@@ -42,7 +44,6 @@ TEST(Lexicon, SectionsAndHeads) {
   EXPECT_EQ(engine->Conjugations.Items, s.Conjugations);
   EXPECT_EQ(engine->VerbRoots.Items, s.VerbRoots);
   EXPECT_EQ(engine->CaseTable.Items, s.CaseTable);
-  EXPECT_EQ(engine->LexiconLines.Count(), 8 + 4 + 6);
   EXPECT_TRUE(engine->Results.Items.empty());
 }
 
@@ -91,7 +92,11 @@ TEST_F(Decoding, NoEmptyRowsAndTheOpenLastRowIsDropped) {
             "");
   const auto engine = inst_.Engine();
   EXPECT_EQ(engine->Stems.Items, Items{"x"});
-  EXPECT_EQ(engine->LexiconLines.Items.back(), "after");  // loaded but in no section
+  // The row after the last marker reaches no section.
+  for (const TGeoList* list : {&engine->Stems, &engine->Endings, &engine->Words,
+                               &engine->Conjugations, &engine->VerbRoots, &engine->CaseTable}) {
+    EXPECT_EQ(std::count(list->Items.begin(), list->Items.end(), "after"), 0);
+  }
   // The "7" without a row end is lost, and with it the load.
   std::string cut = body;
   cut.pop_back();

@@ -1,0 +1,701 @@
+// The subcommands of zelvorin, their option parsing and their help texts.
+#include "cli/app.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+
+#include "cli/convert.h"
+#include "cli/describe.h"
+#include "cli/ispell_pipe.h"
+#include "cli/progress.h"
+#include "cli/ranking.h"
+#include "cli/setup.h"
+#include "cli/speller.h"
+#include "cli/utf8.h"
+#include "engine/georgian.h"
+#include "text/hyphenation.h"
+
+namespace zelvorin::cli {
+
+namespace {
+
+// --- Help ---------------------------------------------------------------------------
+
+constexpr std::string_view kToolHelp =
+    R"(usage: zelvorin [--config FILE] [--internal] COMMAND [OPTIONS] [ARGUMENTS]
+       zelvorin -a
+
+Georgian spelling, analysis, hyphenation and font conversion. Text is read and
+written as UTF-8; Georgian letters are the Mkhedruli letters U+10D0 to U+10F0, and
+Mtavruli capitals (U+1C90 to U+1CB0) are checked as their Mkhedruli letters.
+
+Commands:
+  check [FILE...]         report misspelt words with suggestions
+  suggest WORD...         suggest corrections for words
+  describe WORD...        the grammatical analyses of words
+  syntax SENTENCE...      predicate, subject and objects of a sentence
+  hyphenate [FILE]        insert soft hyphens at syllable breaks
+  roots CODE[,CODE...]    the stems that carry qualification codes
+  add WORD...             add words to the personal dictionary
+  convert [FILE]          convert text between font codings and UTF-8
+  -a                      the ispell pipe protocol, for editors
+
+Options for every command:
+  --config FILE   read this Geo.ini instead of the bundled one
+  --internal      read and write the internal coding instead of UTF-8
+  --help          show the help of the tool or of a command
+  --version       show the version
+
+A WORD on the command line may be written in Georgian letters or in the internal
+transliteration (a b g d e v z T i k l m n o p J r s t u f q R y S C c Z w W x j h).
+
+Files: the configuration is share/zelvorin2/Geo.ini beside the directory of the
+executable; the personal dictionary is $XDG_DATA_HOME/zelvorin2/Custom.dic, or
+~/.local/share/zelvorin2/Custom.dic when XDG_DATA_HOME is not set, created empty on
+first use.
+
+Exit status: 0 success, 1 misspelt words found (check), 2 errors.
+)";
+
+constexpr std::string_view kSuggestionOptionsHelp =
+    R"(  --max N             show at most N suggestions (default 10)
+  --prefix-length N   candidates share the first N letters with the word (default 0)
+  --max-distance N    the largest word distance of a candidate (default 2)
+)";
+
+const std::map<std::string, std::string, std::less<>>& CommandHelp() {
+  static const std::map<std::string, std::string, std::less<>> help = {
+      {"check", std::string(R"(usage: zelvorin check [OPTIONS] [FILE...]
+
+Checks the spelling of every Georgian word of the files (standard input when no file
+is named, or for "-") and reports each misspelt word as
+  FILE:LINE:COLUMN: WORD: SUGGESTION, SUGGESTION, ...
+with lines and columns counted from 1, columns in characters. A word is a run of
+Georgian letters and soft hyphens; other text is not checked. Suggestions are ranked:
+by word distance to the word; at equal distance the word with two neighbouring
+letters swapped first, then the longer ending shared with the word, then alphabet
+order.
+
+Options:
+  --json              one JSON report on standard output instead of lines
+  --no-suggest        report the misspelt words without suggestions
+  --no-analysis       accept only words of the lexicon and the personal dictionary,
+                      without the morphological analysis
+)") + std::string(kSuggestionOptionsHelp) +
+                    R"(
+A progress bar is shown on standard error for inputs of 4 MiB or more when standard
+error is a terminal.
+
+Exit status: 0 when every word is correct, 1 when a word is misspelt, 2 on errors
+(an unreadable file, invalid UTF-8: reported with the byte offset).
+)"},
+      {"suggest", std::string(R"(usage: zelvorin suggest [OPTIONS] WORD...
+
+Suggests corrections for each word, likeliest first (ranked as for check), as
+  WORD: SUGGESTION, SUGGESTION, ...
+
+Options:
+)") + std::string(kSuggestionOptionsHelp)},
+      {"describe", R"(usage: zelvorin describe [--raw] WORD...
+
+Shows every grammatical analysis of each word as a block: the pieces of the word, its
+stem and the other parts, the case features of a noun or the voice, version, screeve
+and pronouns of a verb, and the category labels of the stem.
+
+Options:
+  --raw   print the description lines as the engine gives them, one a line
+)"},
+      {"syntax", R"(usage: zelvorin syntax SENTENCE...
+
+Reports the predicate, the subject and the objects of a sentence, one role a line:
+the label of the role, a tab and the word. The arguments are joined by blanks into one
+sentence. A sentence without a verb has no predicate and gives the line
+"no predicate found".
+)"},
+      {"hyphenate", R"(usage: zelvorin hyphenate [--mark=TEXT] [FILE]
+
+Copies the file (standard input when none) with a hyphenation mark inserted at every
+syllable break of every Georgian word. Marks already in a word are replaced.
+
+Options:
+  --mark=TEXT   the mark to insert (default the soft hyphen U+00AD; --mark=- for a
+                visible one)
+)"},
+      {"roots", R"(usage: zelvorin roots CODE[,CODE...]
+
+Lists, one a line, the stems of the lexicon whose qualification holds one of the
+codes, such as ars or zmn; for zmn alone also the verb roots. Codes are written in the
+internal transliteration or in Georgian letters.
+)"},
+      {"add", R"(usage: zelvorin add WORD...
+
+Adds the words to the personal dictionary; they are correct from then on.
+)"},
+      {"convert", R"(usage: zelvorin convert (--from CODING | --from-font NAME)
+                        (--to CODING | --to-font NAME) [FILE]
+
+Converts the whole file (standard input when none) from one coding to another and
+writes it to standard output. A CODING is a code class number of the configuration
+(1 the internal coding, for instance) or utf8; a font NAME is looked up in the fonts
+that the configuration lists for each class. Characters without a letter number pass
+through unchanged; bytes above 127 of an 8-bit coding that are no letters are read as
+in Windows code page 1252.
+
+Options:
+  --from CODING, --to CODING      the codings by class number or utf8
+  --from-font NAME, --to-font NAME  the coding of a font
+)"},
+      {"-a", std::string(R"(usage: zelvorin -a [OPTIONS]
+
+Speaks the ispell pipe protocol on standard input and output, so that editors which
+drive ispell or hunspell through a pipe can use the tool. It writes a banner line, then
+for every input line one answer per Georgian word and a blank line:
+  *                        the word is correct
+  + ROOT                   correct by analysis, as a form of the stem ROOT
+  & WORD COUNT OFFSET: S1, S2, ...   misspelt, with suggestions
+  # WORD OFFSET            misspelt, nothing to suggest
+OFFSET counts characters from the start of the line, from 0. Lines that begin with one
+of these characters are commands:
+  ^TEXT    check TEXT, whatever it begins with
+  *WORD    add WORD to the personal dictionary
+  @WORD    accept WORD for this session
+  #        save the personal dictionary (every addition is saved at once)
+  !        terse mode: no answers for correct words
+  %        leave terse mode
+  + -      TeX and nroff modes: accepted, no effect
+
+Options:
+)") + std::string(kSuggestionOptionsHelp) +
+                 R"(  -d NAME, -i ENCODING, -B, -C, -m, -S
+                      accepted for compatibility with editors and ignored
+)"},
+  };
+  return help;
+}
+
+// --- Options ------------------------------------------------------------------------
+
+struct Settings {
+  std::string Config;
+  bool Internal = false;
+  RankingSettings Ranking;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The parsed arguments of one command: flags, options with values, and operands.
+struct Parsed {
+  std::set<std::string, std::less<>> Flags;
+  std::map<std::string, std::string, std::less<>> Values;
+  std::vector<std::string> Operands;
+
+  bool Has(std::string_view flag) const { return Flags.contains(flag); }
+  std::optional<std::string> Value(std::string_view name) const {
+    if (auto found = Values.find(name); found != Values.end()) return found->second;
+    return std::nullopt;
+  }
+};
+
+const std::set<std::string, std::less<>> kCommonFlags = {"--internal", "--help", "--version"};
+const std::set<std::string, std::less<>> kCommonValues = {"--config"};
+const std::set<std::string, std::less<>> kSuggestionValues = {"--max", "--prefix-length",
+                                                              "--max-distance"};
+
+// Reads "--name", "--name=value" and "--name value"; "--" ends the options. Single-dash
+// words other than "-" are options too (the pipe's compatibility flags).
+Parsed ParseArguments(const std::vector<std::string>& args, size_t first,
+                      const std::set<std::string, std::less<>>& flags,
+                      const std::set<std::string, std::less<>>& values) {
+  Parsed parsed;
+  bool options = true;
+  for (size_t i = first; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!options || arg == "-" || arg.empty() || arg[0] != '-') {
+      parsed.Operands.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options = false;
+      continue;
+    }
+    const size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    if (flags.contains(name) || kCommonFlags.contains(name)) {
+      if (equals != std::string::npos) throw UsageError("option " + name + " takes no value");
+      parsed.Flags.insert(name);
+    } else if (values.contains(name) || kCommonValues.contains(name)) {
+      if (equals != std::string::npos) {
+        parsed.Values[name] = arg.substr(equals + 1);
+      } else if (i + 1 < args.size()) {
+        parsed.Values[name] = args[++i];
+      } else {
+        throw UsageError("option " + name + " needs a value");
+      }
+    } else {
+      throw UsageError("unknown option " + name);
+    }
+  }
+  return parsed;
+}
+
+int ParseCount(std::string_view name, std::string_view text, int minimum) {
+  int n = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (error != std::errc() || end != text.data() + text.size() || n < minimum) {
+    throw UsageError("option " + std::string(name) + " needs a whole number of at least " +
+                     std::to_string(minimum) + ", not \"" + std::string(text) + "\"");
+  }
+  return n;
+}
+
+void ApplyCommon(const Parsed& parsed, Settings& settings) {
+  if (auto config = parsed.Value("--config")) settings.Config = *config;
+  if (parsed.Has("--internal")) settings.Internal = true;
+  if (auto max = parsed.Value("--max")) settings.Ranking.Max = ParseCount("--max", *max, 0);
+  if (auto p = parsed.Value("--prefix-length")) {
+    settings.Ranking.PrefixLength = ParseCount("--prefix-length", *p, 0);
+  }
+  if (auto d = parsed.Value("--max-distance")) {
+    settings.Ranking.MaxDistance = ParseCount("--max-distance", *d, 0);
+  }
+}
+
+std::string ConfigPath(const Settings& settings) {
+  return settings.Config.empty() ? BundledConfigPath() : settings.Config;
+}
+
+// --- Input --------------------------------------------------------------------------
+
+std::string DisplayName(const std::string& file) { return file == "-" ? "<stdin>" : file; }
+
+std::string ReadInput(const std::string& file, std::istream& in) {
+  if (file == "-") return std::string(std::istreambuf_iterator<char>(in), {});
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw std::runtime_error(file + ": cannot open the file");
+  std::string text(std::istreambuf_iterator<char>(stream), {});
+  if (stream.bad()) throw std::runtime_error(file + ": cannot read the file");
+  return text;
+}
+
+// Calls lineFn(line, byteOffsetOfLine, lineNumber) for every line; the line end stays
+// out of the line.
+template <typename LineFn>
+void ForEachLine(std::string_view text, LineFn lineFn) {
+  size_t start = 0;
+  for (size_t number = 1; start < text.size(); ++number) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    lineFn(text.substr(start, end - start), start, number);
+    start = end + 1;
+  }
+}
+
+// A word given on the command line, in the internal coding without hyphenation marks.
+// Throws std::invalid_argument when it is not one Georgian word.
+std::string CommandLineWord(const TextCodec& codec, const TGeorgian& engine,
+                            const std::string& arg) {
+  std::string word;
+  try {
+    word = RemoveHyphens(codec.Input(arg));
+  } catch (const Utf8Error& error) {
+    throw std::invalid_argument("\"" + arg + "\": " + error.what());
+  }
+  if (word.empty() || engine.Alphabet().CleanWord(word) != word) {
+    throw std::invalid_argument("\"" + arg + "\" is not a Georgian word");
+  }
+  return word;
+}
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+// --- Commands -----------------------------------------------------------------------
+
+struct Io {
+  std::istream& In;
+  std::ostream& Out;
+  std::ostream& Err;
+};
+
+int Check(const Parsed& parsed, const Settings& settings, Io io) {
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  const TextCodec codec(engine->Config(), settings.Internal);
+  Speller speller(*engine, !parsed.Has("--no-analysis"));
+  const bool json = parsed.Has("--json");
+  const bool suggest = !parsed.Has("--no-suggest");
+  std::vector<std::string> files = parsed.Operands;
+  if (files.empty()) files.push_back("-");
+
+  std::unordered_map<std::string, std::vector<std::string>> suggestionCache;
+  bool misspelt = false;
+  bool failed = false;
+  std::string report = "{\"files\":[";
+  for (size_t f = 0; f < files.size(); ++f) {
+    const std::string name = DisplayName(files[f]);
+    std::string fileReport = "{\"file\":" + JsonString(name);
+    try {
+      const std::string text = ReadInput(files[f], io.In);
+      if (!settings.Internal) ValidateUtf8(text);
+      ProgressBar progress("checking " + name, text.size(), WantsProgress(text.size()));
+      size_t words = 0;
+      std::string entries;
+      ForEachLine(text, [&](std::string_view line, size_t offset, size_t number) {
+        progress.Update(offset);
+        for (const Token& token : codec.Tokens(line, offset)) {
+          ++words;
+          if (speller.Check(token.Word).Kind != Verdict::Misspelt) continue;
+          misspelt = true;
+          std::vector<std::string> suggestions;
+          if (suggest) {
+            // Texts repeat their misspellings as they repeat their words.
+            const std::string word = RemoveHyphens(token.Word);
+            auto known = suggestionCache.find(word);
+            if (known == suggestionCache.end()) {
+              known =
+                  suggestionCache.emplace(word, RankedSuggestions(*engine, word, settings.Ranking))
+                      .first;
+            }
+            suggestions = known->second;
+          }
+          if (json) {
+            entries += std::string(entries.empty() ? "" : ",") +
+                       "{\"line\":" + std::to_string(number) +
+                       ",\"column\":" + std::to_string(token.Column + 1) +
+                       ",\"byte\":" + std::to_string(offset + token.Byte) +
+                       ",\"word\":" + JsonString(token.Written) + ",\"suggestions\":[";
+            for (size_t s = 0; s < suggestions.size(); ++s) {
+              entries +=
+                  (s == 0 ? "" : ",") + JsonString(codec.Output(suggestions[s], token.AllCapitals));
+            }
+            entries += "]}";
+            continue;
+          }
+          io.Out << name << ':' << number << ':' << token.Column + 1 << ": " << token.Written;
+          for (size_t s = 0; s < suggestions.size(); ++s) {
+            io.Out << (s == 0 ? ": " : ", ") << codec.Output(suggestions[s], token.AllCapitals);
+          }
+          io.Out << '\n';
+        }
+      });
+      fileReport += ",\"words\":" + std::to_string(words) + ",\"misspelt\":[" + entries + "]}";
+    } catch (const Utf8Error& error) {
+      failed = true;
+      io.Err << "zelvorin: " << name << ": " << error.what() << '\n';
+      fileReport += ",\"error\":" + JsonString(error.what()) + "}";
+    } catch (const std::runtime_error& error) {
+      failed = true;
+      io.Err << "zelvorin: " << error.what() << '\n';
+      fileReport += ",\"error\":" + JsonString(error.what()) + "}";
+    }
+    report += (f == 0 ? "" : ",") + fileReport;
+  }
+  if (json) io.Out << report << "]}\n";
+  return failed ? kExitError : misspelt ? kExitMisspelt : kExitOk;
+}
+
+// Runs fn for every word operand; a bad word is reported and the others still run.
+template <typename WordFn>
+int ForEachWord(const Parsed& parsed, const TextCodec& codec, const TGeorgian& engine, Io io,
+                WordFn wordFn) {
+  if (parsed.Operands.empty()) throw UsageError("no word given");
+  int status = kExitOk;
+  for (const std::string& arg : parsed.Operands) {
+    try {
+      wordFn(arg, CommandLineWord(codec, engine, arg));
+    } catch (const std::invalid_argument& error) {
+      io.Err << "zelvorin: " << error.what() << '\n';
+      status = kExitError;
+    }
+  }
+  return status;
+}
+
+int Suggest(const Parsed& parsed, const Settings& settings, Io io) {
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  const TextCodec codec(engine->Config(), settings.Internal);
+  return ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
+    const bool capitals = codec.Tokens(arg).size() == 1 && codec.Tokens(arg)[0].AllCapitals;
+    io.Out << arg << ':';
+    const std::vector<std::string> suggestions = RankedSuggestions(*engine, word, settings.Ranking);
+    for (size_t s = 0; s < suggestions.size(); ++s) {
+      io.Out << (s == 0 ? " " : ", ") << codec.Output(suggestions[s], capitals);
+    }
+    io.Out << '\n';
+  });
+}
+
+int Describe(const Parsed& parsed, const Settings& settings, Io io) {
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  const TextCodec codec(engine->Config(), settings.Internal);
+  bool first = true;
+  return ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
+    const std::string description = engine->DescribeWord(word);
+    if (!first) io.Out << '\n';
+    first = false;
+    if (parsed.Has("--raw")) {
+      for (std::string_view line : CommaFields(description)) io.Out << codec.Output(line) << '\n';
+    } else {
+      io.Out << FormatDescription(arg, description, codec);
+    }
+  });
+}
+
+int Syntax(const Parsed& parsed, const Settings& settings, Io io) {
+  if (parsed.Operands.empty()) throw UsageError("no sentence given");
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  const TextCodec codec(engine->Config(), settings.Internal);
+  std::string given;
+  for (const std::string& arg : parsed.Operands) given += (given.empty() ? "" : " ") + arg;
+  std::string sentence;
+  if (settings.Internal) {
+    sentence = given;
+  } else {
+    // Only Georgian words can take a role; everything else only separates them.
+    for (const Token& token : codec.Tokens(given)) {
+      sentence += (sentence.empty() ? "" : " ") + RemoveHyphens(token.Word);
+    }
+  }
+  const std::string report = engine->CheckSentence(2, sentence);
+  io.Out << (report.empty() ? std::string("no predicate found\n")
+                            : FormatSyntaxReport(report, codec));
+  return kExitOk;
+}
+
+// The word as written with the marks of the hyphenated internal word: each letter of the
+// result takes the next letter as written, each mark becomes mark.
+std::string ApplyHyphenation(const Token& token, std::string_view hyphenated, bool internal,
+                             std::string_view mark) {
+  std::vector<std::string_view> letters;
+  std::string_view written = token.Written;
+  for (size_t pos = 0; pos < written.size();) {
+    const size_t start = pos;
+    if (internal) {
+      const bool isMark = IsHyphenationMark(static_cast<unsigned char>(written[pos++]));
+      if (!isMark) letters.push_back(written.substr(start, 1));
+    } else if (const char32_t c = DecodeCodePoint(written, pos);
+               c != kSoftHyphen &&
+               !(c < 0x80 && IsHyphenationMark(static_cast<unsigned char>(c)))) {
+      letters.push_back(written.substr(start, pos - start));
+    }
+  }
+  std::string out;
+  size_t next = 0;
+  for (char c : hyphenated) {
+    if (c == kHyphenationMark) {
+      out += mark;
+    } else if (next < letters.size()) {
+      out += letters[next++];
+    }
+  }
+  return out;
+}
+
+int Hyphenate(const Parsed& parsed, const Settings& settings, Io io) {
+  if (parsed.Operands.size() > 1) throw UsageError("hyphenate takes one file");
+  const TGeoConfig config = LoadConfig(ConfigPath(settings));
+  const TextCodec codec(config, settings.Internal);
+  std::string mark;
+  if (auto given = parsed.Value("--mark")) {
+    mark = *given;
+  } else if (settings.Internal) {
+    mark = std::string(1, kHyphenationMark);
+  } else {
+    AppendUtf8(mark, kSoftHyphen);
+  }
+  const std::string file = parsed.Operands.empty() ? "-" : parsed.Operands[0];
+  const std::string text = ReadInput(file, io.In);
+  try {
+    if (!settings.Internal) ValidateUtf8(text);
+  } catch (const Utf8Error& error) {
+    throw std::runtime_error(DisplayName(file) + ": " + error.what());
+  }
+  std::string out;
+  out.reserve(text.size() + text.size() / 4);
+  size_t copied = 0;
+  ForEachLine(text, [&](std::string_view line, size_t offset, size_t) {
+    for (const Token& token : codec.Tokens(line, offset)) {
+      out.append(text, copied, offset + token.Byte - copied);
+      out += ApplyHyphenation(token, HyphenateWord(token.Word), settings.Internal, mark);
+      copied = offset + token.Byte + token.Written.size();
+    }
+  });
+  out.append(text, copied);
+  io.Out << out;
+  return kExitOk;
+}
+
+int Roots(const Parsed& parsed, const Settings& settings, Io io) {
+  if (parsed.Operands.empty()) throw UsageError("no code given");
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  const TextCodec codec(engine->Config(), settings.Internal);
+  std::string request;
+  for (const std::string& arg : parsed.Operands) {
+    try {
+      request += (request.empty() ? "" : ",") + codec.Input(arg);
+    } catch (const std::exception& error) {
+      throw UsageError("\"" + arg + "\": " + error.what());
+    }
+  }
+  const std::string stems = engine->FilterRoots(request);
+  for (std::string_view stem : CommaFields(stems)) {
+    io.Out << codec.Output(stem) << '\n';
+  }
+  return kExitOk;
+}
+
+int Add(const Parsed& parsed, const Settings& settings, Io io) {
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  const TextCodec codec(engine->Config(), settings.Internal);
+  return ForEachWord(parsed, codec, *engine, io,
+                     [&](const std::string&, std::string word) { engine->AddCustomWord(word); });
+}
+
+int Convert(const Parsed& parsed, const Settings& settings, Io io) {
+  if (parsed.Operands.size() > 1) throw UsageError("convert takes one file");
+  const TGeoConfig config = LoadConfig(ConfigPath(settings));
+  const auto coding = [&](const char* byClass, const char* byFont) {
+    const auto number = parsed.Value(byClass);
+    const auto font = parsed.Value(byFont);
+    if (number && font) {
+      throw UsageError(std::string("give ") + byClass + " or " + byFont + ", not both");
+    }
+    if (!number && !font) throw UsageError(std::string("give ") + byClass + " or " + byFont);
+    try {
+      return number ? ParseCoding(*number) : FontCoding(config, *font);
+    } catch (const std::invalid_argument& error) {
+      throw UsageError(error.what());
+    }
+  };
+  const Coding from = coding("--from", "--from-font");
+  const Coding to = coding("--to", "--to-font");
+  const std::string file = parsed.Operands.empty() ? "-" : parsed.Operands[0];
+  const std::string text = ReadInput(file, io.In);
+  try {
+    io.Out << ConvertText(config, text, from, to);
+  } catch (const Utf8Error& error) {
+    throw std::runtime_error(DisplayName(file) + ": " + error.what());
+  }
+  return kExitOk;
+}
+
+int Pipe(const Parsed&, const Settings& settings, Io io) {
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  const TextCodec codec(engine->Config(), settings.Internal);
+  Speller speller(*engine, /*allowAnalysis=*/true);
+  IspellPipe(speller, codec, settings.Ranking).Run(io.In, io.Out);
+  return kExitOk;
+}
+
+struct Command {
+  int (*Run)(const Parsed&, const Settings&, Io);
+  std::set<std::string, std::less<>> Flags;
+  std::set<std::string, std::less<>> Values;
+};
+
+const std::map<std::string, Command, std::less<>>& Commands() {
+  static const std::map<std::string, Command, std::less<>> commands = {
+      {"check", {Check, {"--json", "--no-suggest", "--no-analysis"}, kSuggestionValues}},
+      {"suggest", {Suggest, {}, kSuggestionValues}},
+      {"describe", {Describe, {"--raw"}, {}}},
+      {"syntax", {Syntax, {}, {}}},
+      {"hyphenate", {Hyphenate, {}, {"--mark"}}},
+      {"roots", {Roots, {}, {}}},
+      {"add", {Add, {}, {}}},
+      {"convert", {Convert, {}, {"--from", "--to", "--from-font", "--to-font"}}},
+      {"-a",
+       {Pipe,
+        {"-B", "-C", "-m", "-S"},
+        [] {
+          auto values = kSuggestionValues;
+          values.insert({"-d", "-i"});
+          return values;
+        }()}},
+  };
+  return commands;
+}
+
+}  // namespace
+
+int RunTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err) {
+  const Io io{in, out, err};
+  std::string commandName = "zelvorin";
+  try {
+    // Options before the command apply to it as well.
+    size_t i = 0;
+    std::vector<std::string> leading;
+    while (i < args.size() && args[i].starts_with("-") && !Commands().contains(args[i])) {
+      leading.push_back(args[i]);
+      if ((args[i] == "--config") && i + 1 < args.size()) leading.push_back(args[++i]);
+      ++i;
+    }
+    const Parsed global = ParseArguments(leading, 0, {}, {});
+    if (global.Has("--version")) {
+      out << "zelvorin (Zelvorin2) 2.0.0\n";
+      return kExitOk;
+    }
+    if (i == args.size()) {
+      if (global.Has("--help")) {
+        out << kToolHelp;
+        return kExitOk;
+      }
+      throw UsageError("no command given");
+    }
+    commandName = args[i];
+    const auto command = Commands().find(commandName);
+    if (command == Commands().end()) {
+      commandName = "zelvorin";
+      throw UsageError("unknown command \"" + args[i] + "\"");
+    }
+    const Parsed parsed =
+        ParseArguments(args, i + 1, command->second.Flags, command->second.Values);
+    if (parsed.Has("--help") || global.Has("--help")) {
+      out << CommandHelp().at(commandName);
+      return kExitOk;
+    }
+    if (parsed.Has("--version")) {
+      out << "zelvorin (Zelvorin2) 2.0.0\n";
+      return kExitOk;
+    }
+    Settings settings;
+    ApplyCommon(global, settings);
+    ApplyCommon(parsed, settings);
+    return command->second.Run(parsed, settings, io);
+  } catch (const UsageError& error) {
+    err << "zelvorin: " << error.what() << '\n';
+    err << "Try '" << (commandName == "zelvorin" ? "zelvorin" : "zelvorin " + commandName)
+        << " --help'.\n";
+    return kExitError;
+  } catch (const std::exception& error) {
+    err << "zelvorin: " << error.what() << '\n';
+    return kExitError;
+  }
+}
+
+}  // namespace zelvorin::cli

@@ -1,0 +1,118 @@
+// Readable descriptions of words and of the syntax report.
+#include "cli/describe.h"
+
+#include "cli/utf8.h"
+#include "text/geo_list.h"
+
+namespace zelvorin::cli {
+
+namespace {
+
+constexpr std::string_view kVerbHead = "zmna ";
+constexpr std::string_view kStemName = "fuZe";
+
+bool StartsNounAnalysis(std::string_view line, std::string_view next) {
+  const size_t dash = line.find('-');
+  if (dash == std::string_view::npos || line.find('=') != std::string_view::npos) return false;
+  const std::string stemLine = std::string(line.substr(0, dash)) + "=" + std::string(kStemName);
+  return next == stemLine;
+}
+
+// "voice;version;screeve;(p1;p2);" as "voice, version, screeve (p1, p2)".
+std::string ReadableForm(std::string_view form, const TextCodec& codec) {
+  const size_t open = form.find('(');
+  std::string names, persons;
+  const auto join = [](std::string& out, std::string_view part) {
+    if (part.empty()) return;
+    if (!out.empty()) out += ", ";
+    out += part;
+  };
+  std::string_view head = form.substr(0, open);
+  for (size_t start = 0; start <= head.size();) {
+    const size_t semi = std::min(head.find(';', start), head.size());
+    join(names, head.substr(start, semi - start));
+    start = semi + 1;
+  }
+  if (open != std::string_view::npos) {
+    std::string_view inner = form.substr(open + 1);
+    inner = inner.substr(0, inner.find(')'));
+    for (size_t start = 0; start <= inner.size();) {
+      const size_t semi = std::min(inner.find(';', start), inner.size());
+      join(persons, inner.substr(start, semi - start));
+      start = semi + 1;
+    }
+  }
+  std::string out = codec.Output(names);
+  if (!persons.empty()) out += " (" + codec.Output(persons) + ")";
+  return out;
+}
+
+}  // namespace
+
+std::vector<Analysis> SplitAnalyses(std::string_view description) {
+  const std::vector<std::string_view> lines = CommaFields(description);
+  std::vector<Analysis> analyses;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    const std::string_view next = i + 1 < lines.size() ? lines[i + 1] : std::string_view();
+    if (line.starts_with(kVerbHead)) {
+      analyses.emplace_back();
+      analyses.back().Verb = true;
+      analyses.back().Pieces = line.substr(kVerbHead.size());
+      continue;
+    }
+    if (StartsNounAnalysis(line, next)) {
+      analyses.emplace_back();
+      analyses.back().Pieces = line;
+      continue;
+    }
+    if (line.empty()) continue;
+    // Lines before any analysis head have no block to go to; the engine writes none.
+    if (analyses.empty()) analyses.emplace_back();
+    Analysis& current = analyses.back();
+    const size_t equals = line.find('=');
+    if (line.find('(') != std::string_view::npos && line.ends_with(");")) {
+      current.Forms.emplace_back(line);
+    } else if (equals != std::string_view::npos) {
+      current.Parts.emplace_back(std::string(line.substr(equals + 1)),
+                                 std::string(line.substr(0, equals)));
+    } else {
+      current.Labels.emplace_back(line);
+    }
+  }
+  return analyses;
+}
+
+std::string FormatDescription(std::string_view writtenWord, std::string_view description,
+                              const TextCodec& codec) {
+  const std::vector<Analysis> analyses = SplitAnalyses(description);
+  std::string out(writtenWord);
+  if (analyses.empty()) return out + ": no analysis\n";
+  out += ": " + std::to_string(analyses.size()) +
+         (analyses.size() == 1 ? " analysis\n" : " analyses\n");
+  for (size_t i = 0; i < analyses.size(); ++i) {
+    const Analysis& a = analyses[i];
+    out += "  " + std::to_string(i + 1) + ". " + (a.Verb ? "verb" : "noun") + "\n";
+    out += "     pieces: " + codec.Output(a.Pieces) + "\n";
+    for (const auto& [name, value] : a.Parts) {
+      out += "     " + codec.Output(name) + ": " + codec.Output(value) + "\n";
+    }
+    for (const std::string& form : a.Forms) out += "     form: " + ReadableForm(form, codec) + "\n";
+    if (!a.Labels.empty()) {
+      out += "     labels:";
+      for (size_t l = 0; l < a.Labels.size(); ++l) {
+        out += (l == 0 ? " " : ", ") + codec.Output(a.Labels[l]);
+      }
+      out += "\n";
+    }
+  }
+  return out;
+}
+
+std::string FormatSyntaxReport(std::string_view report, const TextCodec& codec) {
+  std::string out;
+  for (std::string_view item : CommaFields(report)) out += codec.Output(item) + "\n";
+  return out;
+}
+
+}  // namespace zelvorin::cli

@@ -1,0 +1,33 @@
+// Readable blocks from the comma lines of DescribeWord and from the syntax report.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zelvorin::cli {
+
+class TextCodec;
+
+// One analysis of a word, as its description lines give it (internal coding).
+struct Analysis {
+  bool Verb = false;
+  std::string Pieces;  // the cut of the word, pieces joined by "-"
+  std::vector<std::pair<std::string, std::string>> Parts;  // (name, value) of "value=name"
+  std::vector<std::string> Forms;   // verb forms: "voice;version;screeve;(pronouns);"
+  std::vector<std::string> Labels;  // category labels of a nominal stem
+};
+
+// Cuts the description of a word into its analyses. A nominal analysis begins with the
+// line "root-ending" that the line "root=fuZe" follows; a verbal one with "zmna ".
+std::vector<Analysis> SplitAnalyses(std::string_view description);
+
+// The description as readable text: a heading with the word, then one block per analysis.
+std::string FormatDescription(std::string_view writtenWord, std::string_view description,
+                              const TextCodec& codec);
+
+// The syntax report, one role a line: the label as the report gives it, a tab, the word.
+std::string FormatSyntaxReport(std::string_view report, const TextCodec& codec);
+
+}  // namespace zelvorin::cli

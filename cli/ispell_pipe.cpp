@@ -1,0 +1,117 @@
+// The ispell pipe protocol: one answer line per word, a blank line after each text line.
+#include "cli/ispell_pipe.h"
+
+#include <iostream>
+#include <ostream>
+
+#include "cli/speller.h"
+#include "cli/utf8.h"
+#include "engine/georgian.h"
+#include "text/errors.h"
+#include "text/hyphenation.h"
+
+namespace zelvorin::cli {
+
+std::string IspellBanner() {
+  // Editors accept a checker whose banner names an ispell version of 3.1 or later.
+  return "@(#) International Ispell Version 3.2.06 (but really Zelvorin2 2.0.0)";
+}
+
+IspellPipe::IspellPipe(Speller& speller, const TextCodec& codec, RankingSettings settings)
+    : speller_(speller), codec_(codec), settings_(settings) {}
+
+void IspellPipe::Run(std::istream& in, std::ostream& out) {
+  out << IspellBanner() << '\n' << std::flush;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    Line(line, out);
+    // The editor waits for each answer before it sends the next line.
+    out << std::flush;
+  }
+}
+
+std::string IspellPipe::CommandWord(std::string_view text) const {
+  const std::vector<Token> tokens = codec_.Tokens(text);
+  return tokens.empty() ? std::string() : tokens.front().Word;
+}
+
+void IspellPipe::Line(std::string_view line, std::ostream& out) {
+  ++lineNumber_;
+  try {
+    if (line.empty()) {
+      out << '\n';
+      return;
+    }
+    switch (line.front()) {
+      case '^':  // the rest is text, whatever it begins with
+        CheckText(line.substr(1), 1, out);
+        return;
+      case '*':  // add to the personal dictionary, which is saved at once
+        if (std::string word = CommandWord(line.substr(1)); !word.empty()) {
+          speller_.AddToDictionary(word);
+        }
+        return;
+      case '@':  // accept for this session
+        if (std::string word = CommandWord(line.substr(1)); !word.empty()) {
+          speller_.AcceptForSession(word);
+        }
+        return;
+      case '#':  // save the personal dictionary: every addition is already saved
+        return;
+      case '!':
+        terse_ = true;
+        return;
+      case '%':
+        terse_ = false;
+        return;
+      case '+':  // TeX and nroff modes choose how markup is skipped; no Georgian word is markup
+      case '-':
+        return;
+      default:
+        CheckText(line, 0, out);
+    }
+  } catch (const Utf8Error& error) {
+    // The protocol has no error answer: the editor hears the end of the line's answers and
+    // the person reads why on standard error.
+    std::cerr << "zelvorin: input line " << lineNumber_ << ": " << error.what() << '\n';
+    if (line.front() != '*' && line.front() != '@') out << '\n';
+  } catch (const Error& error) {
+    // A personal dictionary that cannot be saved: the word stays known for the session,
+    // and the session goes on.
+    std::cerr << "zelvorin: input line " << lineNumber_ << ": " << error.what() << '\n';
+  }
+}
+
+void IspellPipe::CheckText(std::string_view text, size_t offset, std::ostream& out) {
+  for (const Token& token : codec_.Tokens(text, offset)) {
+    const size_t position = offset + token.Column;
+    const WordVerdict& verdict = speller_.Check(token.Word);
+    if (verdict.Kind == Verdict::Known) {
+      if (!terse_) out << "*\n";
+    } else if (verdict.Kind == Verdict::Analysed) {
+      if (!terse_) {
+        if (verdict.Root.empty()) {
+          out << "*\n";
+        } else {
+          out << "+ " << codec_.Output(verdict.Root, token.AllCapitals) << '\n';
+        }
+      }
+    } else {
+      const std::vector<std::string> suggestions =
+          RankedSuggestions(speller_.Engine(), RemoveHyphens(token.Word), settings_);
+      if (suggestions.empty()) {
+        out << "# " << token.Written << ' ' << position << '\n';
+      } else {
+        out << "& " << token.Written << ' ' << suggestions.size() << ' ' << position << ':';
+        for (size_t i = 0; i < suggestions.size(); ++i) {
+          out << (i == 0 ? " " : ", ") << codec_.Output(suggestions[i], token.AllCapitals);
+        }
+        out << '\n';
+      }
+    }
+  }
+  out << '\n';
+}
+
+}  // namespace zelvorin::cli

@@ -1,0 +1,79 @@
+// The bundled configuration, the personal dictionary and the engine over both.
+#include "cli/setup.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace zelvorin::cli {
+
+namespace fs = std::filesystem;
+
+std::string BundledConfigPath() {
+  std::error_code error;
+  fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  if (error) exe = fs::current_path() / "zelvorin";
+  return (exe.parent_path().parent_path() / "share" / "zelvorin2" / "Geo.ini").string();
+}
+
+std::string PersonalDictionaryPath() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  fs::path base;
+  // Relative values are to be ignored: the directory must not depend on where one stands.
+  if (xdg != nullptr && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0') {
+      const passwd* user = getpwuid(getuid());
+      if (user == nullptr || user->pw_dir == nullptr) {
+        throw std::runtime_error("cannot find the home directory: HOME is not set");
+      }
+      home = user->pw_dir;
+    }
+    base = fs::path(home) / ".local" / "share";
+  }
+  return (base / "zelvorin2" / "Custom.dic").string();
+}
+
+void EnsureFileExists(const std::string& path) {
+  std::error_code error;
+  if (fs::exists(path, error)) return;
+  const fs::path directory = fs::path(path).parent_path();
+  if (!directory.empty()) {
+    fs::create_directories(directory, error);
+    if (error) {
+      throw std::runtime_error("cannot create directory " + directory.string() + ": " +
+                               error.message());
+    }
+  }
+  // Appending never truncates a file that appeared in the meantime.
+  std::ofstream file(path, std::ios::app);
+  if (!file) throw std::runtime_error("cannot create " + path + ": " + std::strerror(errno));
+}
+
+TGeoConfig LoadConfig(const std::string& configPath) {
+  // The library takes a missing configuration as all defaults; for the tool it is an error.
+  std::ifstream probe(configPath);
+  if (!probe) {
+    throw std::runtime_error("cannot read the configuration " + configPath + ": " +
+                             std::strerror(errno));
+  }
+  return TGeoConfig::LoadCodeTables(configPath);
+}
+
+std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath) {
+  TGeoConfig config = LoadConfig(configPath);
+  EngineFiles files;
+  files.CustomDictionary = PersonalDictionaryPath();
+  EnsureFileExists(*files.CustomDictionary);
+  return std::make_unique<TGeorgian>(std::move(config), std::move(files));
+}
+
+}  // namespace zelvorin::cli

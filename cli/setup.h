@@ -1,0 +1,31 @@
+// Where the tool finds its files: the bundled configuration beside its executable and
+// the user's personal dictionary; and the engine built from them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/georgian.h"
+
+namespace zelvorin::cli {
+
+// <directory of the running executable>/../share/zelvorin2/Geo.ini, the same in the
+// build tree and in an installation.
+std::string BundledConfigPath();
+
+// $XDG_DATA_HOME/zelvorin2/Custom.dic when XDG_DATA_HOME is an absolute path, else
+// $HOME/.local/share/zelvorin2/Custom.dic (the home directory of the user when HOME is
+// not set).
+std::string PersonalDictionaryPath();
+
+// Creates the file empty, with its directories, when it does not exist. Throws
+// std::runtime_error with the reason when it cannot.
+void EnsureFileExists(const std::string& path);
+
+// Reads the configuration; throws std::runtime_error when the file cannot be read.
+TGeoConfig LoadConfig(const std::string& configPath);
+
+// The engine over the configuration with the personal dictionary (created when missing).
+std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath);
+
+}  // namespace zelvorin::cli

@@ -1,0 +1,50 @@
+// Word verdicts for the check and the ispell pipe, over the engine's word check.
+#include "cli/speller.h"
+
+#include <vector>
+
+#include "engine/georgian.h"
+#include "text/hyphenation.h"
+
+namespace zelvorin::cli {
+
+Speller::Speller(TGeorgian& engine, bool allowAnalysis, int32_t useEndingHeadB)
+    : engine_(engine), allowAnalysis_(allowAnalysis), useEndingHeadB_(useEndingHeadB) {}
+
+std::string StemOfDescription(const std::vector<std::string>& lines) {
+  static constexpr std::string_view kStem = "=fuZe";
+  for (const std::string& line : lines) {
+    if (line.size() > kStem.size() && line.ends_with(kStem)) {
+      return line.substr(0, line.size() - kStem.size());
+    }
+  }
+  return {};
+}
+
+const WordVerdict& Speller::Check(std::string_view written) {
+  const std::string word = RemoveHyphens(written);
+  if (auto found = verdicts_.find(word); found != verdicts_.end()) return found->second;
+  WordVerdict verdict;
+  if (session_.contains(word) || word.size() == 1 || engine_.IsKnownWord(word)) {
+    verdict.Kind = Verdict::Known;
+  } else if (engine_.CheckWord(word, useEndingHeadB_, allowAnalysis_ ? 1 : 0)) {
+    // The check leaves the lines of the analysis that accepted the word in Results.
+    verdict.Kind = Verdict::Analysed;
+    verdict.Root = StemOfDescription(engine_.Results.Items);
+  }
+  return verdicts_.emplace(word, std::move(verdict)).first->second;
+}
+
+void Speller::AcceptForSession(std::string_view written) {
+  const std::string word = RemoveHyphens(written);
+  session_.insert(word);
+  verdicts_.erase(word);
+}
+
+void Speller::AddToDictionary(std::string_view written) {
+  const std::string word = RemoveHyphens(written);
+  engine_.AddCustomWord(word);
+  verdicts_.erase(word);
+}
+
+}  // namespace zelvorin::cli

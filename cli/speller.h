@@ -1,0 +1,53 @@
+// The verdict on one word of a text, as the check and the ispell pipe report it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace zelvorin {
+class TGeorgian;
+}
+
+namespace zelvorin::cli {
+
+enum class Verdict {
+  Known,     // a one-letter word, or a word of the lexicon, the personal dictionary or the session
+  Analysed,  // accepted by the morphological analysis; Root names its stem
+  Misspelt,
+};
+
+struct WordVerdict {
+  Verdict Kind = Verdict::Misspelt;
+  std::string Root;  // the stem of the first analysis, for Verdict::Analysed
+};
+
+class Speller {
+ public:
+  Speller(TGeorgian& engine, bool allowAnalysis, int32_t useEndingHeadB = 1);
+
+  // The verdict on a word in the internal coding; hyphenation marks in it are ignored.
+  // Verdicts are remembered, since texts repeat their words.
+  const WordVerdict& Check(std::string_view word);
+  // Accepts a word until the speller is destroyed.
+  void AcceptForSession(std::string_view word);
+  // Adds a word to the personal dictionary, which the engine saves at once.
+  void AddToDictionary(std::string_view word);
+
+  TGeorgian& Engine() { return engine_; }
+
+ private:
+  TGeorgian& engine_;
+  bool allowAnalysis_;
+  int32_t useEndingHeadB_;
+  std::unordered_set<std::string> session_;
+  std::unordered_map<std::string, WordVerdict> verdicts_;
+};
+
+// The stem named in description lines: the value of the first "=fuZe" line.
+std::string StemOfDescription(const std::vector<std::string>& lines);
+
+}  // namespace zelvorin::cli

@@ -1,0 +1,131 @@
+// zelvorin-tune: measures which suggestion settings put the intended word first, on
+// misspellings made from forms of the lexicon.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/ranking.h"
+#include "cli/setup.h"
+#include "engine/georgian.h"
+
+namespace {
+
+struct Case {
+  std::string Intended;
+  std::string Misspelt;
+};
+
+// One edit of the kinds people make: a wrong letter, a letter left out, a letter too many,
+// two neighbours swapped.
+std::string Misspell(const std::string& word, int kind, std::mt19937& random,
+                     const std::string& letters) {
+  std::uniform_int_distribution<size_t> position(0, word.size() - 1);
+  std::uniform_int_distribution<size_t> letter(0, letters.size() - 1);
+  std::string out = word;
+  const size_t p = position(random);
+  switch (kind) {
+    case 0: {
+      char c;
+      do c = letters[letter(random)];
+      while (c == out[p]);
+      out[p] = c;
+      break;
+    }
+    case 1:
+      out.erase(p, 1);
+      break;
+    case 2:
+      out.insert(out.begin() + static_cast<long>(p), letters[letter(random)]);
+      break;
+    default:
+      if (p + 1 < out.size()) std::swap(out[p], out[p + 1]);
+      break;
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string config = zelvorin::cli::BundledConfigPath();
+  size_t count = 400;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string arg = argv[i];
+    if (arg == "--config") config = argv[i + 1];
+    if (arg == "--count") count = std::strtoul(argv[i + 1], nullptr, 10);
+  }
+  const auto engine = zelvorin::TGeorgian::FromConfigFile(config);
+  std::string letters;
+  for (int n = 1; n <= 33; ++n) {
+    letters += static_cast<char>(engine->Config().LetterToChar(n, zelvorin::kInternalClass));
+  }
+
+  // Every k-th form of four letters or more, each with one edit, kinds in turn.
+  std::vector<std::string> forms;
+  for (const std::string& w : engine->Words.Items) {
+    if (w.size() >= 4 && engine->Alphabet().CleanWord(w) == w) forms.push_back(w);
+  }
+  if (forms.empty()) {
+    std::fprintf(stderr, "zelvorin-tune: the lexicon has no forms to misspell\n");
+    return 2;
+  }
+  std::mt19937 random(20261222);
+  std::vector<Case> cases;
+  const size_t step = std::max<size_t>(1, forms.size() / count);
+  for (size_t i = 0; i < forms.size() && cases.size() < count; i += step) {
+    const std::string misspelt =
+        Misspell(forms[i], static_cast<int>(cases.size() % 4), random, letters);
+    // An edit that gives another correct word is no misspelling.
+    if (misspelt == forms[i] || engine->CheckWord(misspelt, 1, 1)) continue;
+    cases.push_back({forms[i], misspelt});
+  }
+  std::printf("%zu forms in the lexicon, %zu misspellings\n", forms.size(), cases.size());
+  std::printf("prefix distance tie-break | first  top3  top10 found | candidates ms/word\n");
+
+  using zelvorin::cli::TieBreak;
+  const auto measure = [&](int prefix, int distance, TieBreak second) {
+    zelvorin::cli::RankingSettings settings;
+    settings.PrefixLength = prefix;
+    settings.MaxDistance = distance;
+    settings.Second = second;
+    settings.Max = static_cast<size_t>(-1);
+    size_t first = 0, top3 = 0, top10 = 0, found = 0, candidates = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const Case& c : cases) {
+      const auto ranked = zelvorin::cli::RankedSuggestions(*engine, c.Misspelt, settings);
+      candidates += ranked.size();
+      for (size_t r = 0; r < ranked.size(); ++r) {
+        if (ranked[r] != c.Intended) continue;
+        ++found;
+        if (r < 1) ++first;
+        if (r < 3) ++top3;
+        if (r < 10) ++top10;
+        break;
+      }
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count() /
+        static_cast<double>(cases.size());
+    const auto pct = [&](size_t n) { return 100.0 * static_cast<double>(n) / cases.size(); };
+    const char* name = second == TieBreak::None           ? "none"
+                       : second == TieBreak::SharedEnding ? "ending"
+                                                          : "swap+ending";
+    std::printf("%6d %8d %11s | %5.1f%% %5.1f%% %5.1f%% %5.1f%% | %10.1f %7.2f\n", prefix, distance,
+                name, pct(first), pct(top3), pct(top10), pct(found),
+                static_cast<double>(candidates) / cases.size(), ms);
+    std::fflush(stdout);
+  };
+  for (int prefix = 0; prefix <= 3; ++prefix) {
+    for (int distance = 1; distance <= 3; ++distance) {
+      for (TieBreak second :
+           {TieBreak::SwapThenSharedEnding, TieBreak::SharedEnding, TieBreak::None}) {
+        measure(prefix, distance, second);
+      }
+    }
+  }
+  return 0;
+}

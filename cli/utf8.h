@@ -1,0 +1,78 @@
+// UTF-8 Georgian text and the internal coding: decoding, the letter mapping, and tokens
+// with their line positions.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelvorin {
+class TGeoConfig;
+}
+
+namespace zelvorin::cli {
+
+// Bytes that are not UTF-8; Offset counts bytes from the start of the input.
+class Utf8Error : public std::runtime_error {
+ public:
+  explicit Utf8Error(size_t offset);
+  size_t Offset;
+};
+
+// The code point that starts at text[pos]; pos moves past it. Throws Utf8Error (with
+// base + pos) for a malformed, overlong, surrogate or out-of-range sequence.
+char32_t DecodeCodePoint(std::string_view text, size_t& pos, size_t base = 0);
+void AppendUtf8(std::string& out, char32_t c);
+// Throws Utf8Error at the first bad byte of text.
+void ValidateUtf8(std::string_view text, size_t base = 0);
+
+inline constexpr char32_t kFirstLetter = 0x10D0;   // Mkhedruli letters U+10D0..U+10F0
+inline constexpr char32_t kFirstCapital = 0x1C90;  // Mtavruli capitals U+1C90..U+1CB0
+inline constexpr char32_t kSoftHyphen = 0x00AD;
+inline constexpr int kAlphabetLetters = 33;
+inline constexpr char kInsertedMark = 31;  // the hyphenation mark the library inserts
+
+// The letter number (1..33) of a Georgian letter, capitals folded; 0 for anything else.
+int GeorgianLetterNumber(char32_t c);
+
+// A word of a line: its text as written and the same word in the internal coding.
+struct Token {
+  std::string Written;       // the bytes of the input
+  std::string Word;          // internal coding, capitals folded, hyphenation marks kept
+  size_t Byte = 0;           // offset of its first byte in the line
+  size_t Column = 0;         // offset of its first character in the line, 0-based
+  bool AllCapitals = false;  // every letter was written as a Mtavruli capital
+};
+
+// The tool's view of text: UTF-8 Georgian, or the internal coding as it stands.
+class TextCodec {
+ public:
+  TextCodec(const TGeoConfig& config, bool internal);
+
+  bool Internal() const { return internal_; }
+
+  // The tokens of one line: maximal runs of letters and hyphenation marks that hold at
+  // least one letter. Throws Utf8Error (offsets from base) for bad UTF-8.
+  std::vector<Token> Tokens(std::string_view line, size_t base = 0) const;
+
+  // Internal-coding text for output: letters as Georgian characters (capitals when
+  // asked), hyphenation marks as the soft hyphen, other bytes as they are.
+  std::string Output(std::string_view internal, bool capitals = false) const;
+
+  // Text typed by a person (arguments) into the internal coding: Georgian letters and
+  // the soft hyphen map to their bytes, ASCII characters stay as they are. Throws
+  // Utf8Error for bad UTF-8 and std::invalid_argument for any other character.
+  std::string Input(std::string_view text) const;
+
+  // The internal byte of letter number n (1..33), 0 when the coding has none.
+  char LetterByte(int n) const { return letterByte_[n]; }
+
+ private:
+  bool internal_;
+  const TGeoConfig& config_;
+  char letterByte_[kAlphabetLetters + 1] = {};
+};
+
+}  // namespace zelvorin::cli
