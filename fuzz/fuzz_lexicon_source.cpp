@@ -80,15 +80,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const zelvorin::Error& e) {
     Fail(std::string("a checked source does not load: ") + e.what());
   }
-  // Every row comes back as written.
-  const auto all = sections.All();
-  size_t rows = 0;
-  for (const auto* section : all) rows += section->size() + 1;
-  if (engine->LexiconLines.Items.size() != rows) Fail("the rows do not decode as written");
+  // Every row comes back as written, in its section.
+  const bool same = engine->Stems.Items == sections.Stems &&
+                    engine->Words.Items == sections.Words &&
+                    engine->Conjugations.Items == sections.Conjugations &&
+                    engine->VerbRoots.Items == sections.VerbRoots &&
+                    engine->CaseTable.Items == sections.CaseTable &&
+                    engine->EndingHeadA == "_" + sections.Endings[0] &&
+                    engine->EndingHeadB == sections.Endings[1] &&
+                    engine->Endings.Count() + 1 == static_cast<int>(sections.Endings.size());
+  if (!same) Fail("the rows do not decode as written");
 
   // The lookups on the rows themselves.
   int probes = 0;
-  for (const auto* section : all) {
+  for (const auto* section : sections.All()) {
     for (const std::string& row : *section) {
       if (++probes > 12) break;
       const std::string word = std::string(zelvorin::KeyOf(row)).substr(0, 16) + "is";
