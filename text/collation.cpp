@@ -4,18 +4,11 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_set>
 
 #include "text/geo_config.h"
 #include "text/geo_list.h"
 
 namespace zelvorin {
-namespace {
-
-// From this many items on, SortUnique drops copies by hashing before it sorts.
-constexpr size_t kHashedDeduplication = 1024;
-
-}  // namespace
 
 Collation::Collation(const TGeoConfig& config) {
   for (int b = 0; b < 256; ++b) letter_[b] = static_cast<int8_t>(config.InternalLetter(b));
@@ -60,24 +53,6 @@ int Collation::CompareItems(const TGeoList& list, int i, int j) const {
 
 void Collation::SortUnique(TGeoList& list) const {
   if (list.Count() < 2) return;
-  // Candidate lists of wide suggestion requests hold each text many times over; the
-  // copies are dropped before the sort, which then orders only distinct texts. Equal
-  // texts are equal bytes (the ranks are a permutation), so this changes no result.
-  if (list.Items.size() > kHashedDeduplication) {
-    std::vector<size_t> firsts;
-    {
-      std::unordered_set<std::string_view> seen;
-      seen.reserve(list.Items.size());
-      for (size_t i = 0; i < list.Items.size(); ++i) {
-        if (seen.insert(list.Items[i]).second) firsts.push_back(i);
-      }
-    }
-    // Moved only once the views into the items are gone.
-    std::vector<std::string> distinct;
-    distinct.reserve(firsts.size());
-    for (size_t i : firsts) distinct.push_back(std::move(list.Items[i]));
-    list.Items = std::move(distinct);
-  }
   std::sort(list.Items.begin(), list.Items.end(),
             [this](const std::string& a, const std::string& b) { return CompareWords(a, b) < 0; });
   list.Items.erase(std::unique(list.Items.begin(), list.Items.end()), list.Items.end());
