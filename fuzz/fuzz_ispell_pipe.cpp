@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "cli/ispell_pipe.h"
+#include "cli/pipe_answers.h"
 #include "cli/ranking.h"
 #include "cli/speller.h"
 #include "cli/utf8.h"
@@ -23,22 +24,6 @@ namespace {
 zelvorin::testing::Installation& Fixture() {
   static zelvorin::testing::Installation installation(zelvorin::testing::MorphologyLexicon());
   return installation;
-}
-
-// The number of lines the pipe reads from input, and of those it must answer: every
-// line but the commands that have no answer.
-size_t LinesToAnswer(std::string_view input) {
-  size_t count = 0;
-  while (!input.empty()) {
-    const size_t end = input.find('\n');
-    std::string_view line = input.substr(0, end);
-    input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || std::string_view("*@#!%+-").find(line.front()) == std::string_view::npos) {
-      ++count;
-    }
-  }
-  return count;
 }
 
 }  // namespace
@@ -66,18 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ostringstream out;
   zelvorin::cli::IspellPipe(speller, codec, zelvorin::cli::RankingSettings{}).Run(in, out);
 
-  // After the banner, each answer ends with a blank line; no other line is blank.
+  // After the banner, each answer ends with a blank line.
   const std::string answer = out.str();
-  const std::string banner = zelvorin::cli::IspellBanner() + "\n";
-  if (answer.compare(0, banner.size(), banner) != 0) std::abort();
-  size_t blank = 0;
-  for (size_t i = banner.size(); i < answer.size(); ++i) {
-    if (answer[i] == '\n' && (i == banner.size() || answer[i - 1] == '\n')) ++blank;
-  }
+  if (answer.rfind(zelvorin::cli::IspellBanner() + "\n", 0) != 0) std::abort();
   if (!answer.empty() && answer.back() != '\n') std::abort();
-  if (blank != LinesToAnswer(input)) {
-    std::fprintf(stderr, "fuzz_ispell_pipe: %zu answers for %zu lines\n", blank,
-                 LinesToAnswer(input));
+  const size_t answers = zelvorin::testing::AnswersAfterBanner(answer);
+  const size_t lines = zelvorin::testing::LinesToAnswer(input);
+  if (answers != lines) {
+    std::fprintf(stderr, "fuzz_ispell_pipe: %zu answers for %zu lines\n", answers, lines);
     std::abort();
   }
   return 0;

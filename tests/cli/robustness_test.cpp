@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/pipe_answers.h"
 #include "cli/run_tool.h"
 #include "engine/georgian.h"
 
@@ -113,21 +114,6 @@ TEST(ToolDurability, AKilledAddLeavesAWholeEarlierOrLaterDictionary) {
   EXPECT_EQ(check.Status, 0) << check.Err;
 }
 
-// The lines the pipe answers: every line but the commands that have no answer.
-size_t LinesToAnswer(std::string_view input) {
-  size_t count = 0;
-  while (!input.empty()) {
-    const size_t end = input.find('\n');
-    std::string_view line = input.substr(0, end);
-    input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || std::string_view("*@#!%+-").find(line.front()) == std::string_view::npos) {
-      ++count;
-    }
-  }
-  return count;
-}
-
 TEST(ToolPipe, AnswersEveryLineOfRandomBytesAndOverlongLines) {
   ToolSetup tool;
   std::mt19937 random(8);
@@ -159,11 +145,7 @@ TEST(ToolPipe, AnswersEveryLineOfRandomBytesAndOverlongLines) {
   EXPECT_EQ(run.Status, 0) << run.Err.substr(0, 500);
   const std::string banner = run.Out.substr(0, run.Out.find('\n') + 1);
   EXPECT_EQ(banner.rfind("@(#) International Ispell Version", 0), 0u);
-  size_t answers = 0;
-  for (size_t i = banner.size(); i < run.Out.size(); ++i) {
-    if (run.Out[i] == '\n' && (i == banner.size() || run.Out[i - 1] == '\n')) ++answers;
-  }
-  EXPECT_EQ(answers, LinesToAnswer(input));
+  EXPECT_EQ(testing::AnswersAfterBanner(run.Out), testing::LinesToAnswer(input));
   EXPECT_TRUE(run.Out.ends_with("*\n\n"));  // the last word, known
 }
 
