@@ -280,11 +280,21 @@ std::string ConfigPath(const Settings& settings) {
 
 std::string DisplayName(const std::string& file) { return file == "-" ? "<stdin>" : file; }
 
+// The whole of a stream, read in large blocks.
+std::string ReadAll(std::istream& in) {
+  std::string text;
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    text.append(block, static_cast<size_t>(in.gcount()));
+  }
+  return text;
+}
+
 std::string ReadInput(const std::string& file, std::istream& in) {
-  if (file == "-") return std::string(std::istreambuf_iterator<char>(in), {});
+  if (file == "-") return ReadAll(in);
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw std::runtime_error(file + ": cannot open the file");
-  std::string text(std::istreambuf_iterator<char>(stream), {});
+  std::string text = ReadAll(stream);
   if (stream.bad()) throw std::runtime_error(file + ": cannot read the file");
   return text;
 }
@@ -346,7 +356,12 @@ struct Io {
 int Check(const Parsed& parsed, const Settings& settings, Io io) {
   std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
   const TextCodec codec(engine->Config(), settings.Internal);
-  Speller speller(*engine, !parsed.Has("--no-analysis"));
+  const bool allowAnalysis = !parsed.Has("--no-analysis");
+  Speller speller(*engine, allowAnalysis);
+  RankingSettings ranking = settings.Ranking;
+  // Without the analysis the words one edit away that only it accepts are not offered.
+  ranking.SingleEdits = ranking.SingleEdits && allowAnalysis;
+  Suggester suggester(*engine, ranking);
   const bool json = parsed.Has("--json");
   const bool suggest = !parsed.Has("--no-suggest");
   std::vector<std::string> files = parsed.Operands;
@@ -377,9 +392,7 @@ int Check(const Parsed& parsed, const Settings& settings, Io io) {
             const std::string word = RemoveHyphens(token.Word);
             auto known = suggestionCache.find(word);
             if (known == suggestionCache.end()) {
-              known =
-                  suggestionCache.emplace(word, RankedSuggestions(*engine, word, settings.Ranking))
-                      .first;
+              known = suggestionCache.emplace(word, suggester.Suggestions(word)).first;
             }
             suggestions = known->second;
           }
@@ -439,10 +452,11 @@ int ForEachWord(const Parsed& parsed, const TextCodec& codec, const TGeorgian& e
 int Suggest(const Parsed& parsed, const Settings& settings, Io io) {
   std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
   const TextCodec codec(engine->Config(), settings.Internal);
+  Suggester suggester(*engine, settings.Ranking);
   return ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
     const bool capitals = codec.Tokens(arg).size() == 1 && codec.Tokens(arg)[0].AllCapitals;
     io.Out << arg << ':';
-    const std::vector<std::string> suggestions = RankedSuggestions(*engine, word, settings.Ranking);
+    const std::vector<std::string> suggestions = suggester.Suggestions(word);
     for (size_t s = 0; s < suggestions.size(); ++s) {
       io.Out << (s == 0 ? " " : ", ") << codec.Output(suggestions[s], capitals);
     }

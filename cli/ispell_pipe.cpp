@@ -18,7 +18,7 @@ std::string IspellBanner() {
 }
 
 IspellPipe::IspellPipe(Speller& speller, const TextCodec& codec, RankingSettings settings)
-    : speller_(speller), codec_(codec), settings_(settings) {}
+    : speller_(speller), codec_(codec), suggester_(speller.Engine(), settings) {}
 
 void IspellPipe::Run(std::istream& in, std::ostream& out) {
   out << IspellBanner() << '\n' << std::flush;
@@ -91,15 +91,16 @@ void IspellPipe::CheckText(std::string_view text, size_t offset, std::ostream& o
       if (!terse_) out << "*\n";
     } else if (verdict.Kind == Verdict::Analysed) {
       if (!terse_) {
-        if (verdict.Root.empty()) {
+        const std::string& root = speller_.RootOf(token.Word);
+        if (root.empty()) {
           out << "*\n";
         } else {
-          out << "+ " << codec_.Output(verdict.Root, token.AllCapitals) << '\n';
+          out << "+ " << codec_.Output(root, token.AllCapitals) << '\n';
         }
       }
     } else {
       const std::vector<std::string> suggestions =
-          RankedSuggestions(speller_.Engine(), RemoveHyphens(token.Word), settings_);
+          suggester_.Suggestions(RemoveHyphens(token.Word));
       if (suggestions.empty()) {
         out << "# " << token.Written << ' ' << position << '\n';
       } else {

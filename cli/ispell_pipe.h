@@ -32,7 +32,7 @@ class IspellPipe {
 
   Speller& speller_;
   const TextCodec& codec_;
-  RankingSettings settings_;
+  Suggester suggester_;
   bool terse_ = false;
   size_t lineNumber_ = 0;
 };

@@ -1,7 +1,10 @@
-// Ranking of suggestion candidates by distance and shared ending.
+// Ranking of suggestion candidates by the likeliest slip, and the single edits that the
+// analysis accepts.
 #include "cli/ranking.h"
 
 #include <algorithm>
+#include <cctype>
+#include <numeric>
 #include <tuple>
 
 #include "engine/georgian.h"
@@ -9,6 +12,53 @@
 #include "text/word_distance.h"
 
 namespace zelvorin::cli {
+
+namespace {
+
+// The place of a slip in the order of likelihood (RankCandidates).
+int SlipRank(Slip slip) {
+  switch (slip) {
+    case Slip::Same:
+    case Slip::Swap:
+    case Slip::Missing:
+      return 0;
+    case Slip::KeyWrong:
+      return 1;
+    case Slip::Wrong:
+    case Slip::Extra:
+      return 2;
+    case Slip::Several:
+      break;
+  }
+  return 3;
+}
+
+// Whether longer is shorter with one character put in somewhere.
+bool IsOneInsertion(std::string_view longer, std::string_view shorter) {
+  if (longer.size() != shorter.size() + 1) return false;
+  size_t i = 0;
+  while (i < shorter.size() && longer[i] == shorter[i]) ++i;
+  return longer.substr(i + 1) == shorter.substr(i);
+}
+
+// Row and position of a key on the Latin layout; the rows are staggered by a quarter and
+// a half key.
+bool KeyPlace(char c, int& row, double& x) {
+  static constexpr std::string_view kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+  static constexpr double kStagger[] = {0.0, 0.25, 0.75};
+  const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (int r = 0; r < 3; ++r) {
+    const size_t column = kRows[r].find(key);
+    if (column != std::string_view::npos) {
+      row = r;
+      x = static_cast<double>(column) + kStagger[r];
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 size_t CommonEndingLength(std::string_view a, std::string_view b) {
   size_t n = 0;
@@ -24,11 +74,53 @@ bool IsNeighbourSwap(std::string_view a, std::string_view b) {
          a.substr(i + 2) == b.substr(i + 2);
 }
 
+bool AreKeyboardNeighbours(char a, char b) {
+  int rowA = 0, rowB = 0;
+  double xA = 0, xB = 0;
+  if (a == b || !KeyPlace(a, rowA, xA) || !KeyPlace(b, rowB, xB)) return false;
+  if (rowA == rowB) return xA == xB || std::abs(xA - xB) == 1.0;
+  return std::abs(rowA - rowB) == 1 && std::abs(xA - xB) < 1.0;
+}
+
+Slip SlipOf(std::string_view candidate, std::string_view word) {
+  if (candidate == word) return Slip::Same;
+  if (candidate.size() == word.size()) {
+    if (IsNeighbourSwap(candidate, word)) return Slip::Swap;
+    size_t i = 0;
+    while (candidate[i] == word[i]) ++i;
+    if (candidate.substr(i + 1) != word.substr(i + 1)) return Slip::Several;
+    return AreKeyboardNeighbours(candidate[i], word[i]) ? Slip::KeyWrong : Slip::Wrong;
+  }
+  if (IsOneInsertion(candidate, word)) return Slip::Missing;
+  if (IsOneInsertion(word, candidate)) return Slip::Extra;
+  return Slip::Several;
+}
+
+int SwapEditDistance(std::string_view a, std::string_view b) {
+  // Three rows of the table: i - 2, i - 1 and i.
+  std::vector<int> before(b.size() + 1), previous(b.size() + 1), current(b.size() + 1);
+  std::iota(previous.begin(), previous.end(), 0);
+  for (size_t i = 1; i <= a.size(); ++i) {
+    current[0] = static_cast<int>(i);
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const int replace = previous[j - 1] + (a[i - 1] != b[j - 1]);
+      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, replace});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        current[j] = std::min(current[j], before[j - 2] + 1);
+      }
+    }
+    std::swap(before, previous);
+    std::swap(previous, current);
+  }
+  return previous[b.size()];
+}
+
 std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::string> candidates,
-                                        size_t max, TieBreak second) {
+                                        size_t max, TieBreak second, const TGeorgian* known) {
   struct Ranked {
     int distance;
-    bool notSwap;
+    int slip;
+    bool unknown;
     size_t ending;
     std::string text;
   };
@@ -36,12 +128,22 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
   ranked.reserve(candidates.size());
   for (std::string& candidate : candidates) {
     if (candidate == word) continue;
-    const bool swap = second == TieBreak::SwapThenSharedEnding && IsNeighbourSwap(candidate, word);
-    const size_t ending = second != TieBreak::None ? CommonEndingLength(candidate, word) : 0;
-    ranked.push_back({WordDistance(candidate, word), !swap, ending, std::move(candidate)});
+    Ranked r{0, 0, false, 0, {}};
+    if (second == TieBreak::Likeliest) {
+      r.distance = SwapEditDistance(candidate, word);
+      r.slip = SlipRank(SlipOf(candidate, word));
+      r.unknown = known != nullptr && !known->IsKnownWord(candidate);
+    } else {
+      r.distance = WordDistance(candidate, word);
+      r.slip = second == TieBreak::SwapThenSharedEnding && IsNeighbourSwap(candidate, word) ? 0 : 1;
+    }
+    if (second != TieBreak::None) r.ending = CommonEndingLength(candidate, word);
+    r.text = std::move(candidate);
+    ranked.push_back(std::move(r));
   }
   std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-    return std::tie(a.distance, a.notSwap, b.ending) < std::tie(b.distance, b.notSwap, a.ending);
+    return std::tie(a.distance, a.slip, a.unknown, b.ending) <
+           std::tie(b.distance, b.slip, b.unknown, a.ending);
   });
   std::vector<std::string> out;
   for (Ranked& r : ranked) {
@@ -51,15 +153,100 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
   return out;
 }
 
-std::vector<std::string> RankedSuggestions(TGeorgian& engine, std::string_view word,
-                                           const RankingSettings& settings) {
-  const std::string line = engine.Suggest(word, settings.UseEndingHeadB, settings.PrefixLength,
-                                          settings.MaxDistance, /*useMorphology=*/1);
+std::vector<std::string> SingleEdits(std::string_view word, std::string_view alphabet) {
+  std::vector<std::string> edits;
+  edits.reserve(alphabet.size() * (2 * word.size() + 1) + 2 * word.size());
+  const std::string w(word);
+  for (size_t i = 0; i <= w.size(); ++i) {
+    for (char letter : alphabet) edits.push_back(std::string(w).insert(i, 1, letter));
+    if (i == w.size()) break;
+    edits.push_back(std::string(w).erase(i, 1));
+    for (char letter : alphabet) {
+      std::string replaced = w;
+      replaced[i] = letter;
+      edits.push_back(std::move(replaced));
+    }
+    if (i + 1 < w.size()) {
+      std::string swapped = w;
+      std::swap(swapped[i], swapped[i + 1]);
+      edits.push_back(std::move(swapped));
+    }
+  }
+  std::sort(edits.begin(), edits.end());
+  edits.erase(std::unique(edits.begin(), edits.end()), edits.end());
+  std::erase_if(edits, [&](const std::string& e) { return e.size() < 2 || e == word; });
+  return edits;
+}
+
+LetterRuns::LetterRuns(const TGeorgian& engine) : seen_(std::make_unique<std::bitset<kRuns>>()) {
+  // 0 stands for the edge of the word, 1 to 33 for the letters, 34 for any other byte.
+  for (int c = 0; c < 256; ++c) {
+    const int n = engine.Alphabet().LetterNumber(static_cast<unsigned char>(c));
+    code_[c] = static_cast<uint8_t>(n >= 1 && n <= 33 ? n : 34);
+  }
+  for (const TGeoList* list : {&engine.Words, &engine.CustomWords}) {
+    for (const std::string& w : list->Items) {
+      ForEachRun(w, [&](size_t run) {
+        seen_->set(run);
+        return true;
+      });
+    }
+  }
+}
+
+template <typename F>
+bool LetterRuns::ForEachRun(std::string_view text, F&& f) const {
+  // The text with an edge on either side, in windows of kLength codes.
+  size_t run = 0;
+  for (size_t i = 0; i < text.size() + 2; ++i) {
+    const size_t c = i == 0 || i > text.size() ? 0 : code_[static_cast<unsigned char>(text[i - 1])];
+    run = (run * kCodes + c) % kRuns;
+    if (i + 1 >= kLength && !f(run)) return false;
+  }
+  return true;
+}
+
+bool LetterRuns::MayBeWord(std::string_view text) const {
+  return ForEachRun(text, [&](size_t run) { return seen_->test(run); });
+}
+
+Suggester::Suggester(TGeorgian& engine, RankingSettings settings)
+    : engine_(engine), settings_(settings) {
+  for (int n = 1; n <= 33; ++n) {
+    alphabet_ += static_cast<char>(engine.Config().LetterToChar(n, kInternalClass));
+  }
+}
+
+Suggester::~Suggester() = default;
+
+std::vector<std::string> Suggester::Suggestions(std::string_view word) {
+  const std::string line = engine_.Suggest(word, settings_.UseEndingHeadB, settings_.PrefixLength,
+                                           settings_.MaxDistance, /*useMorphology=*/1);
   std::vector<std::string> candidates;
   for (std::string_view field : CommaFields(line)) {
     if (!field.empty()) candidates.emplace_back(field);
   }
-  return RankCandidates(word, std::move(candidates), settings.Max, settings.Second);
+  if (settings_.SingleEdits) {
+    if (!runs_) runs_ = std::make_unique<LetterRuns>(engine_);
+    std::vector<std::string> sorted = candidates;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t found = candidates.size();
+    for (std::string& edit : SingleEdits(word, alphabet_)) {
+      if (std::binary_search(sorted.begin(), sorted.end(), edit) || !runs_->MayBeWord(edit) ||
+          !engine_.CheckWord(edit, settings_.UseEndingHeadB, 1)) {
+        continue;
+      }
+      candidates.push_back(std::move(edit));
+    }
+    // The last key of the ranking is the collation order.
+    if (candidates.size() > found) {
+      std::sort(candidates.begin(), candidates.end(),
+                [&](const std::string& a, const std::string& b) {
+                  return engine_.Alphabet().CompareWords(a, b) < 0;
+                });
+    }
+  }
+  return RankCandidates(word, std::move(candidates), settings_.Max, settings_.Second, &engine_);
 }
 
 }  // namespace zelvorin::cli

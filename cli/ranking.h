@@ -1,7 +1,9 @@
 // Suggestions for people: the engine's candidates ranked likeliest first.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,23 +14,29 @@ class TGeorgian;
 
 namespace zelvorin::cli {
 
-// The settings of a suggestion request. The defaults were chosen with zelvorin-tune: on
-// single-edit misspellings of lexicon forms, no prefix requirement with distance 2 puts
-// the intended word first most often (84%, in the first ten 99%); a shared prefix loses
-// every misspelling of the first letters, and distance 3 only adds candidates.
-// What orders candidates at the same word distance, before the engine's collation order.
+// What orders the candidates. Likeliest is what the tool uses; the others stay to
+// measure what each key adds (zelvorin-tune).
 enum class TieBreak {
-  None,
-  SharedEnding,          // the longer ending shared with the word first
-  SwapThenSharedEnding,  // a swap of two neighbouring letters first, then SharedEnding
+  None,                  // WordDistance, then the engine's collation order
+  SharedEnding,          // WordDistance, then the longer ending shared with the word first
+  SwapThenSharedEnding,  // WordDistance, then a swap of neighbours first, then SharedEnding
+  Likeliest,             // the keys of RankCandidates below
 };
 
+// The settings of a suggestion request. The defaults were chosen with zelvorin-tune on
+// single-edit misspellings of dictionary forms: no prefix requirement with distance 2
+// finds the most intended words; a shared prefix loses every misspelling of the first
+// letters, and distance 3 only adds candidates. With the single edits and Likeliest the
+// intended word comes first for 91% and among the first five for 98.6% (without the
+// single edits 86% and 93%: the rest are verb forms that Suggest cannot build).
 struct RankingSettings {
   int32_t PrefixLength = 0;
   int32_t MaxDistance = 2;
-  int32_t UseEndingHeadB = 1;                        // the head row a freshly loaded engine holds
-  size_t Max = 10;                                   // candidates shown
-  TieBreak Second = TieBreak::SwapThenSharedEnding;  // others only to measure what it adds
+  int32_t UseEndingHeadB = 1;  // the head row a freshly loaded engine holds
+  size_t Max = 10;             // candidates shown
+  TieBreak Second = TieBreak::Likeliest;
+  // Also offer the words one edit away that only the analysis accepts (see Suggester).
+  bool SingleEdits = true;
 };
 
 // The number of final characters two words have in common.
@@ -37,17 +45,84 @@ size_t CommonEndingLength(std::string_view a, std::string_view b);
 // as 2, like any two replaced letters, though it is one slip of the fingers.
 bool IsNeighbourSwap(std::string_view a, std::string_view b);
 
-// Orders candidates for word: by WordDistance to the word; at equal distance a candidate
-// that is the word with two neighbouring letters swapped comes first, then the one that
-// shares the longer ending with the word (Georgian words differ mostly in their endings,
-// so a shared ending keeps the word's form); then in collation order (the order the engine
-// returns, kept by a stable sort). Drops the word itself; keeps at most max.
-std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::string> candidates,
-                                        size_t max,
-                                        TieBreak second = TieBreak::SwapThenSharedEnding);
+// How a candidate differs from the word typed, when it is by one slip.
+enum class Slip {
+  Same,
+  Swap,      // two neighbouring letters swapped
+  Missing,   // the word lacks a letter of the candidate
+  KeyWrong,  // one letter replaced by one of a neighbouring key or the same key shifted
+  Wrong,     // one letter replaced by another
+  Extra,     // the word has a letter too many
+  Several,   // anything else
+};
+Slip SlipOf(std::string_view candidate, std::string_view word);
 
-// Suggest with the morphology-guided candidates, ranked.
-std::vector<std::string> RankedSuggestions(TGeorgian& engine, std::string_view word,
-                                           const RankingSettings& settings);
+// The internal coding letters are the keys of the Georgian keyboard layout, on the Latin
+// positions (capitals are the shifted keys). Whether b is a's key shifted or unshifted, or
+// a key next to it in the same row or the rows above and below.
+bool AreKeyboardNeighbours(char a, char b);
+
+// The edit distance with neighbour swaps (optimal string alignment): insertions,
+// deletions, replacements and swaps of neighbouring letters cost 1 each.
+int SwapEditDistance(std::string_view a, std::string_view b);
+
+// Orders candidates for word (Likeliest):
+//   1. SwapEditDistance to the word (a swap costs 1, where WordDistance counts 2);
+//   2. at equal distance, the slip: a swap or a missing letter first, then a wrong
+//      letter of a neighbouring key, then a wrong letter or one too many. Leaving a
+//      letter out or swapping two is one slip whatever the letters, while a wrong or an
+//      extra letter is one of 33, so for a given word typed the first two are the likelier;
+//   3. a word of the lexicon or the personal dictionary before one that only the
+//      analysis accepts or builds (known is passed the lookup; nullptr: all known);
+//   4. the longer ending shared with the word (Georgian words differ mostly in their
+//      endings, so a shared ending keeps the word's form);
+//   5. the collation order the engine returns (kept by a stable sort).
+// The other TieBreak values order by WordDistance and their own keys, then collation.
+// Drops the word itself; keeps at most max.
+std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::string> candidates,
+                                        size_t max, TieBreak second = TieBreak::Likeliest,
+                                        const TGeorgian* known = nullptr);
+
+// Every text one edit from word (a letter replaced, left out, put in, or two neighbours
+// swapped), letters from alphabet, each once, without the word itself; texts of fewer
+// than two characters are left out, since every one-letter text passes the check.
+std::vector<std::string> SingleEdits(std::string_view word, std::string_view alphabet);
+
+// Runs of kLength letters of the lexicon's words, a word's edges included: a text holding
+// a run that no word holds is very seldom a word, so most single edits need no analysis.
+class LetterRuns {
+ public:
+  static constexpr size_t kLength = 4;
+  explicit LetterRuns(const TGeorgian& engine);
+  bool MayBeWord(std::string_view text) const;
+
+ private:
+  static constexpr size_t kCodes = 35;
+  static constexpr size_t kRuns = kCodes * kCodes * kCodes * kCodes;
+  // Calls f with the number of each run of text until f returns false.
+  template <typename F>
+  bool ForEachRun(std::string_view text, F&& f) const;
+  uint8_t code_[256] = {};
+  std::unique_ptr<std::bitset<kRuns>> seen_;
+};
+
+// Suggest with the morphology-guided candidates, ranked. With SingleEdits the words one
+// edit away that the check accepts join them: Suggest finds the near words of the lists
+// and recombines noun stems and endings, but a verb form or any other form that only the
+// analysis accepts it cannot find. Those single edits that LetterRuns passes and that
+// are not candidates already are checked with CheckWord.
+class Suggester {
+ public:
+  Suggester(TGeorgian& engine, RankingSettings settings);
+  ~Suggester();
+  std::vector<std::string> Suggestions(std::string_view word);
+  const RankingSettings& Settings() const { return settings_; }
+
+ private:
+  TGeorgian& engine_;
+  RankingSettings settings_;
+  std::string alphabet_;
+  std::unique_ptr<LetterRuns> runs_;  // built at the first request
+};
 
 }  // namespace zelvorin::cli

@@ -23,16 +23,29 @@ std::string StemOfDescription(const std::vector<std::string>& lines) {
 
 const WordVerdict& Speller::Check(std::string_view written) {
   const std::string word = RemoveHyphens(written);
+  // A word of the lists is answered by a hash lookup, as fast as the cache's: only the
+  // verdicts of the analysis are kept.
+  static const WordVerdict known{Verdict::Known, {}, false};
+  if (session_.contains(word) || word.size() == 1 || engine_.IsKnownWord(word)) return known;
   if (auto found = verdicts_.find(word); found != verdicts_.end()) return found->second;
   WordVerdict verdict;
-  if (session_.contains(word) || word.size() == 1 || engine_.IsKnownWord(word)) {
-    verdict.Kind = Verdict::Known;
-  } else if (engine_.CheckWord(word, useEndingHeadB_, allowAnalysis_ ? 1 : 0)) {
-    // The check leaves the lines of the analysis that accepted the word in Results.
+  if (engine_.AcceptsWord(word, useEndingHeadB_, allowAnalysis_ ? 1 : 0)) {
+    // The verdict alone; the stem is looked for only when someone asks (RootOf).
     verdict.Kind = Verdict::Analysed;
-    verdict.Root = StemOfDescription(engine_.Results.Items);
   }
   return verdicts_.emplace(word, std::move(verdict)).first->second;
+}
+
+const std::string& Speller::RootOf(std::string_view written) {
+  const std::string word = RemoveHyphens(written);
+  WordVerdict& verdict = verdicts_[word];
+  if (verdict.Kind == Verdict::Analysed && !verdict.RootKnown) {
+    // The full check leaves the lines of the analysis that accepted the word in Results.
+    engine_.CheckWord(word, useEndingHeadB_, allowAnalysis_ ? 1 : 0);
+    verdict.Root = StemOfDescription(engine_.Results.Items);
+    verdict.RootKnown = true;
+  }
+  return verdict.Root;
 }
 
 void Speller::AcceptForSession(std::string_view written) {

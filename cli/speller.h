@@ -22,7 +22,8 @@ enum class Verdict {
 
 struct WordVerdict {
   Verdict Kind = Verdict::Misspelt;
-  std::string Root;  // the stem of the first analysis, for Verdict::Analysed
+  std::string Root;  // the stem of the first analysis, once RootOf has asked for it
+  bool RootKnown = false;
 };
 
 class Speller {
@@ -32,6 +33,8 @@ class Speller {
   // The verdict on a word in the internal coding; hyphenation marks in it are ignored.
   // Verdicts are remembered, since texts repeat their words.
   const WordVerdict& Check(std::string_view word);
+  // The stem of an analysed word, from the first analysis that accepts it.
+  const std::string& RootOf(std::string_view word);
   // Accepts a word until the speller is destroyed.
   void AcceptForSession(std::string_view word);
   // Adds a word to the personal dictionary, which the engine saves at once.

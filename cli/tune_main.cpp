@@ -3,12 +3,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "cli/ranking.h"
 #include "cli/setup.h"
+#include "cli/utf8.h"
 #include "engine/georgian.h"
 
 namespace {
@@ -49,13 +51,37 @@ std::string Misspell(const std::string& word, int kind, std::mt19937& random,
 
 }  // namespace
 
+// Misspellings made elsewhere: lines of the misspelt word, a tab and the intended word,
+// in UTF-8 (as bench/compare makes them).
+std::vector<Case> ReadCases(const std::string& path, const zelvorin::TGeorgian& engine) {
+  const zelvorin::cli::TextCodec codec(engine.Config(), false);
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "zelvorin-tune: cannot read %s\n", path.c_str());
+    std::exit(2);
+  }
+  std::vector<Case> cases;
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    cases.push_back({codec.Input(line.substr(tab + 1)), codec.Input(line.substr(0, tab))});
+  }
+  return cases;
+}
+
 int main(int argc, char** argv) {
   std::string config = zelvorin::cli::BundledConfigPath();
+  std::string pairs;
   size_t count = 400;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool grid = false;
+  for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--grid") grid = true;
+    if (i + 1 >= argc) continue;
     if (arg == "--config") config = argv[i + 1];
     if (arg == "--count") count = std::strtoul(argv[i + 1], nullptr, 10);
+    if (arg == "--pairs") pairs = argv[i + 1];
   }
   const auto engine = zelvorin::TGeorgian::FromConfigFile(config);
   std::string letters;
@@ -63,45 +89,58 @@ int main(int argc, char** argv) {
     letters += static_cast<char>(engine->Config().LetterToChar(n, zelvorin::kInternalClass));
   }
 
-  // Every k-th form of four letters or more, each with one edit, kinds in turn.
-  std::vector<std::string> forms;
-  for (const std::string& w : engine->Words.Items) {
-    if (w.size() >= 4 && engine->Alphabet().CleanWord(w) == w) forms.push_back(w);
+  std::vector<Case> cases;
+  if (!pairs.empty()) {
+    cases = ReadCases(pairs, *engine);
+    if (cases.size() > count) cases.resize(count);
+  } else {
+    // Every k-th form of four letters or more, each with one edit, kinds in turn.
+    std::vector<std::string> forms;
+    for (const std::string& w : engine->Words.Items) {
+      if (w.size() >= 4 && engine->Alphabet().CleanWord(w) == w) forms.push_back(w);
+    }
+    if (forms.empty()) {
+      std::fprintf(stderr, "zelvorin-tune: the lexicon has no forms to misspell\n");
+      return 2;
+    }
+    std::mt19937 random(20261222);
+    const size_t step = std::max<size_t>(1, forms.size() / count);
+    for (size_t i = 0; i < forms.size() && cases.size() < count; i += step) {
+      const std::string misspelt =
+          Misspell(forms[i], static_cast<int>(cases.size() % 4), random, letters);
+      // An edit that gives another correct word is no misspelling.
+      if (misspelt == forms[i] || engine->CheckWord(misspelt, 1, 1)) continue;
+      cases.push_back({forms[i], misspelt});
+    }
   }
-  if (forms.empty()) {
-    std::fprintf(stderr, "zelvorin-tune: the lexicon has no forms to misspell\n");
+  if (cases.empty()) {
+    std::fprintf(stderr, "zelvorin-tune: no misspellings to measure\n");
     return 2;
   }
-  std::mt19937 random(20261222);
-  std::vector<Case> cases;
-  const size_t step = std::max<size_t>(1, forms.size() / count);
-  for (size_t i = 0; i < forms.size() && cases.size() < count; i += step) {
-    const std::string misspelt =
-        Misspell(forms[i], static_cast<int>(cases.size() % 4), random, letters);
-    // An edit that gives another correct word is no misspelling.
-    if (misspelt == forms[i] || engine->CheckWord(misspelt, 1, 1)) continue;
-    cases.push_back({forms[i], misspelt});
-  }
-  std::printf("%zu forms in the lexicon, %zu misspellings\n", forms.size(), cases.size());
-  std::printf("prefix distance tie-break | first  top3  top10 found | candidates ms/word\n");
+  std::printf("%zu misspellings\n", cases.size());
+  std::printf(
+      "prefix distance  tie-break edits | first  top3  top5 top10 found | candidates ms/word\n");
 
   using zelvorin::cli::TieBreak;
-  const auto measure = [&](int prefix, int distance, TieBreak second) {
+  const auto measure = [&](int prefix, int distance, TieBreak second, bool edits) {
     zelvorin::cli::RankingSettings settings;
     settings.PrefixLength = prefix;
     settings.MaxDistance = distance;
     settings.Second = second;
+    settings.SingleEdits = edits;
     settings.Max = static_cast<size_t>(-1);
-    size_t first = 0, top3 = 0, top10 = 0, found = 0, candidates = 0;
+    zelvorin::cli::Suggester suggester(*engine, settings);
+    size_t first = 0, top3 = 0, top5 = 0, top10 = 0, found = 0, candidates = 0;
     const auto start = std::chrono::steady_clock::now();
     for (const Case& c : cases) {
-      const auto ranked = zelvorin::cli::RankedSuggestions(*engine, c.Misspelt, settings);
+      const auto ranked = suggester.Suggestions(c.Misspelt);
       candidates += ranked.size();
       for (size_t r = 0; r < ranked.size(); ++r) {
         if (ranked[r] != c.Intended) continue;
         ++found;
         if (r < 1) ++first;
         if (r < 3) ++top3;
+        if (r < 5) ++top5;
         if (r < 10) ++top10;
         break;
       }
@@ -111,20 +150,27 @@ int main(int argc, char** argv) {
             .count() /
         static_cast<double>(cases.size());
     const auto pct = [&](size_t n) { return 100.0 * static_cast<double>(n) / cases.size(); };
-    const char* name = second == TieBreak::None           ? "none"
-                       : second == TieBreak::SharedEnding ? "ending"
-                                                          : "swap+ending";
-    std::printf("%6d %8d %11s | %5.1f%% %5.1f%% %5.1f%% %5.1f%% | %10.1f %7.2f\n", prefix, distance,
-                name, pct(first), pct(top3), pct(top10), pct(found),
-                static_cast<double>(candidates) / cases.size(), ms);
+    const char* name = second == TieBreak::None                   ? "none"
+                       : second == TieBreak::SharedEnding         ? "ending"
+                       : second == TieBreak::SwapThenSharedEnding ? "swap+ending"
+                                                                  : "likeliest";
+    std::printf("%6d %8d %11s %5s | %5.1f%% %5.1f%% %5.1f%% %5.1f%% %5.1f%% | %10.1f %7.2f\n",
+                prefix, distance, name, edits ? "yes" : "no", pct(first), pct(top3), pct(top5),
+                pct(top10), pct(found), static_cast<double>(candidates) / cases.size(), ms);
     std::fflush(stdout);
   };
+  const TieBreak orders[] = {TieBreak::Likeliest, TieBreak::SwapThenSharedEnding,
+                             TieBreak::SharedEnding, TieBreak::None};
+  if (!grid) {
+    // The tool's settings, with each ranking and without the single edits.
+    for (bool edits : {true, false}) {
+      for (TieBreak second : orders) measure(0, 2, second, edits);
+    }
+    return 0;
+  }
   for (int prefix = 0; prefix <= 3; ++prefix) {
     for (int distance = 1; distance <= 3; ++distance) {
-      for (TieBreak second :
-           {TieBreak::SwapThenSharedEnding, TieBreak::SharedEnding, TieBreak::None}) {
-        measure(prefix, distance, second);
-      }
+      for (TieBreak second : orders) measure(prefix, distance, second, true);
     }
   }
   return 0;

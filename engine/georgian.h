@@ -13,6 +13,7 @@
 #include "text/collation.h"
 #include "text/geo_config.h"
 #include "text/geo_list.h"
+#include "text/row_index.h"
 
 namespace zelvorin {
 
@@ -51,6 +52,10 @@ class TGeorgian {
   // --- Word check and the custom dictionary (word_check.cpp) ---
   bool IsKnownWord(std::string_view word) const;
   bool CheckWord(std::string_view word, int32_t useEndingHeadB, int32_t allowAnalysis);
+  // The verdict of CheckWord, with the same effect on row 0 of Endings, but without
+  // collecting the analysis lines: Results keeps what it held. For callers that need
+  // only the verdict; it stops at the first analysis found.
+  bool AcceptsWord(std::string_view word, int32_t useEndingHeadB, int32_t allowAnalysis);
   void AddCustomWord(std::string_view word);
 
   // --- Segmentation driver (segmentation.cpp) ---
@@ -138,11 +143,11 @@ class TGeorgian {
   struct AnalysisIndex {
     size_t LongestEndingKey = 0;  // of EndingKeys
     size_t LongestStemRow = 0;    // of Stems
-    StringSet Preverbs;           // the preverb fields of VerbRoots
-    StringSet Roots;              // the root fields of VerbRoots
-    StringSet RootPreverbs;       // root "," preverb of every VerbRoots row
-    StringSet Prefixes;           // the prefixes of the Conjugations keys
-    StringSet VerbEndings;        // the endings of the Conjugations keys
+    TextSet Preverbs;             // the preverb fields of VerbRoots
+    TextSet Roots;                // the root fields of VerbRoots
+    TextSet RootPreverbs;         // root "," preverb of every VerbRoots row
+    TextSet Prefixes;             // the prefixes of the Conjugations keys
+    TextSet VerbEndings;          // the endings of the Conjugations keys
     size_t LongestPreverb = 0;
     size_t LongestRoot = 0;
     size_t LongestPrefix = 0;
@@ -150,12 +155,47 @@ class TGeorgian {
   };
   const AnalysisIndex& Index();
   class WordCuts;
+  // Whether any cut of the word has a nominal or verbal analysis (segmentation.cpp).
+  bool HasAnalysis(std::string_view word);
+  // Whether AnalyseNoun accepts the cut without preverb and prefix (noun_analysis.cpp).
+  bool IsNounCut(std::string_view root, std::string_view ending) const;
+  // The Stems row that begins with the key and a comma, or -1 (noun_analysis.cpp).
+  int FindStemRow(std::string_view key) const;
+
+  // Hash lookups beside the halving searches of the lists that stand in collation order,
+  // where both find the same row; empty for a list that is not sorted (lexicon.cpp).
+  struct LookupIndex {
+    RowIndex Words;       // by the whole row
+    RowIndex Stems;       // by class "," length "," stem
+    RowIndex EndingKeys;  // by the whole key
+    RowIndex StemTexts;   // Stems by the stem alone: whether a root is a stem of any class
+  };
+  void BuildLookups();
 
   // Decodes the lexicon bytes straight into the six sections.
   void LoadSections(std::string_view data);
   // The lengths that NearStems can find a stem row under, ascending; built at first use
   // from Stems, which does not change after construction (morphology_suggestions.cpp).
   const std::vector<int64_t>& StemLengths() const;
+  // The suggestions' quick test for a distance of at most 3: every distinct letter that
+  // one text holds and the other lacks costs at least one edit, so a pair whose letter
+  // masks differ by more letters than the distance allows is passed over. Words grouped
+  // by length with their masks, and the mask of each Stems row key; built at first use
+  // from Words and Stems, which do not change after construction
+  // (morphology_suggestions.cpp).
+  struct NearIndex {
+    std::vector<std::vector<std::pair<uint64_t, uint32_t>>> WordsByLength;
+    std::vector<uint64_t> StemKeyMasks;  // by Stems index; 0 for a row without a key
+    static uint64_t LetterMask(std::string_view text);
+    // False when texts of these masks, at most 3 apart in length, must be further apart
+    // than maxDistance.
+    static bool MayBeWithin(uint64_t a, uint64_t b, int64_t maxDistance);
+  };
+  const NearIndex& Near() const;
+  mutable std::unique_ptr<NearIndex> near_;
+  // Words near word, through NearIndex: the same entries as the scan of the whole list.
+  void NearWordsByLength(std::string_view word, int32_t maxDistance);
+
   // One cut of Analyse's walk: preverb word[0, a), prefix [a, b), root [b, c), ending
   // [c, end).
   void AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, int32_t mode);
@@ -171,6 +211,7 @@ class TGeorgian {
   mutable std::optional<std::vector<int64_t>> stemLengths_;
   // Built at construction (Index()); the lexicon lists do not change afterwards.
   std::unique_ptr<AnalysisIndex> index_;
+  LookupIndex lookup_;
 };
 
 // The text of a row before its first comma.

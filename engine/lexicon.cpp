@@ -93,6 +93,7 @@ TGeorgian::TGeorgian(TGeoConfig config, EngineFiles files)
   collation_.SortUnique(CustomWords);
   LoadSections(ReadFileBytes(lexiconPath_));
   Index();
+  BuildLookups();
 }
 
 std::unique_ptr<TGeorgian> TGeorgian::FromConfigFile(const std::string& iniPath,
@@ -107,6 +108,34 @@ void TGeorgian::LoadLexiconFile(TGeoList& list, const std::string& path) const {
 void TGeorgian::DecodeLexicon(TGeoList& list, std::string_view data) const {
   RowSink sink{std::string(), [&list](std::string&& row) { list.Add(std::move(row)); }};
   DecodeRows(config_, data, sink);
+}
+
+void TGeorgian::BuildLookups() {
+  const auto sorted = [this](const TGeoList& list) {
+    for (size_t i = 1; i < list.Items.size(); ++i) {
+      if (collation_.CompareWords(list.Items[i - 1], list.Items[i]) > 0) return false;
+    }
+    return true;
+  };
+  const auto whole = [](std::string_view row) -> std::optional<std::string_view> { return row; };
+  // A stem row is found by its first three fields, followed by a comma.
+  const auto stemKey = [](std::string_view row) -> std::optional<std::string_view> {
+    size_t comma = 0;
+    for (int field = 0; field < 3; ++field) {
+      comma = row.find(',', field == 0 ? 0 : comma + 1);
+      if (comma == std::string_view::npos) return std::nullopt;
+    }
+    return row.substr(0, comma);
+  };
+  const auto stemText = [stemKey](std::string_view row) -> std::optional<std::string_view> {
+    const std::optional<std::string_view> key = stemKey(row);
+    if (!key) return std::nullopt;
+    return key->substr(key->rfind(',') + 1);
+  };
+  lookup_.StemTexts = RowIndex(Stems.Items, stemText);
+  if (sorted(Words)) lookup_.Words = RowIndex(Words.Items, whole);
+  if (sorted(Stems)) lookup_.Stems = RowIndex(Stems.Items, stemKey);
+  lookup_.EndingKeys = RowIndex(EndingKeys.Items, whole);  // sorted when it was made
 }
 
 void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {

@@ -125,9 +125,15 @@ std::string TGeorgian::NearStems(std::string_view stemClass, std::string_view ro
   // Only lengths that some row is written under can find a row, so the walk goes over
   // those instead of every number of the window, however wide MaxDistance makes it.
   const std::vector<int64_t>& lengths = StemLengths();
+  // Below 4 the mask test holds: the lengths differ by at most 3, or the distance is 4
+  // and the row is rejected either way.
+  const bool quick = maxDistance < 4;
+  const NearIndex& near = Near();
   // The row key the root would have: class, length and root. Only the length changes
-  // from one n to the next, so a long root is copied again only when it gains a digit.
+  // from one n to the next, so a long root is copied again only when it gains a digit,
+  // and its letters are gathered once.
   std::string probe;
+  const uint64_t rootMask = quick ? NearIndex::LetterMask(root) : 0;
   for (auto n = std::lower_bound(lengths.begin(), lengths.end(), minLength);
        n != lengths.end() && *n <= maxLength; ++n) {
     const std::string lengthKey = classKey + std::to_string(*n) + ",";
@@ -138,10 +144,12 @@ std::string TGeorgian::NearStems(std::string_view stemClass, std::string_view ro
       probe = lengthKey;
       probe += root;
     }
+    const uint64_t probeMask = NearIndex::LetterMask(lengthKey) | rootMask;
     for (size_t i = static_cast<size_t>(collation_.FindNearest(Stems, searchKey));
          i < Stems.Items.size(); ++i) {
       const std::string& row = Stems.Items[i];
       if (row.compare(0, searchKey.size(), searchKey) != 0) break;
+      if (quick && !NearIndex::MayBeWithin(near.StemKeyMasks[i], probeMask, maxDistance)) continue;
       // A row without a comma after its stem has no row key; it is passed over.
       const std::optional<std::string_view> rowKey = FirstThreeFields(row);
       if (!rowKey || !WithinDistance(probe, *rowKey, maxDistance)) continue;
@@ -155,6 +163,47 @@ std::string TGeorgian::NearStems(std::string_view stemClass, std::string_view ro
 std::string TGeorgian::KeyHead(std::string_view row) {
   const std::string_view key = KeyOf(row);
   return std::string(key.substr(0, key.find('_')));
+}
+
+uint64_t TGeorgian::NearIndex::LetterMask(std::string_view text) {
+  // The 33 letters of the internal coding fall on distinct bits; other bytes may share
+  // one, which only weakens the test.
+  uint64_t mask = 0;
+  for (char c : text) mask |= uint64_t{1} << (static_cast<unsigned char>(c) & 63);
+  return mask;
+}
+
+namespace {
+
+// Whether at most n bits of x are set; n is small, so the bits are cleared one by one.
+bool AtMostBits(uint64_t x, int64_t n) {
+  for (int64_t i = 0; i < n && x != 0; ++i) x &= x - 1;
+  return x == 0;
+}
+
+}  // namespace
+
+bool TGeorgian::NearIndex::MayBeWithin(uint64_t a, uint64_t b, int64_t maxDistance) {
+  return AtMostBits(a & ~b, maxDistance) && AtMostBits(b & ~a, maxDistance);
+}
+
+const TGeorgian::NearIndex& TGeorgian::Near() const {
+  if (!near_) {
+    auto near = std::make_unique<NearIndex>();
+    for (size_t i = 0; i < Words.Items.size(); ++i) {
+      const std::string& w = Words.Items[i];
+      if (near->WordsByLength.size() <= w.size()) near->WordsByLength.resize(w.size() + 1);
+      near->WordsByLength[w.size()].emplace_back(NearIndex::LetterMask(w),
+                                                 static_cast<uint32_t>(i));
+    }
+    near->StemKeyMasks.reserve(Stems.Items.size());
+    for (const std::string& row : Stems.Items) {
+      const std::optional<std::string_view> key = FirstThreeFields(row);
+      near->StemKeyMasks.push_back(key ? NearIndex::LetterMask(*key) : 0);
+    }
+    near_ = std::move(near);
+  }
+  return *near_;
 }
 
 const std::vector<int64_t>& TGeorgian::StemLengths() const {

@@ -1,4 +1,6 @@
 // Nominal analysis: endings, stems and case rows of the lexicon.
+#include <algorithm>
+
 #include "engine/georgian.h"
 
 namespace zelvorin {
@@ -35,6 +37,38 @@ std::string TGeorgian::AnalyseNoun(std::string_view preverb, std::string_view pr
   return {};
 }
 
+bool TGeorgian::IsNounCut(std::string_view root, std::string_view ending) const {
+  // AnalyseNoun without building its answer: whether some class of the ending's row has
+  // a stem row for the root.
+  if (root.empty()) return false;
+  // Most pieces of a word are no stem of any class: one probe rules them out first. (A
+  // root with a comma makes a key of more fields, which only the halving search reads.)
+  if (!lookup_.StemTexts.Empty() && root.find(',') == std::string_view::npos &&
+      lookup_.StemTexts.Find(root) < 0) {
+    return false;
+  }
+  std::string key = "_";
+  key += ending;
+  if (!IsEndingKey(key)) return false;
+  const int i = key == "_" ? 0 : collation_.FindNearest(Endings, key);
+  if (i >= Endings.Count()) return false;
+  const std::string_view row = Endings.Items[static_cast<size_t>(i)];
+  if (KeyOf(row) != key) return false;
+  const std::string length = std::to_string(root.size());
+  std::string stemKey;
+  // The classes: every field after the key that a comma ends.
+  for (size_t from = row.find(',') + 1, comma; (comma = row.find(',', from)) != row.npos;
+       from = comma + 1) {
+    stemKey.assign(row.substr(from, comma - from))
+        .append(",")
+        .append(length)
+        .append(",")
+        .append(root);
+    if (FindStemRow(stemKey) >= 0) return true;
+  }
+  return false;
+}
+
 std::string TGeorgian::DescribeNoun(std::string_view preverb, std::string_view prefix,
                                     std::string_view root, std::string_view ending) const {
   const std::string q = AnalyseNoun(preverb, prefix, root, ending);
@@ -60,6 +94,7 @@ std::string TGeorgian::DescribeNoun(std::string_view preverb, std::string_view p
 
 bool TGeorgian::IsEndingKey(std::string_view key) const {
   if (EndingKeys.Count() == 0) return false;
+  if (!lookup_.EndingKeys.Empty()) return lookup_.EndingKeys.Find(key) >= 0;
   return EndingKeys.Items[static_cast<size_t>(collation_.FindNearest(EndingKeys, key))] == key;
 }
 
@@ -71,12 +106,22 @@ std::string TGeorgian::FindEnding(std::string_view key) const {
   return KeyOf(row) == key ? row : std::string();
 }
 
-std::string TGeorgian::StemQualification(std::string_view key) const {
-  if (Stems.Count() == 0) return {};
+int TGeorgian::FindStemRow(std::string_view key) const {
+  if (Stems.Count() == 0) return -1;
+  // In sorted rows the halving search lands on the first row that begins with the key
+  // and a comma, which the hash finds directly for a key of three fields.
+  if (!lookup_.Stems.Empty() && std::count(key.begin(), key.end(), ',') == 2) {
+    return lookup_.Stems.Find(key);
+  }
   const std::string head = std::string(key) + ",";
-  const std::string& row = Stems.Items[static_cast<size_t>(collation_.FindNearest(Stems, head))];
-  if (!StartsWith(row, head)) return {};
-  std::string q = row.substr(head.size());
+  const int i = collation_.FindNearest(Stems, head);
+  return StartsWith(Stems.Items[static_cast<size_t>(i)], head) ? i : -1;
+}
+
+std::string TGeorgian::StemQualification(std::string_view key) const {
+  const int i = FindStemRow(key);
+  if (i < 0) return {};
+  std::string q = Stems.Items[static_cast<size_t>(i)].substr(key.size() + 1);
   return q.empty() ? std::string(kUnknownQualification) : q;
 }
 

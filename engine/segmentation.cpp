@@ -31,9 +31,9 @@ const TGeorgian::AnalysisIndex& TGeorgian::Index() {
   for (const std::string& row : VerbRoots.Items) {
     const std::vector<std::string_view> fields = CommaFields(row);
     if (fields.size() < 4) continue;
-    index->Roots.emplace(fields[0]);
-    index->Preverbs.emplace(fields[1]);
-    index->RootPreverbs.insert(std::string(fields[0]) + "," + std::string(fields[1]));
+    index->Roots.Insert(fields[0]);
+    index->Preverbs.Insert(fields[1]);
+    index->RootPreverbs.Insert(std::string(fields[0]) + "," + std::string(fields[1]));
     index->LongestRoot = std::max(index->LongestRoot, fields[0].size());
     index->LongestPreverb = std::max(index->LongestPreverb, fields[1].size());
   }
@@ -45,14 +45,18 @@ const TGeorgian::AnalysisIndex& TGeorgian::Index() {
     if (first == std::string::npos) continue;
     const std::string_view rest = std::string_view(row).substr(first + 1);
     for (size_t u = rest.find('_'); u != std::string_view::npos; u = rest.find('_', u + 1)) {
-      index->Prefixes.emplace(rest.substr(0, u));
+      index->Prefixes.Insert(rest.substr(0, u));
       index->LongestPrefix = std::max(index->LongestPrefix, u);
       for (size_t comma = rest.find(',', u + 1); comma != std::string_view::npos;
            comma = rest.find(',', comma + 1)) {
-        index->VerbEndings.emplace(rest.substr(u + 1, comma - u - 1));
+        index->VerbEndings.Insert(rest.substr(u + 1, comma - u - 1));
         index->LongestVerbEnding = std::max(index->LongestVerbEnding, comma - u - 1);
       }
     }
+  }
+  for (TextSet* set : {&index->Preverbs, &index->Roots, &index->RootPreverbs, &index->Prefixes,
+                       &index->VerbEndings}) {
+    set->Seal();
   }
   index_ = std::move(index);
   return *index_;
@@ -60,8 +64,8 @@ const TGeorgian::AnalysisIndex& TGeorgian::Index() {
 
 namespace {
 
-bool Holds(const auto& set, size_t longest, std::string_view text) {
-  return text.size() <= longest && set.find(text) != set.end();
+bool Holds(const TextSet& set, size_t longest, std::string_view text) {
+  return text.size() <= longest && set.Contains(text);
 }
 
 }  // namespace
@@ -198,7 +202,7 @@ class TGeorgian::WordCuts {
     if (!Holds(index_.Roots, index_.LongestRoot, root)) return false;
     if (preverb == nullptr) return true;
     pair_.assign(root).append(",").append(*preverb);
-    return index_.RootPreverbs.find(pair_) != index_.RootPreverbs.end();
+    return index_.RootPreverbs.Contains(pair_);
   }
 
   // The ends c, ascending, of the root pieces from b that can be verb roots with the
@@ -361,6 +365,23 @@ void TGeorgian::Analyse(std::string_view word, int32_t mode, bool dropRepeats) {
     return !AnalyseVerb(t.Preverb, t.Prefix, t.Root, t.Ending).empty();
   });
   cuts.ForEachCut(anyVerb, [&](size_t a, size_t b, size_t c) { AnalyseCut(word, a, b, c, 1); });
+}
+
+bool TGeorgian::HasAnalysis(std::string_view word) {
+  const size_t n = word.size();
+  if (n < 2) return false;
+  // The nominal cuts first: they are cheap, and most words found are nominal forms.
+  // Longest roots first: endings are short, so the cut that succeeds comes early.
+  const AnalysisIndex& index = Index();
+  for (size_t c = n; c >= 1; --c) {
+    if (n - c + 1 > index.LongestEndingKey || c + 1 > index.LongestStemRow) continue;
+    if (IsNounCut(word.substr(0, c), word.substr(c))) return true;
+  }
+  WordCuts cuts(*this, word);
+  for (const WordCuts::Tuple& t : cuts.VerbTuples()) {
+    if (!AnalyseVerb(t.Preverb, t.Prefix, t.Root, t.Ending).empty()) return true;
+  }
+  return false;
 }
 
 void TGeorgian::AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, int32_t mode) {

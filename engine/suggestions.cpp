@@ -1,5 +1,7 @@
 // The suggestion driver: near words from the word lists, then the morphology-guided
 // candidates, sorted and without duplicates.
+#include <algorithm>
+
 #include "engine/georgian.h"
 #include "text/word_distance.h"
 
@@ -32,6 +34,12 @@ void TGeorgian::SuggestNearWords(std::string_view word, int32_t prefixLength, in
   };
   const std::string_view prefix = head(word);
   for (const TGeoList* list : {&Words, &CustomWords}) {
+    // Without a prefix every entry is measured: for Words, only those of a length in
+    // reach, through the index. CustomWords changes with AddCustomWord and is scanned.
+    if (list == &Words && prefixLength <= 0 && maxDistance >= 0 && maxDistance < 4) {
+      NearWordsByLength(word, maxDistance);
+      continue;
+    }
     // The entries that share the prefix stand together from the first that does not
     // sort before it; WithinDistance rejects an entry whose length alone is too far off
     // before it compares any character.
@@ -42,6 +50,26 @@ void TGeorgian::SuggestNearWords(std::string_view word, int32_t prefixLength, in
       if (WithinDistance(entry, word, maxDistance)) Results.Add(entry);
     }
   }
+}
+
+void TGeorgian::NearWordsByLength(std::string_view word, int32_t maxDistance) {
+  const NearIndex& near = Near();
+  const uint64_t mask = NearIndex::LetterMask(word);
+  const size_t first = word.size() - std::min(word.size(), static_cast<size_t>(maxDistance));
+  const size_t last =
+      std::min(word.size() + static_cast<size_t>(maxDistance) + 1, near.WordsByLength.size());
+  std::vector<uint32_t> found;
+  for (size_t length = first; length < last; ++length) {
+    for (const auto& [entryMask, index] : near.WordsByLength[length]) {
+      if (NearIndex::MayBeWithin(entryMask, mask, maxDistance) &&
+          WithinDistance(Words.Items[index], word, maxDistance)) {
+        found.push_back(index);
+      }
+    }
+  }
+  // In list order, as the scan appends them.
+  std::sort(found.begin(), found.end());
+  for (uint32_t index : found) Results.Add(Words.Items[index]);
 }
 
 }  // namespace zelvorin

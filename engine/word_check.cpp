@@ -14,7 +14,10 @@ bool Holds(const Collation& collation, const TGeoList& list, std::string_view wo
 
 bool TGeorgian::IsKnownWord(std::string_view word) const {
   if (word.empty()) return true;
-  return Holds(collation_, Words, word) || Holds(collation_, CustomWords, word);
+  // On a sorted list the halving search lands on the word exactly when it is there.
+  const bool inWords =
+      lookup_.Words.Empty() ? Holds(collation_, Words, word) : lookup_.Words.Find(word) >= 0;
+  return inWords || Holds(collation_, CustomWords, word);
 }
 
 bool TGeorgian::CheckWord(std::string_view word, int32_t useEndingHeadB, int32_t allowAnalysis) {
@@ -25,6 +28,14 @@ bool TGeorgian::CheckWord(std::string_view word, int32_t useEndingHeadB, int32_t
   Results.Clear();
   Analyse(word, 1);
   return Results.Count() > 0;
+}
+
+bool TGeorgian::AcceptsWord(std::string_view word, int32_t useEndingHeadB, int32_t allowAnalysis) {
+  if (word.size() == 1) return true;
+  if (IsKnownWord(word)) return true;
+  if (allowAnalysis == 0) return false;
+  SelectEndingHead(useEndingHeadB);
+  return HasAnalysis(word);
 }
 
 void TGeorgian::AddCustomWord(std::string_view word) {

@@ -22,11 +22,12 @@ TEST(ToolCheck, ReportsMisspeltWordsWithPositionsInCharacters) {
                            "ᲙᲐᲪᲘ სახ\u00adლი ᲡᲐᲮᲚᲡᲘ\n";
   const ToolRun run = tool.Run({"check"}, text);
   EXPECT_EQ(run.Status, 1) << run.Err;
-  // saxli is one letter away; the others two: saxlis first (two neighbours swapped), then
-  // saxlebi (it shares the final i), then alphabet order. Capitals come back as capitals.
+  // saxlis and saxli are one slip away: saxlis first (two neighbours swapped, where saxli
+  // drops one of 33 possible extra letters); the others two: saxlebi (it shares the final
+  // i), then alphabet order. Capitals come back as capitals.
   EXPECT_EQ(run.Out,
-            "<stdin>:2:9: სახლსი: სახლი, სახლის, სახლები, სახლ, სახლზე\n"
-            "<stdin>:3:13: ᲡᲐᲮᲚᲡᲘ: ᲡᲐᲮᲚᲘ, ᲡᲐᲮᲚᲘᲡ, "
+            "<stdin>:2:9: სახლსი: სახლის, სახლი, სახლები, სახლ, სახლზე\n"
+            "<stdin>:3:13: ᲡᲐᲮᲚᲡᲘ: ᲡᲐᲮᲚᲘᲡ, ᲡᲐᲮᲚᲘ, "
             "ᲡᲐᲮᲚᲔᲑᲘ, ᲡᲐᲮᲚ, ᲡᲐᲮᲚᲖᲔ\n");
   EXPECT_EQ(run.Err, "");
 }
@@ -52,7 +53,7 @@ TEST(ToolCheck, ExitStatusAndOptions) {
   EXPECT_EQ(json.Status, 1);
   EXPECT_EQ(json.Out, "{\"files\":[{\"file\":\"" + dir +
                           "/bad.txt\",\"words\":2,\"misspelt\":[{\"line\":2,\"column\":7,"
-                          "\"byte\":19,\"word\":\"სახლსი\",\"suggestions\":[\"სახლი\"]}]}]}\n");
+                          "\"byte\":19,\"word\":\"სახლსი\",\"suggestions\":[\"სახლის\"]}]}]}\n");
 }
 
 TEST(ToolCheck, ErrorsGiveStatusTwoAndTheByteOffset) {
@@ -91,7 +92,7 @@ TEST(ToolCheck, InternalCodingAsItStands) {
   ToolSetup tool;
   const ToolRun run = tool.Run({"--internal", "check"}, "saxli saxlsi\n");
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Out, "<stdin>:1:7: saxlsi: saxli, saxlis, saxlebi, saxl, saxlze\n");
+  EXPECT_EQ(run.Out, "<stdin>:1:7: saxlsi: saxlis, saxli, saxlebi, saxl, saxlze\n");
 }
 
 TEST(ToolDictionary, CreatedOnFirstUseAndExtendedByAdd) {
@@ -128,7 +129,7 @@ TEST(ToolWords, SuggestDescribeSyntaxRoots) {
   ToolSetup tool;
   const ToolRun suggest = tool.Run({"suggest", "სახლსი", "saxlze", "--max=1"});
   EXPECT_EQ(suggest.Status, 0) << suggest.Err;
-  EXPECT_EQ(suggest.Out, "სახლსი: სახლი\nsaxlze: სახლ\n");
+  EXPECT_EQ(suggest.Out, "სახლსი: სახლის\nsaxlze: სახლი\n");
 
   const ToolRun describe = tool.Run({"describe", kSaxlis, "ბბბ"});
   EXPECT_EQ(describe.Status, 0) << describe.Err;
@@ -228,13 +229,13 @@ TEST(ToolPipe, SpeaksTheIspellProtocol) {
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Out,
             "@(#) International Ispell Version 3.2.06 (but really Zelvorin2 2.0.0)\n"
-            "*\n+ სახლ\n& სახლსი 2 13: სახლი, სახლის\n# ბბბ 20\n\n"
+            "*\n+ სახლ\n& სახლსი 2 13: სახლის, სახლი\n# ბბბ 20\n\n"
             "\n"
             "*\n\n"
             "# ხხხ 1\n\n"
             "*\n\n"
             "*\n\n"
-            "& სახლსი 2 6: სახლი, სახლის\n\n"
+            "& სახლსი 2 6: სახლის, სახლი\n\n"
             "+ ᲡᲐᲮᲚ\n\n"
             "\n");
   EXPECT_EQ(ReadFile(tool.DictionaryPath()), "bbb\r\n");

@@ -23,8 +23,8 @@ void ExpectSampleReport(const ToolRun& run) {
   EXPECT_EQ(run.Status, 1) << run.Err;
   EXPECT_EQ(run.Err, "");
   EXPECT_EQ(run.Out,
-            "data/sample-ka.txt:6:20: ლამზი: ლაზი, ლამაზი, ლამი\n"
-            "data/sample-ka.txt:10:1: კომპიუტრი: კომპიუტერი, კომპიუტერნი, კომპიუტერში\n");
+            "data/sample-ka.txt:6:20: ლამზი: ლამაზი, ლამში, ლაზი\n"
+            "data/sample-ka.txt:10:1: კომპიუტრი: კომპიუტერი, კომპიუტერში, კომპიუტერია\n");
 }
 
 TEST(ToolBundled, ChecksTheSampleWithNoConfiguration) {

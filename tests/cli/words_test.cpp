@@ -7,7 +7,9 @@
 #include "cli/describe.h"
 #include "cli/ranking.h"
 #include "cli/utf8.h"
+#include "engine/georgian.h"
 #include "fixture.h"
+#include "run_tool.h"
 #include "text/geo_config.h"
 #include "text/ini_file.h"
 #include "text/word_distance.h"
@@ -20,9 +22,11 @@ TEST(Ranking, DistanceThenSharedEndingThenTheEnginesOrder) {
   const std::vector<std::string> candidates = {"saxl",   "saxlebi", "saxli",
                                                "saxlis", "saxlsi",  "saxlze"};
   // saxlis is saxlsi with its last two letters swapped: first among those at distance 2.
-  EXPECT_EQ(RankCandidates("saxlsi", candidates, 10),
+  const TieBreak swap = TieBreak::SwapThenSharedEnding;
+  EXPECT_EQ(RankCandidates("saxlsi", candidates, 10, swap),
             (std::vector<std::string>{"saxli", "saxlis", "saxlebi", "saxl", "saxlze"}));
-  EXPECT_EQ(RankCandidates("saxlsi", candidates, 2), (std::vector<std::string>{"saxli", "saxlis"}));
+  EXPECT_EQ(RankCandidates("saxlsi", candidates, 2, swap),
+            (std::vector<std::string>{"saxli", "saxlis"}));
   EXPECT_EQ(RankCandidates("saxlsi", candidates, 10, TieBreak::SharedEnding),
             (std::vector<std::string>{"saxli", "saxlebi", "saxl", "saxlis", "saxlze"}));
   EXPECT_EQ(RankCandidates("saxlsi", candidates, 10, TieBreak::None),
@@ -82,7 +86,8 @@ TEST(Ranking, AgreesWithALiteralOrderOnRandomCandidates) {
       if (expected.size() <= place) expected.resize(place + 1);
       expected[place] = candidates[i];
     }
-    EXPECT_EQ(RankCandidates(target, candidates, 100), expected) << target;
+    EXPECT_EQ(RankCandidates(target, candidates, 100, TieBreak::SwapThenSharedEnding), expected)
+        << target;
 
     // The swap test against its statement: some swap of neighbours in one gives the other.
     for (const std::string& c : candidates) {
@@ -98,6 +103,159 @@ TEST(Ranking, AgreesWithALiteralOrderOnRandomCandidates) {
       EXPECT_EQ(IsNeighbourSwap(near, target), near != target) << near;
     }
   }
+}
+
+// The edit distance with swaps, stated as its recursion on the last letters.
+int LiteralSwapEditDistance(std::string_view a, std::string_view b) {
+  if (a.empty()) return static_cast<int>(b.size());
+  if (b.empty()) return static_cast<int>(a.size());
+  const size_t i = a.size(), j = b.size();
+  int best = std::min(
+      {LiteralSwapEditDistance(a.substr(0, i - 1), b) + 1,
+       LiteralSwapEditDistance(a, b.substr(0, j - 1)) + 1,
+       LiteralSwapEditDistance(a.substr(0, i - 1), b.substr(0, j - 1)) + (a[i - 1] != b[j - 1])});
+  if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+    best = std::min(best, LiteralSwapEditDistance(a.substr(0, i - 2), b.substr(0, j - 2)) + 1);
+  }
+  return best;
+}
+
+// The slip stated literally: which single edit of the candidate gives the word.
+Slip LiteralSlip(const std::string& candidate, const std::string& word) {
+  if (candidate == word) return Slip::Same;
+  for (size_t i = 0; i + 1 < candidate.size(); ++i) {
+    std::string s = candidate;
+    std::swap(s[i], s[i + 1]);
+    if (s == word) return Slip::Swap;
+  }
+  for (size_t i = 0; i < candidate.size(); ++i) {
+    if (std::string(candidate).erase(i, 1) == word) return Slip::Missing;
+  }
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (std::string(word).erase(i, 1) == candidate) return Slip::Extra;
+  }
+  for (size_t i = 0; i < candidate.size() && candidate.size() == word.size(); ++i) {
+    std::string s = candidate;
+    s[i] = word[i];
+    if (s == word)
+      return AreKeyboardNeighbours(candidate[i], word[i]) ? Slip::KeyWrong : Slip::Wrong;
+  }
+  return Slip::Several;
+}
+
+TEST(Ranking, KeyboardNeighboursOfTheGeorgianLayout) {
+  const struct {
+    char a, b;
+    bool near;
+  } keys[] = {{'s', 'a', true},  {'s', 'd', true},  {'s', 'w', true},  {'s', 'e', true},
+              {'s', 'z', true},  {'s', 'x', true},  {'s', 'S', true},  {'T', 't', true},
+              {'T', 'r', true},  {'g', 'b', true},  {'s', 'q', false}, {'s', 'c', false},
+              {'s', 'f', false}, {'a', 'a', false}, {'a', 'p', false}, {',', 'a', false},
+              {'m', 'n', true},  {'m', 'j', true},  {'m', 'k', true},  {'m', 'b', false}};
+  for (const auto& k : keys) {
+    EXPECT_EQ(AreKeyboardNeighbours(k.a, k.b), k.near) << k.a << k.b;
+    EXPECT_EQ(AreKeyboardNeighbours(k.b, k.a), k.near) << k.b << k.a;
+  }
+}
+
+TEST(Ranking, SlipAndSwapDistanceAgreeWithTheirStatements) {
+  std::mt19937 random(5);
+  const std::string letters = "asdeTtbg";
+  const auto word = [&](size_t length) {
+    std::string w;
+    for (size_t i = 0; i < length; ++i) w += letters[random() % letters.size()];
+    return w;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const std::string a = word(random() % 7), b = word(random() % 7);
+    EXPECT_EQ(SwapEditDistance(a, b), LiteralSwapEditDistance(a, b)) << a << " " << b;
+    EXPECT_EQ(SlipOf(a, b), LiteralSlip(a, b)) << a << " " << b;
+    // One edit of a random kind: distance 1 and never Several.
+    std::string c = a.empty() ? "s" : a;
+    const size_t p = random() % c.size();
+    switch (round % 4) {
+      case 0:
+        c.insert(p, 1, letters[random() % letters.size()]);
+        break;
+      case 1:
+        c.erase(p, 1);
+        break;
+      case 2:
+        c[p] = letters[random() % letters.size()];
+        break;
+      default:
+        if (p + 1 < c.size()) std::swap(c[p], c[p + 1]);
+    }
+    const std::string from = a.empty() ? "s" : a;
+    EXPECT_LE(SwapEditDistance(c, from), 1) << c << " " << from;
+    EXPECT_NE(SlipOf(c, from), Slip::Several) << c << " " << from;
+  }
+  EXPECT_EQ(SwapEditDistance("saxlis", "saxlsi"), 1);
+  EXPECT_EQ(SwapEditDistance("", "abc"), 3);
+  EXPECT_EQ(SlipOf("saxlis", "saxli"), Slip::Missing);
+  EXPECT_EQ(SlipOf("saxli", "saxlis"), Slip::Extra);
+  EXPECT_EQ(SlipOf("saxli", "saxla"), Slip::Wrong);
+  EXPECT_EQ(SlipOf("saxli", "saxlo"), Slip::KeyWrong);
+}
+
+TEST(Ranking, LikeliestSlipThenEndingThenTheEnginesOrder) {
+  // For saxlsi: saxlis swaps two neighbours and saxlsia restores a missing letter, one
+  // slip whatever the letters; saxlso has a wrong letter of the next key; saxli and
+  // saxlsa drop an extra letter or replace one of 33, saxli keeping the final i. saxl and
+  // saxlze are two edits away.
+  const std::vector<std::string> candidates = {"saxl",    "saxli",  "saxlis", "saxlsa",
+                                               "saxlsia", "saxlso", "saxlze"};
+  EXPECT_EQ(RankCandidates("saxlsi", candidates, 10),
+            (std::vector<std::string>{"saxlis", "saxlsia", "saxlso", "saxli", "saxlsa", "saxl",
+                                      "saxlze"}));
+  EXPECT_EQ(RankCandidates("saxlsi", candidates, 3),
+            (std::vector<std::string>{"saxlis", "saxlsia", "saxlso"}));
+}
+
+TEST(Ranking, SingleEditsAreEveryTextOneEditAway) {
+  const std::string alphabet = "abc";
+  for (const std::string word : {"", "a", "ab", "abc", "aab", "cabba"}) {
+    const std::vector<std::string> edits = SingleEdits(word, alphabet);
+    EXPECT_TRUE(std::is_sorted(edits.begin(), edits.end()));
+    EXPECT_EQ(std::adjacent_find(edits.begin(), edits.end()), edits.end());
+    // Every text over the alphabet of up to one letter more is in the edits exactly when
+    // it is one edit away, not the word and of two letters or more.
+    std::vector<std::string> all = {""};
+    for (size_t length = 1; length <= word.size() + 1; ++length) {
+      std::vector<std::string> longer;
+      for (const std::string& t : all) {
+        if (t.size() + 1 != length) continue;
+        for (char c : alphabet) longer.push_back(t + c);
+      }
+      all.insert(all.end(), longer.begin(), longer.end());
+    }
+    for (const std::string& t : all) {
+      const bool expected = t != word && t.size() >= 2 && SwapEditDistance(t, word) == 1;
+      EXPECT_EQ(std::binary_search(edits.begin(), edits.end(), t), expected) << word << " " << t;
+    }
+  }
+}
+
+TEST(Suggester, OffersTheSingleEditsThatOnlyTheAnalysisAccepts) {
+  // wers is a verb form, in no word list: the near words and the noun recombinations
+  // cannot find it. wersi and mers hold its runs of four (edges included), so the check
+  // is asked.
+  LexiconSections sections = testing::ToolLexicon();
+  sections.Words.insert(sections.Words.end(), {"mers", "wersi"});
+  const testing::Installation install(sections, {.ExtraIni = testing::ToolExtraIni()});
+  const auto engine = install.Engine();
+  Suggester suggester(*engine, {});
+  EXPECT_EQ(suggester.Suggestions("wesr"), (std::vector<std::string>{"wers", "wersi"}));
+  EXPECT_EQ(suggester.Suggestions("wrs"), (std::vector<std::string>{"wers", "mers", "wersi"}));
+  Suggester plain(*engine, {.SingleEdits = false});
+  EXPECT_EQ(plain.Suggestions("wesr"), (std::vector<std::string>{"wersi"}));
+  EXPECT_EQ(plain.Suggestions("wrs"), (std::vector<std::string>{"mers", "wersi"}));
+  // A text with a run that no word holds is not asked about.
+  LetterRuns runs(*engine);
+  EXPECT_TRUE(runs.MayBeWord("wers"));
+  EXPECT_TRUE(runs.MayBeWord("saxli"));
+  EXPECT_FALSE(runs.MayBeWord("kacs"));
+  EXPECT_FALSE(runs.MayBeWord("sxal"));
 }
 
 TEST(Describe, BlocksForNounsAndVerbs) {

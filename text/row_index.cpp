@@ -1,0 +1,88 @@
+// A compact hash index over the rows of a list.
+#include "text/row_index.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zelvorin {
+
+uint64_t RowIndex::Hash(std::string_view s) {
+  // FNV-1a with a final mix: short texts of a small alphabet spread well.
+  uint64_t h = 1469598103934665603ull;
+  for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return h ^ (h >> 29);
+}
+
+namespace {
+
+// The two filter bits of a hash, from bits the slot and check do not use alone.
+std::pair<uint64_t, uint64_t> FilterBits(uint64_t hash, int shift) {
+  const uint64_t mixed = hash * 0x9E3779B97F4A7C15ull;
+  return {mixed >> shift, (mixed << 21 | mixed >> 43) >> shift};
+}
+
+}  // namespace
+
+bool RowIndex::MayHold(uint64_t hash) const {
+  const auto [a, b] = FilterBits(hash, filterShift_);
+  return (filter_[a >> 6] >> (a & 63) & 1) != 0 && (filter_[b >> 6] >> (b & 63) & 1) != 0;
+}
+
+void RowIndex::Remember(uint64_t hash) {
+  const auto [a, b] = FilterBits(hash, filterShift_);
+  filter_[a >> 6] |= uint64_t{1} << (a & 63);
+  filter_[b >> 6] |= uint64_t{1} << (b & 63);
+}
+
+RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf)
+    : rows_(&rows), keyOf_(std::move(keyOf)) {
+  // Three slots for every two rows: probes stay short, and the filter turns most texts
+  // that are no key away before they probe.
+  const size_t size = std::max<size_t>(16, rows.size() + rows.size() / 2);
+  slots_.assign(size, Slot{});
+  // Sixteen filter bits a row: about one text in a hundred that is no key gets through.
+  int bits = 10;
+  while ((size_t{1} << bits) < rows.size() * 16) ++bits;
+  filter_.assign((size_t{1} << bits) / 64, 0);
+  filterShift_ = 64 - bits;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const std::optional<std::string_view> key = keyOf_(rows[r]);
+    if (!key) continue;
+    const uint64_t hash = Hash(*key);
+    const auto check = static_cast<uint32_t>(hash >> 32);
+    Remember(hash);
+    for (size_t slot = Start(hash);; slot = Next(slot)) {
+      Slot& entry = slots_[slot];
+      if (entry.Row == 0) {
+        entry = {static_cast<uint32_t>(r + 1), check};
+        break;
+      }
+      // An earlier row with the same key keeps its place: the first row wins.
+      if (entry.Check == check && *keyOf_((*rows_)[entry.Row - 1]) == *key) break;
+    }
+  }
+}
+
+int RowIndex::Find(std::string_view key) const {
+  if (slots_.empty()) return -1;
+  const uint64_t hash = Hash(key);
+  if (!MayHold(hash)) return -1;
+  const auto check = static_cast<uint32_t>(hash >> 32);
+  for (size_t slot = Start(hash);; slot = Next(slot)) {
+    const Slot& entry = slots_[slot];
+    if (entry.Row == 0) return -1;
+    if (entry.Check == check && *keyOf_((*rows_)[entry.Row - 1]) == key) {
+      return static_cast<int>(entry.Row - 1);
+    }
+  }
+}
+
+void TextSet::Seal() {
+  std::sort(texts_.begin(), texts_.end());
+  texts_.erase(std::unique(texts_.begin(), texts_.end()), texts_.end());
+  texts_.shrink_to_fit();
+  index_ =
+      RowIndex(texts_, [](std::string_view t) -> std::optional<std::string_view> { return t; });
+}
+
+}  // namespace zelvorin

@@ -1,0 +1,68 @@
+// A compact hash index over the rows of a list: finds the first row whose key equals a
+// text, in constant time, storing only row numbers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelvorin {
+
+class RowIndex {
+ public:
+  // keyOf(row) gives the row's key, or nullopt for a row that is not to be found.
+  using KeyOf = std::function<std::optional<std::string_view>(std::string_view)>;
+
+  RowIndex() = default;
+  RowIndex(const std::vector<std::string>& rows, KeyOf keyOf);
+
+  // The number of the first row whose key equals key, or -1.
+  int Find(std::string_view key) const;
+  bool Empty() const { return slots_.empty(); }
+
+ private:
+  static uint64_t Hash(std::string_view s);
+
+  const std::vector<std::string>* rows_ = nullptr;
+  KeyOf keyOf_;
+  // Each slot holds a row number + 1 (0: free) and bits of its key's hash, so that most
+  // probes of other keys are answered without looking at a row.
+  struct Slot {
+    uint32_t Row = 0;
+    uint32_t Check = 0;
+  };
+  std::vector<Slot> slots_;
+  // The first slot of a hash: its low 32 bits scaled to the table (rows fit in 32 bits).
+  size_t Start(uint64_t hash) const {
+    return static_cast<size_t>(((hash & 0xFFFFFFFFu) * slots_.size()) >> 32);
+  }
+  size_t Next(size_t slot) const { return slot + 1 == slots_.size() ? 0 : slot + 1; }
+  // Two bits for every key in a table small enough to stay in the processor's cache: a
+  // text whose bits are not both set is no key, and is answered without a probe.
+  std::vector<uint64_t> filter_;
+  int filterShift_ = 64;
+  bool MayHold(uint64_t hash) const;
+  void Remember(uint64_t hash);
+};
+
+// A set of texts, filled and then sealed, answered by a RowIndex over its own texts.
+class TextSet {
+ public:
+  TextSet() = default;
+  TextSet(const TextSet&) = delete;  // the index points into texts_
+  TextSet& operator=(const TextSet&) = delete;
+
+  void Insert(std::string_view text) { texts_.emplace_back(text); }
+  // Drops duplicates and builds the index; Insert must not be called afterwards.
+  void Seal();
+  bool Contains(std::string_view text) const { return index_.Find(text) >= 0; }
+
+ private:
+  std::vector<std::string> texts_;
+  RowIndex index_;
+};
+
+}  // namespace zelvorin
