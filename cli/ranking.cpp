@@ -226,7 +226,7 @@ std::vector<std::string> Suggester::Suggestions(std::string_view word) {
   for (std::string_view field : CommaFields(line)) {
     if (!field.empty()) candidates.emplace_back(field);
   }
-  if (settings_.SingleEdits) {
+  if (settings_.SingleEdits && word.size() <= kMostEditedLetters) {
     if (!runs_) runs_ = std::make_unique<LetterRuns>(engine_);
     std::vector<std::string> sorted = candidates;
     std::sort(sorted.begin(), sorted.end());

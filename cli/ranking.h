@@ -114,9 +114,12 @@ class LetterRuns {
 // edit away that the check accepts join them: Suggest finds the near words of the lists
 // and recombines noun stems and endings, but a verb form or any other form that only the
 // analysis accepts it cannot find. Those single edits that LetterRuns passes and that
-// are not candidates already are checked with CheckWord.
+// are not candidates already are checked with CheckWord. A word of more than
+// kMostEditedLetters gets no single edits: their number and length grow with the word,
+// so their cost with its square, and no word of the lexicon is half as long.
 class Suggester {
  public:
+  static constexpr size_t kMostEditedLetters = 64;
   Suggester(TGeorgian& engine, RankingSettings settings);
   ~Suggester();
   std::vector<std::string> Suggestions(std::string_view word);

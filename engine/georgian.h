@@ -62,6 +62,10 @@ class TGeorgian {
   // Every cut of word into preverb, prefix, root and ending, handed to the analysers;
   // mode 1 collects descriptions, 2 suggestion candidates, 3 case and verb tags.
   void Analyse(std::string_view word, int32_t mode);
+  // As Analyse; in mode 2 with dropRepeats, the candidates of a cut that repeat those of
+  // the cut before are dropped at once. Suggest sorts and de-duplicates the candidates
+  // anyway, and under its widest settings every cut yields every stem with every ending.
+  void Analyse(std::string_view word, int32_t mode, bool dropRepeats);
 
   // --- Nominal analysis (noun_analysis.cpp) ---
   std::string AnalyseNoun(std::string_view preverb, std::string_view prefix, std::string_view root,

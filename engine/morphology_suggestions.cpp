@@ -24,6 +24,9 @@ std::optional<int64_t> DecimalField(std::string_view field) {
   return value;
 }
 
+// Whether an ending, after its "_", is longer than the gate lets through.
+bool EndingTooLong(std::string_view tail) { return tail.size() > kMaxEndingLength; }
+
 // The text before the third comma of a row, or nothing when it has fewer than three.
 std::optional<std::string_view> FirstThreeFields(std::string_view row) {
   size_t comma = std::string_view::npos;
@@ -37,6 +40,9 @@ std::optional<std::string_view> FirstThreeFields(std::string_view row) {
 }  // namespace
 
 void TGeorgian::SuggestByMorphology(std::string_view root, std::string_view ending) {
+  // Analyse hands over every ending of the word; the long ones are turned away before
+  // they are copied, or a long word would cost the square of its length.
+  if (EndingTooLong(ending)) return;
   std::string s(1, '_');
   s += ending;
   if (!IsPlausibleEnding(s)) return;
@@ -83,7 +89,7 @@ bool TGeorgian::IsPlausibleEnding(std::string_view s) const {
   const std::string_view head =
       underscore == std::string_view::npos ? std::string_view() : s.substr(0, underscore);
   const std::string_view tail = underscore == std::string_view::npos ? s : s.substr(underscore + 1);
-  if (head.size() > kMaxKeyHeadLength || tail.size() > kMaxEndingLength) return false;
+  if (head.size() > kMaxKeyHeadLength || EndingTooLong(tail)) return false;
   return NearEndingExists(s, 1);
 }
 
@@ -123,12 +129,22 @@ std::string TGeorgian::NearStems(std::string_view stemClass, std::string_view ro
   // and the row is rejected either way.
   const bool quick = maxDistance < 4;
   const NearIndex& near = Near();
+  // The row key the root would have: class, length and root. Only the length changes
+  // from one n to the next, so a long root is copied again only when it gains a digit,
+  // and its letters are gathered once.
+  std::string probe;
+  const uint64_t rootMask = quick ? NearIndex::LetterMask(root) : 0;
   for (auto n = std::lower_bound(lengths.begin(), lengths.end(), minLength);
        n != lengths.end() && *n <= maxLength; ++n) {
     const std::string lengthKey = classKey + std::to_string(*n) + ",";
     const std::string searchKey = lengthKey + std::string(rootHead);
-    const std::string probe = lengthKey + std::string(root);
-    const uint64_t probeMask = NearIndex::LetterMask(probe);
+    if (probe.size() == lengthKey.size() + root.size()) {
+      probe.replace(0, lengthKey.size(), lengthKey);
+    } else {
+      probe = lengthKey;
+      probe += root;
+    }
+    const uint64_t probeMask = NearIndex::LetterMask(lengthKey) | rootMask;
     for (size_t i = static_cast<size_t>(collation_.FindNearest(Stems, searchKey));
          i < Stems.Items.size(); ++i) {
       const std::string& row = Stems.Items[i];

@@ -47,9 +47,10 @@ std::string TGeorgian::FilterRoots(std::string_view request) const {
   if (codes == "zmn,") {
     const size_t rows = std::min(kVerbRootRows, VerbRoots.Items.size());
     for (size_t i = 0; i < rows; ++i) {
-      // A row without a comma has no root field and adds nothing.
+      // A row without a comma has no root field, and one that begins with a comma has an
+      // empty root: neither adds anything.
       const std::vector<std::string_view> fields = CommaFields(VerbRoots.Items[i]);
-      if (!fields.empty()) found.Add(std::string(fields[0]));
+      if (!fields.empty() && !fields[0].empty()) found.Add(std::string(fields[0]));
     }
   }
 

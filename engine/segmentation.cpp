@@ -325,12 +325,27 @@ class TGeorgian::WordCuts {
   std::string pair_;
 };
 
-void TGeorgian::Analyse(std::string_view word, int32_t mode) {
+void TGeorgian::Analyse(std::string_view word, int32_t mode) { Analyse(word, mode, false); }
+
+void TGeorgian::Analyse(std::string_view word, int32_t mode, bool dropRepeats) {
   const size_t n = word.size();
   if (n < 2 || mode < 1 || mode > 3) return;
   if (mode == 2) {
     // The suggester sees every root with its ending.
-    for (size_t c = 1; c <= n; ++c) AnalyseCut(word, 0, 0, c, mode);
+    std::vector<std::string>& items = Results.Items;
+    size_t previous = items.size();
+    for (size_t c = 1; c <= n; ++c) {
+      const size_t start = items.size();
+      AnalyseCut(word, 0, 0, c, mode);
+      const auto added = static_cast<std::ptrdiff_t>(items.size() - start);
+      const auto begin = items.begin() + static_cast<std::ptrdiff_t>(start);
+      if (dropRepeats && added > 0 && start - previous == static_cast<size_t>(added) &&
+          std::equal(begin, items.end(), items.begin() + static_cast<std::ptrdiff_t>(previous))) {
+        items.erase(begin, items.end());
+      } else if (added > 0) {
+        previous = start;
+      }
+    }
     return;
   }
   WordCuts cuts(*this, word);

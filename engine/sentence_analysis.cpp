@@ -1,5 +1,6 @@
 // The grammatical description of a word and the syntax report of a sentence.
 #include <optional>
+#include <unordered_map>
 
 #include "engine/georgian.h"
 
@@ -37,7 +38,13 @@ std::string TGeorgian::CheckSentence(int32_t kind, std::string_view sentence) {
   SplitSentence(words);
   std::vector<std::string> tags;
   tags.reserve(words.Items.size());
-  for (const std::string& word : words.Items) tags.push_back(SyntaxTags(word));
+  // Texts repeat their words, and a word's tags depend on the word alone.
+  std::unordered_map<std::string_view, std::string> tagsOfWord;
+  for (const std::string& word : words.Items) {
+    auto [known, added] = tagsOfWord.try_emplace(word);
+    if (added) known->second = SyntaxTags(word);
+    tags.push_back(known->second);
+  }
 
   using Role = std::optional<size_t>;
   Role predicate;

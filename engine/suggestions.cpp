@@ -16,7 +16,7 @@ std::string TGeorgian::Suggest(std::string_view word, int32_t useEndingHeadB, in
   UseMorphology = useMorphology;
   SelectEndingHead(UseEndingHeadB);
   SuggestNearWords(word, PrefixLength, MaxDistance);
-  if (UseMorphology != 0) Analyse(word, 2);
+  if (UseMorphology != 0) Analyse(word, 2, /*dropRepeats=*/true);
   collation_.SortUnique(Results);
   std::string text;
   for (const std::string& candidate : Results.Items) {

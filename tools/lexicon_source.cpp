@@ -42,7 +42,8 @@ std::vector<std::string> RowFaults(const TGeoConfig& config, int section, size_t
       }
       if (!IsDecimal(fields[1]) || (fields[1].size() > 1 && fields[1][0] == '0')) {
         faults.push_back("the length \"" + std::string(fields[1]) + "\" is not a decimal number");
-      } else if (std::stoul(std::string(fields[1])) != fields[2].size()) {
+      } else if (fields[1] != std::to_string(fields[2].size())) {
+        // Compared as text, so that a length beyond any integer is a fault, not an error.
         faults.push_back("the length " + std::string(fields[1]) + " differs from the stem's " +
                          std::to_string(fields[2].size()) + " letters");
       }
@@ -117,14 +118,20 @@ LexiconSource ReadLexiconSource(const std::string& dir) {
   LexiconSource source;
   source.Dir = dir;
   for (int s = 0; s < 6; ++s) {
-    int line = 0;
-    for (std::string& text : ReadTextLines(dir + "/" + kSectionFiles[s])) {
-      ++line;
-      if (text.empty() || text.front() == '#') continue;
-      source.Sections[s].push_back({std::move(text), line});
-    }
+    source.Sections[s] = SectionRows(ReadTextLines(dir + "/" + kSectionFiles[s]));
   }
   return source;
+}
+
+std::vector<SourceRow> SectionRows(std::vector<std::string> lines) {
+  std::vector<SourceRow> rows;
+  int line = 0;
+  for (std::string& row : lines) {
+    ++line;
+    if (row.empty() || row.front() == '#') continue;
+    rows.push_back({std::move(row), line});
+  }
+  return rows;
 }
 
 std::vector<std::string> CheckLexiconSource(const TGeoConfig& config, const LexiconSource& source) {

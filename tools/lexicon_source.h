@@ -32,6 +32,9 @@ struct LexiconSource {
 // begin with "#" are skipped. A missing file raises FileError.
 LexiconSource ReadLexiconSource(const std::string& dir);
 
+// The rows of one section file's lines (SplitTextLines), as ReadLexiconSource keeps them.
+std::vector<SourceRow> SectionRows(std::vector<std::string> lines);
+
 // Every fault of the source, each as "FILE:LINE: what is wrong"; empty when the rows
 // are all in the formats the lookups read.
 std::vector<std::string> CheckLexiconSource(const TGeoConfig& config, const LexiconSource& source);

@@ -13,11 +13,8 @@ namespace zelvorin::testing {
 
 extern "C" char** environ;
 
-ToolRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                   const std::string& input, const ToolEnvironment& env, const std::string& cwd) {
-  // Files instead of pipes: the child may write much before it has read all its input.
-  TempDir io;
-  WriteFile(io.File("in"), input);
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& args,
+                   const ProgramFiles& files, const ToolEnvironment& env, const std::string& cwd) {
   std::vector<std::string> environment;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry = *e;
@@ -35,13 +32,12 @@ ToolRun RunProgram(const std::string& program, const std::vector<std::string>& a
   for (std::string& e : environment) envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  const std::string in = io.File("in"), out = io.File("out"), err = io.File("err");
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    const int inFd = open(in.c_str(), O_RDONLY);
-    const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int inFd = open(files.In.c_str(), O_RDONLY);
+    const int outFd = open(files.Out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int errFd = open(files.Err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (inFd < 0 || outFd < 0 || errFd < 0 || dup2(inFd, 0) < 0 || dup2(outFd, 1) < 0 ||
         dup2(errFd, 2) < 0 || (!cwd.empty() && chdir(cwd.c_str()) != 0)) {
       _exit(127);
@@ -49,12 +45,22 @@ ToolRun RunProgram(const std::string& program, const std::vector<std::string>& a
     execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
+  return pid;
+}
+
+ToolRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::string& input, const ToolEnvironment& env, const std::string& cwd) {
+  // Files instead of pipes: the child may write much before it has read all its input.
+  TempDir io;
+  WriteFile(io.File("in"), input);
+  const ProgramFiles files{io.File("in"), io.File("out"), io.File("err")};
+  const pid_t pid = StartProgram(program, args, files, env, cwd);
   int status = 0;
   waitpid(pid, &status, 0);
   ToolRun run;
   run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.Out = ReadFile(out);
-  run.Err = ReadFile(err);
+  run.Out = ReadFile(files.Out);
+  run.Err = ReadFile(files.Err);
   return run;
 }
 

@@ -2,6 +2,8 @@
 // and a test installation for it: a small lexicon with nouns, a verb and an 8-bit font.
 #pragma once
 
+#include <sys/types.h>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +24,19 @@ struct ToolEnvironment {
   std::optional<std::string> Home;
   std::optional<std::string> XdgDataHome;
 };
+
+// The files a child reads its input from and writes its output to.
+struct ProgramFiles {
+  std::string In;
+  std::string Out;
+  std::string Err;
+};
+
+// Starts program with args in the directory cwd (the current one when empty) and returns
+// its process id without waiting for it.
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& args,
+                   const ProgramFiles& files, const ToolEnvironment& env,
+                   const std::string& cwd = "");
 
 // Runs program with args, stdin filled from input, in the directory cwd (the current one
 // when empty).

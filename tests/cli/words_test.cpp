@@ -258,6 +258,32 @@ TEST(Suggester, OffersTheSingleEditsThatOnlyTheAnalysisAccepts) {
   EXPECT_FALSE(runs.MayBeWord("sxal"));
 }
 
+TEST(Suggester, NoSingleEditsForWordsLongerThanAnyWordCouldBe) {
+  // Verb forms of 64 and 65 letters, with listed words that hold their runs of four (as
+  // wersi and mers do for wers); the misspellings swap the last two letters.
+  std::string root;
+  while (root.size() < 64) root += "wermaxa";
+  const std::string root63 = root.substr(0, 63), root64 = root.substr(0, 64);
+  LexiconSections sections = testing::ToolLexicon();
+  sections.VerbRoots.insert(sections.VerbRoots.end(), {root63 + ",,c1,,", root64 + ",,c1,,"});
+  sections.Words.insert(sections.Words.end(), {root63 + "si", root64 + "si",
+                                               root63.substr(60) + "s", root64.substr(61) + "s"});
+  const testing::Installation install(sections, {.ExtraIni = testing::ToolExtraIni()});
+  const auto engine = install.Engine();
+  Suggester suggester(*engine, {});
+  const auto offers = [&](const std::string& form) {
+    std::string misspelt = form;
+    std::swap(misspelt[misspelt.size() - 2], misspelt[misspelt.size() - 1]);
+    const std::vector<std::string> all = suggester.Suggestions(misspelt);
+    return std::find(all.begin(), all.end(), form) != all.end();
+  };
+  ASSERT_EQ(Suggester::kMostEditedLetters, 64u);
+  EXPECT_TRUE(offers(root63 + "s"));
+  EXPECT_FALSE(offers(root64 + "s"));
+  // A word of 100,000 letters is answered without them.
+  EXPECT_TRUE(suggester.Suggestions(std::string(100000, 'a')).empty());
+}
+
 TEST(Describe, BlocksForNounsAndVerbs) {
   const TGeoConfig config = TGeoConfig::FromIni(IniFile::Parse(testing::InternalCodingSection()));
   const TextCodec codec(config, false);

@@ -77,6 +77,9 @@ TEST_F(SentenceAnalysis, KindsOneAndOthers) {
   // Words reach the analysis as the sentence gives them: the nominal analysis takes the
   // pieces as they are, the verbal one cuts each piece at its first non-letter.
   EXPECT_EQ(engine_->CheckSentence(1, "wer1s dedas1"), "v:ae;,0:,");
+  // A word met again is tagged as the first time.
+  EXPECT_EQ(engine_->CheckSentence(1, "kaci wers kaci gamarjoba wers kaci"),
+            "n:a;,v:ae;,n:a;,0:,v:ae;,n:a;,");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/georgian.h"
 #include "fixture.h"
+#include "morphology_lexicon.h"
 #include "text/word_distance.h"
 
 namespace zelvorin {
@@ -152,6 +153,29 @@ TEST(SuggestWithMorphology, TheEmptyEndingRowFollowsTheSetting) {
   EXPECT_EQ(engine->Suggest("sa", 1, 0, 1, 1), "");
   EXPECT_EQ(engine->Suggest("sa", 1, 0, 2, 1), "saxl,");
   EXPECT_EQ(engine->Suggest("sa", 1, 0, 3, 1), "saxl,saxli,");
+}
+
+// Suggest drops the cuts whose candidates repeat those of the cut before; its text is
+// that of every cut's candidates sorted and de-duplicated, however wide the settings.
+TEST(SuggestWithMorphology, SameAsEveryCutSortedAndDeduplicated) {
+  const auto engine = Installation(testing::MorphologyLexicon()).Engine();
+  for (const char* word : {"saxlis", "dedas", "mamai", "xyz", "kacma", "wigniis"}) {
+    for (const int32_t distance : {1, 2, 4, 1000, INT32_MAX}) {
+      for (const int32_t prefix : {0, 2}) {
+        engine->Results.Clear();
+        engine->SelectEndingHead(1);
+        engine->PrefixLength = prefix;
+        engine->MaxDistance = distance;
+        engine->SuggestNearWords(word, prefix, distance);
+        engine->Analyse(word, 2);
+        engine->Alphabet().SortUnique(engine->Results);
+        std::string expected;
+        for (const std::string& candidate : engine->Results.Items) expected += candidate + ",";
+        EXPECT_EQ(engine->Suggest(word, 1, prefix, distance, 1), expected)
+            << word << " " << distance << " " << prefix;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "fixture.h"
@@ -92,6 +93,28 @@ TEST(Collation, SortUnique) {
   TGeoList words = List({"Tavi", "deda", "", "deda", "a"});
   c.SortUnique(words);
   EXPECT_EQ(words.Items, (std::vector<std::string>{"", "a", "deda", "Tavi"}));
+}
+
+// Long lists with many copies, as wide suggestion requests make them, end as a plain
+// sort and unique would leave them.
+TEST(Collation, SortUniqueOfLongListsWithCopies) {
+  const Collation c(Internal());
+  std::mt19937 random(5);
+  for (const size_t n : {10u, 1023u, 1025u, 20000u}) {
+    TGeoList words;
+    for (size_t i = 0; i < n; ++i) {
+      std::string w;
+      for (size_t k = random() % 4; k > 0; --k) w += "abTx_5"[random() % 6];
+      words.Add(w);
+    }
+    std::vector<std::string> expected = words.Items;
+    std::sort(expected.begin(), expected.end(), [&](const std::string& a, const std::string& b) {
+      return LiteralCompareWords(c, a, b) < 0;
+    });
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    c.SortUnique(words);
+    EXPECT_EQ(words.Items, expected) << n;
+  }
 }
 
 // The halving search, step by step as first defined.

@@ -53,6 +53,8 @@ TEST(LexiconCompiler, FaultsNameFileAndLine) {
       {"stems.txt", "n1,5,saxl,ars\n",
        "stems.txt:1: the length 5 differs from the stem's 4 letters"},
       {"stems.txt", "#\nn1,04,saxl,\n", "stems.txt:2: the length \"04\" is not a decimal number"},
+      {"stems.txt", "n1,99999999999999999999999,saxl,\n",
+       "stems.txt:1: the length 99999999999999999999999 differs from the stem's 4 letters"},
       {"stems.txt", "n1,4,saxl\n",
        "stems.txt:1: a stem row needs class, length and stem, each followed by a comma"},
       {"stems.txt", "n1,4,saxL,\n",
