@@ -8,6 +8,7 @@
 
 #include "text/collation.h"
 #include "text/geo_config.h"
+#include "text/geo_list.h"
 #include "text/ini_file.h"
 
 namespace zelvorin::testing {
@@ -20,6 +21,17 @@ std::string InternalCodingSection() {
            "\n";
   }
   return ini;
+}
+
+const TGeoConfig& InternalConfig() {
+  static const TGeoConfig config = TGeoConfig::FromIni(IniFile::Parse(InternalCodingSection()));
+  return config;
+}
+
+std::vector<std::string> CommaItems(std::string_view row) {
+  std::vector<std::string> items;
+  for (std::string_view field : CommaFields(row)) items.emplace_back(field);
+  return items;
 }
 
 TempDir::TempDir() {

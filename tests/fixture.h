@@ -16,8 +16,12 @@ namespace zelvorin::testing {
 inline constexpr const char* kInternalLetters = "abgdevzTiklmnopJrstufqRySCcZwWxjh";
 inline constexpr const char* kInternalOthers = ",_0123456789";
 
-// The [CodesClass=a] section of the internal coding.
+// The [CodesClass=a] section of the internal coding, and a configuration of it alone.
 std::string InternalCodingSection();
+const TGeoConfig& InternalConfig();
+
+// The comma-terminated fields of a row as texts (the piece after the last comma is none).
+std::vector<std::string> CommaItems(std::string_view row);
 
 // A fresh temporary directory, removed with everything in it at destruction.
 class TempDir {

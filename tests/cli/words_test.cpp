@@ -285,7 +285,7 @@ TEST(Suggester, NoSingleEditsForWordsLongerThanAnyWordCouldBe) {
 }
 
 TEST(Describe, BlocksForNounsAndVerbs) {
-  const TGeoConfig config = TGeoConfig::FromIni(IniFile::Parse(testing::InternalCodingSection()));
+  const TGeoConfig& config = testing::InternalConfig();
   const TextCodec codec(config, false);
   // Two nominal analyses (the second with a label that holds a hyphen), then a verb
   // after its empty line.

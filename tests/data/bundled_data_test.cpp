@@ -43,20 +43,6 @@ int IconvByte(const char* coding, int codePoint) {
   return static_cast<unsigned char>(out[0]);
 }
 
-std::vector<std::string> Fields(const std::string& row) {
-  std::vector<std::string> fields;
-  std::string piece;
-  for (char c : row) {
-    if (c == ',') {
-      fields.push_back(piece);
-      piece.clear();
-    } else {
-      piece += c;
-    }
-  }
-  return fields;  // the text after the last comma is no field
-}
-
 TEST(BundledCodeTables, InternalAndUnicodeClasses) {
   const TGeoConfig config = TGeoConfig::LoadCodeTables(kSourceIni);
   EXPECT_EQ(config.EditionName, "standard");
@@ -131,17 +117,18 @@ TEST_F(BundledLexicon, HeadRowsAcceptTheBareStems) {
 TEST_F(BundledLexicon, EveryClassHasStemsAndEndings) {
   std::set<std::string> stemClasses;
   for (const std::string& row : engine_->Stems.Items) {
-    const std::vector<std::string> f = Fields(row + ",");
+    const std::vector<std::string> f = testing::CommaItems(row + ",");
     ASSERT_GE(f.size(), 4u) << row;
     EXPECT_EQ(f[1], std::to_string(f[2].size())) << row;
     stemClasses.insert(f[0]);
   }
   std::set<std::string> endingClasses;
   for (const std::string& row : {engine_->EndingHeadA, engine_->EndingHeadB}) {
-    for (size_t i = 1; i < Fields(row).size(); ++i) endingClasses.insert(Fields(row)[i]);
+    for (size_t i = 1; i < testing::CommaItems(row).size(); ++i)
+      endingClasses.insert(testing::CommaItems(row)[i]);
   }
   for (const std::string& row : engine_->Endings.Items) {
-    const std::vector<std::string> f = Fields(row);
+    const std::vector<std::string> f = testing::CommaItems(row);
     ASSERT_GE(f.size(), 2u) << row;
     for (size_t i = 1; i < f.size(); ++i) endingClasses.insert(f[i]);
   }
@@ -149,12 +136,12 @@ TEST_F(BundledLexicon, EveryClassHasStemsAndEndings) {
 }
 
 TEST_F(BundledLexicon, EveryEndingHasACaseRow) {
-  const std::vector<std::string> header = Fields(engine_->CaseTable.Items.at(0) + ",");
+  const std::vector<std::string> header = testing::CommaItems(engine_->CaseTable.Items.at(0) + ",");
   EXPECT_EQ(header.size(), 8u);
   std::set<std::string> described;
   for (size_t i = 1; i < engine_->CaseTable.Items.size(); ++i) {
     const std::string& row = engine_->CaseTable.Items[i];
-    const std::vector<std::string> f = Fields(row);
+    const std::vector<std::string> f = testing::CommaItems(row);
     ASSERT_EQ(f.size(), header.size()) << row;
     ASSERT_FALSE(f[1].empty()) << row;
     EXPECT_NE(std::string("abcdefg").find(f[1][0]), std::string::npos) << row;

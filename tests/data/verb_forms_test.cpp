@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/georgian.h"
+#include "fixture.h"
 
 namespace zelvorin {
 namespace {
@@ -24,21 +25,6 @@ class BundledVerbs : public ::testing::Test {
   static void TearDownTestSuite() { engine_.reset(); }
   void SetUp() override {
     if (!engine_) GTEST_SKIP() << "no bundled lexicon in the build tree";
-  }
-
-  // The items of a comma-terminated text.
-  static std::vector<std::string> Items(const std::string& text) {
-    std::vector<std::string> items;
-    std::string piece;
-    for (char c : text) {
-      if (c == ',') {
-        items.push_back(piece);
-        piece.clear();
-      } else {
-        piece += c;
-      }
-    }
-    return items;
   }
 
   static bool Contains(const std::vector<std::string>& items, const std::string& item) {
@@ -166,7 +152,7 @@ TEST_F(BundledVerbs, FormsHaveTheirReadingAndTag) {
   for (const VerbCase& c : kVerbCases) {
     SCOPED_TRACE(c.word);
     EXPECT_TRUE(engine_->CheckWord(c.word, 1, 1));
-    const std::vector<std::string> lines = Items(engine_->DescribeWord(c.word));
+    const std::vector<std::string> lines = testing::CommaItems(engine_->DescribeWord(c.word));
     const std::string reading =
         std::string(c.voice) + ";" + c.version + ";" + c.screeve + ";(" + c.persons + ");";
     EXPECT_TRUE(Contains(lines, reading)) << reading << " not in " << engine_->DescribeWord(c.word);
@@ -261,7 +247,7 @@ TEST_F(BundledVerbs, RowsKeepTheirFormats) {
     EXPECT_TRUE(screeve >= 1 && screeve <= 12) << code;
     EXPECT_TRUE(code[4] >= '1' && code[4] <= '6') << code;
     EXPECT_TRUE(code[6] == '0' || code[6] == '1') << code;
-    const std::vector<std::string> fields = Items(row);
+    const std::vector<std::string> fields = testing::CommaItems(row);
     ASSERT_GE(fields.size(), 3u);
     classes.insert(fields[0]);
     if (fields.size() == 4) letteredClasses.insert(fields[0]);
@@ -269,7 +255,7 @@ TEST_F(BundledVerbs, RowsKeepTheirFormats) {
   ASSERT_GT(engine_->VerbRoots.Items.size(), 1001u);
   for (const std::string& row : engine_->VerbRoots.Items) {
     SCOPED_TRACE(row);
-    const std::vector<std::string> fields = Items(row);
+    const std::vector<std::string> fields = testing::CommaItems(row);
     ASSERT_EQ(fields.size(), 4u);
     EXPECT_FALSE(fields[0].empty());
     EXPECT_TRUE(classes.count(fields[2]));
@@ -280,7 +266,7 @@ TEST_F(BundledVerbs, RowsKeepTheirFormats) {
 }
 
 TEST_F(BundledVerbs, FilterRootsGivesVerbRoots) {
-  const std::vector<std::string> roots = Items(engine_->FilterRoots("zmn"));
+  const std::vector<std::string> roots = testing::CommaItems(engine_->FilterRoots("zmn"));
   EXPECT_GT(roots.size(), 200u);  // the first 1001 rows hold a few rows of each root
   for (const char* root : {"keT", "brun", "gzavn", "dg"}) {
     EXPECT_TRUE(Contains(roots, root)) << root;

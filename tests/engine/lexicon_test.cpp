@@ -69,7 +69,7 @@ class Decoding : public ::testing::Test {
 
 // Bytes of one row: each character as its letter number.
 std::string Row(const std::string& text) {
-  const TGeoConfig c = TGeoConfig::FromIni(IniFile::Parse(testing::InternalCodingSection()));
+  const TGeoConfig& c = testing::InternalConfig();
   std::string out;
   for (char ch : text) out += static_cast<char>(c.CharToLetter(static_cast<unsigned char>(ch), 1));
   return out + '\0';

@@ -14,11 +14,7 @@
 namespace zelvorin {
 namespace {
 
-const TGeoConfig& Internal() {
-  static const TGeoConfig config =
-      TGeoConfig::FromIni(IniFile::Parse(testing::InternalCodingSection()));
-  return config;
-}
+const TGeoConfig& Internal() { return testing::InternalConfig(); }
 
 // The collation as first defined: LetterBefore position by position.
 int LiteralCompareWords(const Collation& c, std::string_view a, std::string_view b) {

@@ -12,11 +12,7 @@
 namespace zelvorin {
 namespace {
 
-const TGeoConfig& Internal() {
-  static const TGeoConfig config =
-      TGeoConfig::FromIni(IniFile::Parse(testing::InternalCodingSection()));
-  return config;
-}
+const TGeoConfig& Internal() { return testing::InternalConfig(); }
 
 // A source directory with the given file contents; files not named are empty.
 std::vector<std::string> Check(const std::map<std::string, std::string>& files) {
