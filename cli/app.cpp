@@ -571,7 +571,8 @@ int Roots(const Parsed& parsed, const Settings& settings, Io io) {
   std::string request;
   for (const std::string& arg : parsed.Operands) {
     try {
-      request += (request.empty() ? "" : ",") + codec.Input(arg);
+      if (!request.empty()) request += ',';
+      request += codec.Input(arg);
     } catch (const std::exception& error) {
       throw UsageError("\"" + arg + "\": " + error.what());
     }

@@ -13,7 +13,7 @@ TGeoConfig TGeoConfig::LoadCodeTables(const std::string& iniPath) {
   TGeoConfig config = FromIni(IniFile::Load(iniPath));
   const size_t slash = iniPath.rfind('/');
   config.ConfigDir = slash == std::string::npos ? "." : iniPath.substr(0, slash);
-  if (config.ConfigDir.empty()) config.ConfigDir = "/";
+  if (config.ConfigDir.empty()) config.ConfigDir.assign(1, '/');
   return config;
 }
 
