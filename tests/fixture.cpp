@@ -1,6 +1,9 @@
 // Test installations written into temporary directories.
 #include "fixture.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -74,6 +77,36 @@ Installation::Installation(LexiconSections sections, InstallationOptions options
 
 std::unique_ptr<TGeorgian> Installation::Engine() const {
   return TGeorgian::FromConfigFile(IniPath());
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) {
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  saved_ = limit.rlim_cur;
+  previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = bytes;
+  if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("setrlimit");
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit{};
+  ::getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = saved_;
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previousHandler_);
+}
+
+int CountEntries(const std::filesystem::path& dir) {
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++entries;
+  return entries;
+}
+
+std::string BundledIni() { return std::string(ZELVORIN_BINARY_DIR) + "/share/zelvorin2/Geo.ini"; }
+
+std::unique_ptr<TGeorgian> BundledEngine() {
+  if (!std::filesystem::exists(BundledIni())) return nullptr;
+  return TGeorgian::FromConfigFile(BundledIni());
 }
 
 LexiconSections MinimalLexicon() {

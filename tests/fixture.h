@@ -61,6 +61,28 @@ class Installation {
   TempDir dir_;
 };
 
+// While it lives, no file can grow past a small size: writes fail part way, as they do
+// on a full disk (also for root, whom a read-only directory does not stop).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long saved_ = 0;
+  void (*previousHandler_)(int) = nullptr;
+};
+
+// The number of entries of a directory.
+int CountEntries(const std::filesystem::path& dir);
+
+// The configuration of the bundled installation in the build tree, and its engine (null
+// when the build has made none).
+std::string BundledIni();
+std::unique_ptr<TGeorgian> BundledEngine();
+
 // A small lexicon that loads: one stem, the two head rows, one ending, one case row.
 LexiconSections MinimalLexicon();
 

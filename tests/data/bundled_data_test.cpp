@@ -20,7 +20,6 @@ using testing::kInternalLetters;
 using testing::kInternalOthers;
 
 const std::string kSourceIni = std::string(ZELVORIN_SOURCE_DIR) + "/data/Geo.ini";
-const std::string kBundledIni = std::string(ZELVORIN_BINARY_DIR) + "/share/zelvorin2/Geo.ini";
 
 constexpr int kGeorgianFirst = 0x10D0;  // the modern letters run from U+10D0 to U+10F0
 
@@ -93,9 +92,7 @@ TEST(BundledCodeTables, FontsNameTheirClass) {
 
 class BundledLexicon : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (std::filesystem::exists(kBundledIni)) engine_ = TGeorgian::FromConfigFile(kBundledIni);
-  }
+  static void SetUpTestSuite() { engine_ = testing::BundledEngine(); }
   static void TearDownTestSuite() { engine_.reset(); }
   void SetUp() override {
     if (!engine_) GTEST_SKIP() << "no bundled lexicon in the build tree";

@@ -15,13 +15,10 @@
 namespace zelvorin {
 namespace {
 
-const std::string kBundledIni = std::string(ZELVORIN_BINARY_DIR) + "/share/zelvorin2/Geo.ini";
 
 class BundledVerbs : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (std::filesystem::exists(kBundledIni)) engine_ = TGeorgian::FromConfigFile(kBundledIni);
-  }
+  static void SetUpTestSuite() { engine_ = testing::BundledEngine(); }
   static void TearDownTestSuite() { engine_.reset(); }
   void SetUp() override {
     if (!engine_) GTEST_SKIP() << "no bundled lexicon in the build tree";

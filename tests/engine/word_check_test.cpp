@@ -1,10 +1,7 @@
 // The word check by lookup and analysis, and the custom dictionary's updates.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "engine/georgian.h"
 #include "fixture.h"
@@ -96,20 +93,12 @@ TEST(CustomDictionary, FailedSaveOnAFullDiskKeepsTheOldFile) {
   const testing::Installation inst(testing::MinimalLexicon(), {.CustomDictionary = old});
   const auto engine = inst.Engine();
   const std::string path = inst.File("Custom.dic");
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1024;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  ExpectFailedSave(*engine, path, old);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
-  int files = 0;
-  for ([[maybe_unused]] const auto& entry :
-       std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
-    ++files;
-  EXPECT_EQ(files, 3);  // Geo.ini, geo.bin, Custom.dic: no temporary file left
+  {
+    const testing::FileSizeLimit limit(1024);
+    ExpectFailedSave(*engine, path, old);
+  }
+  // Geo.ini, geo.bin, Custom.dic: no temporary file left.
+  EXPECT_EQ(testing::CountEntries(std::filesystem::path(path).parent_path()), 3);
 }
 
 }  // namespace

@@ -2,11 +2,8 @@
 #include "text/text_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "fixture.h"
 #include "text/errors.h"
@@ -67,25 +64,15 @@ TEST(TextFile, FailedWriteKeepsTheOldFile) {
 }
 
 TEST(TextFile, DiskFullMidWriteKeepsTheOldFile) {
-  // A file size limit makes the write fail part way, as a full disk would.
   testing::TempDir dir;
   const std::string path = dir.File("Custom.dic");
   testing::WriteFile(path, "old\r\n");
-  rlimit saved{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1024;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  EXPECT_THROW(WriteTextLines(path, std::vector<std::string>(1000, "gamarjoba")), FileError);
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
+  {
+    const testing::FileSizeLimit limit(1024);
+    EXPECT_THROW(WriteTextLines(path, std::vector<std::string>(1000, "gamarjoba")), FileError);
+  }
   EXPECT_EQ(testing::ReadFile(path), "old\r\n");
-  // No temporary file is left behind.
-  int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-    ++files;
-  EXPECT_EQ(files, 1);
+  EXPECT_EQ(testing::CountEntries(dir.Path()), 1);  // no temporary file left behind
 }
 
 }  // namespace
