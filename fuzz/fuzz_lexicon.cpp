@@ -51,7 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& row : rows) {
     if (++probes > 8) break;
     const std::string word = row.substr(0, 24);
-    for (int32_t head : {0, 1}) engine->CheckWord(word, head, 1);
+    // The verdict-only check must agree with the full one on any rows.
+    for (int32_t head : {0, 1}) {
+      if (engine->AcceptsWord(word, head, 1) != engine->CheckWord(word, head, 1)) __builtin_trap();
+    }
     engine->DescribeWord(word);
     engine->CheckSentence(2, row.substr(0, 60));
     engine->Suggest(word.substr(0, 10), 1, probes % 3, 2, 1);
