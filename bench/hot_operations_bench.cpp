@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "engine/georgian.h"
 #include "text/hyphenation.h"
 #include "text/word_distance.h"
@@ -163,7 +163,7 @@ BENCHMARK(BM_HyphenateBundledWord);
 // and of internal text back to UTF-8; a line of 64 lexicon words.
 void BM_Utf8Tokens(benchmark::State& state) {
   Bundled& b = TheBundled();
-  const cli::TextCodec codec(b.engine->Config(), false);
+  const TextCodec codec(b.engine->Config(), false);
   std::string internal;
   for (size_t i = 0; i < 64; ++i) internal += b.known[i] + " ";
   const std::string line = codec.Output(internal);
@@ -174,7 +174,7 @@ BENCHMARK(BM_Utf8Tokens);
 
 void BM_Utf8Output(benchmark::State& state) {
   Bundled& b = TheBundled();
-  const cli::TextCodec codec(b.engine->Config(), false);
+  const TextCodec codec(b.engine->Config(), false);
   std::string internal;
   for (size_t i = 0; i < 64; ++i) internal += b.known[i] + " ";
   for (auto _ : state) benchmark::DoNotOptimize(codec.Output(internal));

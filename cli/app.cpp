@@ -17,10 +17,10 @@
 #include "cli/describe.h"
 #include "cli/ispell_pipe.h"
 #include "cli/progress.h"
-#include "cli/ranking.h"
+#include "engine/ranking.h"
 #include "cli/setup.h"
 #include "cli/speller.h"
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "engine/georgian.h"
 #include "text/hyphenation.h"
 

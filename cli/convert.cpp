@@ -4,7 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "text/geo_config.h"
 
 namespace zelvorin::cli {

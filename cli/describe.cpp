@@ -1,7 +1,7 @@
 // Readable descriptions of words and of the syntax report.
 #include "cli/describe.h"
 
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "text/geo_list.h"
 
 namespace zelvorin::cli {

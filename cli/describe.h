@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
-namespace zelvorin::cli {
-
+namespace zelvorin {
 class TextCodec;
+}
+
+namespace zelvorin::cli {
 
 // One analysis of a word, as its description lines give it (internal coding).
 struct Analysis {

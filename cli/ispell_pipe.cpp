@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "cli/speller.h"
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "engine/georgian.h"
 #include "text/errors.h"
 #include "text/hyphenation.h"

@@ -5,12 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "cli/ranking.h"
+#include "engine/ranking.h"
+
+namespace zelvorin {
+class TextCodec;
+}
 
 namespace zelvorin::cli {
 
 class Speller;
-class TextCodec;
 
 // The first line the checker writes; editors read the version from it.
 std::string IspellBanner();

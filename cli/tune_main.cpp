@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/ranking.h"
+#include "engine/ranking.h"
 #include "cli/setup.h"
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "engine/georgian.h"
 
 namespace {
@@ -54,7 +54,7 @@ std::string Misspell(const std::string& word, int kind, std::mt19937& random,
 // Misspellings made elsewhere: lines of the misspelt word, a tab and the intended word,
 // in UTF-8 (as bench/compare makes them).
 std::vector<Case> ReadCases(const std::string& path, const zelvorin::TGeorgian& engine) {
-  const zelvorin::cli::TextCodec codec(engine.Config(), false);
+  const zelvorin::TextCodec codec(engine.Config(), false);
   std::ifstream in(path);
   if (!in) {
     std::fprintf(stderr, "zelvorin-tune: cannot read %s\n", path.c_str());
@@ -121,15 +121,15 @@ int main(int argc, char** argv) {
   std::printf(
       "prefix distance  tie-break edits | first  top3  top5 top10 found | candidates ms/word\n");
 
-  using zelvorin::cli::TieBreak;
+  using zelvorin::TieBreak;
   const auto measure = [&](int prefix, int distance, TieBreak second, bool edits) {
-    zelvorin::cli::RankingSettings settings;
+    zelvorin::RankingSettings settings;
     settings.PrefixLength = prefix;
     settings.MaxDistance = distance;
     settings.Second = second;
     settings.SingleEdits = edits;
     settings.Max = static_cast<size_t>(-1);
-    zelvorin::cli::Suggester suggester(*engine, settings);
+    zelvorin::Suggester suggester(*engine, settings);
     size_t first = 0, top3 = 0, top5 = 0, top10 = 0, found = 0, candidates = 0;
     const auto start = std::chrono::steady_clock::now();
     for (const Case& c : cases) {

@@ -12,9 +12,9 @@
 
 #include "cli/ispell_pipe.h"
 #include "cli/pipe_answers.h"
-#include "cli/ranking.h"
+#include "engine/ranking.h"
 #include "cli/speller.h"
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "engine/georgian.h"
 #include "engine/morphology_lexicon.h"
 #include "fixture.h"
@@ -45,11 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zelvorin::testing::WriteFile(dictionary, "");
   const auto engine =
       zelvorin::TGeorgian::FromConfigFile(Fixture().IniPath(), {.CustomDictionary = dictionary});
-  const zelvorin::cli::TextCodec codec(engine->Config(), internal);
+  const zelvorin::TextCodec codec(engine->Config(), internal);
   zelvorin::cli::Speller speller(*engine, true);
   std::istringstream in(input);
   std::ostringstream out;
-  zelvorin::cli::IspellPipe(speller, codec, zelvorin::cli::RankingSettings{}).Run(in, out);
+  zelvorin::cli::IspellPipe(speller, codec, zelvorin::RankingSettings{}).Run(in, out);
 
   // After the banner, each answer ends with a blank line.
   const std::string answer = out.str();

@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/utf8.h"
+#include "text/utf8.h"
 #include "fixture.h"
 #include "text/geo_config.h"
 #include "text/ini_file.h"
 
 namespace {
 
-using zelvorin::cli::Utf8Error;
+using zelvorin::Utf8Error;
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "fuzz_utf8: %s\n", what);
@@ -64,8 +64,8 @@ const zelvorin::TGeoConfig& Config() {
   return config;
 }
 
-void CheckTokens(const zelvorin::cli::TextCodec& codec, std::string_view line) {
-  std::vector<zelvorin::cli::Token> tokens;
+void CheckTokens(const zelvorin::TextCodec& codec, std::string_view line) {
+  std::vector<zelvorin::Token> tokens;
   try {
     tokens = codec.Tokens(line);
   } catch (const Utf8Error&) {
@@ -73,7 +73,7 @@ void CheckTokens(const zelvorin::cli::TextCodec& codec, std::string_view line) {
     return;
   }
   size_t end = 0;
-  for (const zelvorin::cli::Token& t : tokens) {
+  for (const zelvorin::Token& t : tokens) {
     if (t.Word.empty() || t.Written.empty()) Fail("an empty token");
     if (t.Byte < end || line.substr(t.Byte, t.Written.size()) != t.Written) {
       Fail("a token is not the text at its place");
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<std::vector<char32_t>> expected = LiteralDecode(text);
   bool valid = true;
   try {
-    zelvorin::cli::ValidateUtf8(text);
+    zelvorin::ValidateUtf8(text);
   } catch (const Utf8Error& e) {
     valid = false;
     // A sequence cut short by the end of the text is reported at the end.
@@ -103,14 +103,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string again;
     size_t n = 0;
     for (size_t pos = 0; pos < size; ++n) {
-      const char32_t c = zelvorin::cli::DecodeCodePoint(text, pos);
+      const char32_t c = zelvorin::DecodeCodePoint(text, pos);
       if (c != (*expected)[n]) Fail("DecodeCodePoint and the literal decoder disagree");
-      zelvorin::cli::AppendUtf8(again, c);
+      zelvorin::AppendUtf8(again, c);
     }
     if (again != text) Fail("AppendUtf8 does not give back the bytes");
   }
   for (const bool internal : {false, true}) {
-    const zelvorin::cli::TextCodec codec(Config(), internal);
+    const zelvorin::TextCodec codec(Config(), internal);
     CheckTokens(codec, text);
     try {
       (void)codec.Input(text);

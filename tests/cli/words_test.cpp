@@ -5,8 +5,8 @@
 #include <random>
 
 #include "cli/describe.h"
-#include "cli/ranking.h"
-#include "cli/utf8.h"
+#include "engine/ranking.h"
+#include "text/utf8.h"
 #include "engine/georgian.h"
 #include "fixture.h"
 #include "run_tool.h"

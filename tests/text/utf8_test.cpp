@@ -1,5 +1,5 @@
 // UTF-8 decoding with byte offsets, the Georgian letter mapping and the tokens of a line.
-#include "cli/utf8.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@ namespace zelvorin {
 class TGeoConfig;
 }
 
-namespace zelvorin::cli {
+namespace zelvorin {
 
 // Bytes that are not UTF-8; Offset counts bytes from the start of the input.
 class Utf8Error : public std::runtime_error {
@@ -75,4 +75,4 @@ class TextCodec {
   char letterByte_[kAlphabetLetters + 1] = {};
 };
 
-}  // namespace zelvorin::cli
+}  // namespace zelvorin

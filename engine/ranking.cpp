@@ -1,6 +1,6 @@
 // Ranking of suggestion candidates by the likeliest slip, and the single edits that the
 // analysis accepts.
-#include "cli/ranking.h"
+#include "engine/ranking.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +11,7 @@
 #include "text/geo_list.h"
 #include "text/word_distance.h"
 
-namespace zelvorin::cli {
+namespace zelvorin {
 
 namespace {
 
@@ -249,4 +249,4 @@ std::vector<std::string> Suggester::Suggestions(std::string_view word) {
   return RankCandidates(word, std::move(candidates), settings_.Max, settings_.Second, &engine_);
 }
 
-}  // namespace zelvorin::cli
+}  // namespace zelvorin

@@ -12,7 +12,7 @@ namespace zelvorin {
 class TGeorgian;
 }
 
-namespace zelvorin::cli {
+namespace zelvorin {
 
 // What orders the candidates. Likeliest is what the tool uses; the others stay to
 // measure what each key adds (zelvorin-tune).
@@ -132,4 +132,4 @@ class Suggester {
   std::unique_ptr<LetterRuns> runs_;  // built at the first request
 };
 
-}  // namespace zelvorin::cli
+}  // namespace zelvorin

@@ -1,11 +1,11 @@
 // UTF-8 decoding and encoding, the mapping of Georgian letters to the internal coding,
 // and the tokens of a line.
-#include "cli/utf8.h"
+#include "text/utf8.h"
 
 #include "text/collation.h"
 #include "text/geo_config.h"
 
-namespace zelvorin::cli {
+namespace zelvorin {
 
 Utf8Error::Utf8Error(size_t offset)
     : std::runtime_error("invalid UTF-8 at byte " + std::to_string(offset)), Offset(offset) {}
@@ -186,4 +186,4 @@ std::string TextCodec::Input(std::string_view text) const {
   return out;
 }
 
-}  // namespace zelvorin::cli
+}  // namespace zelvorin

@@ -1,0 +1,29 @@
+// Analyses as values: part of speech, lemma, pieces and features of one reading of a
+// word, in the conventions of Universal Dependencies, for every front end to format.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zelvorin {
+
+class TGeorgian;
+
+// One reading of a word. Texts are in the internal coding; front ends convert them.
+struct WordAnalysis {
+  std::string Upos;                 // NOUN, PROPN, ADJ, PRON, DET, NUM, ADV, VERB, AUX, ADP, ...
+  std::string Lemma;                // nominative singular; the verbal noun for verbs
+  std::string Stem;                 // the stem or root as the lexicon holds it
+  std::vector<std::string> Pieces;  // the cut of the word, in order, empty pieces left out
+  std::vector<std::string> Labels;  // the qualification labels of the stem
+  // UD features in the order UD writes them (sorted by name): Case, Number, Person[subj]...
+  std::vector<std::pair<std::string, std::string>> Feats;
+};
+
+// Every reading of a word (internal coding), likeliest first; empty when the engine
+// has none. Uses the engine's scratch state like any other analysis.
+std::vector<WordAnalysis> AnalyseWordValues(TGeorgian& engine, std::string_view word);
+
+}  // namespace zelvorin
