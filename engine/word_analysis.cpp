@@ -11,4 +11,13 @@ std::vector<WordAnalysis> AnalyseWordValues(TGeorgian& engine, std::string_view 
   return {};
 }
 
+std::string AnalysisJson(const TextCodec& codec, std::string_view writtenWord, bool correct,
+                         const std::vector<WordAnalysis>& analyses) {
+  (void)codec;
+  (void)writtenWord;
+  (void)correct;
+  (void)analyses;
+  return "{}";
+}
+
 }  // namespace zelvorin

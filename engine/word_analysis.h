@@ -10,6 +10,7 @@
 namespace zelvorin {
 
 class TGeorgian;
+class TextCodec;
 
 // One reading of a word. Texts are in the internal coding; front ends convert them.
 struct WordAnalysis {
@@ -25,5 +26,12 @@ struct WordAnalysis {
 // Every reading of a word (internal coding), likeliest first; empty when the engine
 // has none. Uses the engine's scratch state like any other analysis.
 std::vector<WordAnalysis> AnalyseWordValues(TGeorgian& engine, std::string_view word);
+
+// The JSON object of one word, as `zelvorin describe --json` prints it and the C interface
+// returns it: {"word": ..., "correct": true|false, "analyses": [{"upos": ..., "lemma": ...,
+// "stem": ..., "pieces": [...], "labels": [...], "feats": {...}}, ...]}. The word is given
+// as written (UTF-8); the analyses' texts are converted with the codec.
+std::string AnalysisJson(const TextCodec& codec, std::string_view writtenWord, bool correct,
+                         const std::vector<WordAnalysis>& analyses);
 
 }  // namespace zelvorin
