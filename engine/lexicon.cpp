@@ -1,4 +1,5 @@
-// Construction of the engine: the custom dictionary, the lexicon file and its sections.
+// Construction of the lexicon (the custom dictionary, the lexicon file and its sections)
+// and of the engines over it.
 #include <array>
 
 #include "engine/georgian.h"
@@ -84,7 +85,7 @@ struct CountSink {
 
 }  // namespace
 
-TGeorgian::TGeorgian(TGeoConfig config, EngineFiles files)
+TLexicon::TLexicon(TGeoConfig config, EngineFiles files)
     : config_(std::move(config)), collation_(config_) {
   customPath_ = files.CustomDictionary ? *files.CustomDictionary : config_.FilePath("Custom.dic");
   lexiconPath_ = config_.FilePath(config_.EditionName == "standard" ? "geo.bin" : "geo0.bin");
@@ -92,9 +93,36 @@ TGeorgian::TGeorgian(TGeoConfig config, EngineFiles files)
   CustomWords.LoadFromFile(customPath_);
   collation_.SortUnique(CustomWords);
   LoadSections(ReadFileBytes(lexiconPath_));
+  // Every index is built here, so that a lexicon is never written once it is shared.
   Index();
+  Near();
+  StemLengths();
   BuildLookups();
 }
+
+std::shared_ptr<const TLexicon> TLexicon::FromConfigFile(const std::string& iniPath,
+                                                         EngineFiles files) {
+  return std::make_shared<const TLexicon>(TGeoConfig::LoadCodeTables(iniPath), std::move(files));
+}
+
+TGeorgian::TGeorgian(TGeoConfig config, EngineFiles files)
+    : TGeorgian(std::make_shared<const TLexicon>(std::move(config), std::move(files))) {}
+
+TGeorgian::TGeorgian(std::shared_ptr<const TLexicon> lexicon)
+    : lexicon_(std::move(lexicon)),
+      Words(lexicon_->Words),
+      Stems(lexicon_->Stems),
+      EndingKeys(lexicon_->EndingKeys),
+      Conjugations(lexicon_->Conjugations),
+      VerbRoots(lexicon_->VerbRoots),
+      CaseTable(lexicon_->CaseTable),
+      EndingHeadA(lexicon_->EndingHeadA),
+      EndingHeadB(lexicon_->EndingHeadB),
+      CustomWords(lexicon_->CustomWords),
+      Endings(lexicon_->Endings),
+      config_(lexicon_->Config()),
+      collation_(lexicon_->Alphabet()),
+      lookup_(lexicon_->Lookups()) {}
 
 std::unique_ptr<TGeorgian> TGeorgian::FromConfigFile(const std::string& iniPath,
                                                      EngineFiles files) {
@@ -110,7 +138,7 @@ void TGeorgian::DecodeLexicon(TGeoList& list, std::string_view data) const {
   DecodeRows(config_, data, sink);
 }
 
-void TGeorgian::BuildLookups() {
+void TLexicon::BuildLookups() {
   const auto sorted = [this](const TGeoList& list) {
     for (size_t i = 1; i < list.Items.size(); ++i) {
       if (collation_.CompareWords(list.Items[i - 1], list.Items[i]) > 0) return false;
@@ -142,7 +170,7 @@ void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {
   Endings.Put(0, useEndingHeadB == 0 ? EndingHeadA : EndingHeadB);
 }
 
-void TGeorgian::LoadSections(std::string_view data) {
+void TLexicon::LoadSections(std::string_view data) {
   // The rows go straight into their sections, as distributing the list of all decoded
   // rows would; counting first lets each section take its exact size.
   CountSink counter;

@@ -165,7 +165,7 @@ std::string TGeorgian::KeyHead(std::string_view row) {
   return std::string(key.substr(0, key.find('_')));
 }
 
-uint64_t TGeorgian::NearIndex::LetterMask(std::string_view text) {
+uint64_t TLexicon::NearIndex::LetterMask(std::string_view text) {
   // The 33 letters of the internal coding fall on distinct bits; other bytes may share
   // one, which only weakens the test.
   uint64_t mask = 0;
@@ -183,11 +183,11 @@ bool AtMostBits(uint64_t x, int64_t n) {
 
 }  // namespace
 
-bool TGeorgian::NearIndex::MayBeWithin(uint64_t a, uint64_t b, int64_t maxDistance) {
+bool TLexicon::NearIndex::MayBeWithin(uint64_t a, uint64_t b, int64_t maxDistance) {
   return AtMostBits(a & ~b, maxDistance) && AtMostBits(b & ~a, maxDistance);
 }
 
-const TGeorgian::NearIndex& TGeorgian::Near() const {
+const TLexicon::NearIndex& TLexicon::Near() const {
   if (!near_) {
     auto near = std::make_unique<NearIndex>();
     for (size_t i = 0; i < Words.Items.size(); ++i) {
@@ -206,7 +206,7 @@ const TGeorgian::NearIndex& TGeorgian::Near() const {
   return *near_;
 }
 
-const std::vector<int64_t>& TGeorgian::StemLengths() const {
+const std::vector<int64_t>& TLexicon::StemLengths() const {
   if (!stemLengths_) {
     // A search key of class, length and "," matches a row only where the length is a
     // whole field after the first; any class, even one with a comma, is covered.
