@@ -109,6 +109,17 @@ class TGeorgian {
   std::string DescribeWord(std::string_view word);
   std::string SyntaxTags(std::string_view word);
   std::string CheckSentence(int32_t kind, std::string_view sentence);
+  // What CheckSentence reports, as values: the words of the sentence, the syntax tags of
+  // each, and the words that take the four roles.
+  struct SentenceRoles {
+    TGeoList Words;
+    std::vector<std::string> Tags;
+    std::optional<size_t> Predicate;
+    std::optional<size_t> Subject;
+    std::optional<size_t> DirectObject;
+    std::optional<size_t> IndirectObject;
+  };
+  SentenceRoles AnalyseSentence(std::string_view sentence);
 
   // --- Root filter (root_filter.cpp) ---
   std::string FilterRoots(std::string_view request) const;
