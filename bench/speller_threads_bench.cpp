@@ -1,0 +1,87 @@
+// One Speller shared by threads: check throughput on 1 and 8 threads (items per second;
+// the goal is at least 6 times one thread's on 8 free cores), and the memory that 8
+// threads add to one speller (the goal: at most 10% of the speller's own).
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "api/speller.h"
+#include "text/geo_config.h"
+#include "text/utf8.h"
+
+namespace zelvorin {
+namespace {
+
+std::string BundledIni() { return std::string(ZELVORIN_BINARY_DIR) + "/share/zelvorin2/Geo.ini"; }
+
+// The words of the bundled sample with misspellings among them, as a text stream has them.
+std::vector<std::string> Words() {
+  std::ifstream in(std::string(ZELVORIN_SOURCE_DIR) + "/data/sample-ka.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  const TextCodec codec(TGeoConfig::LoadCodeTables(BundledIni()), false);
+  std::vector<std::string> words;
+  for (const Token& token : codec.Tokens(text.str())) words.push_back(token.Written);
+  return words;
+}
+
+Speller& Shared() {
+  static Speller speller({BundledIni(), "/dev/null"});
+  return speller;
+}
+
+void BM_SpellerCheck(benchmark::State& state) {
+  const Speller& speller = Shared();
+  static const std::vector<std::string> words = Words();
+  size_t i = static_cast<size_t>(state.thread_index()) * 7;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(speller.Check(words[i++ % words.size()]));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SpellerCheck)->Threads(1)->Threads(8)->UseRealTime();
+
+long ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+// Opens a speller, answers every query on one thread, then on 8 threads at once: the
+// memory of the speller and what the 8 threads' contexts add to it.
+void BM_SpellerMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    const long before = ResidentKilobytes();
+    auto speller = std::make_unique<Speller>(SpellerOptions{BundledIni(), "/dev/null"});
+    const std::vector<std::string> words = Words();
+    const auto work = [&] {
+      for (const std::string& w : words) {
+        benchmark::DoNotOptimize(speller->Check(w));
+        benchmark::DoNotOptimize(speller->Suggest(w, 5));
+        benchmark::DoNotOptimize(speller->AnalysisJson(w));
+      }
+    };
+    work();
+    const long one = ResidentKilobytes();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) threads.emplace_back(work);
+    for (std::thread& t : threads) t.join();
+    const long eight = ResidentKilobytes();
+    state.counters["speller_MB"] = static_cast<double>(one - before) / 1024.0;
+    state.counters["eight_threads_MB"] = static_cast<double>(eight - before) / 1024.0;
+    state.counters["added_percent"] =
+        100.0 * static_cast<double>(eight - one) / static_cast<double>(one - before);
+  }
+}
+BENCHMARK(BM_SpellerMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zelvorin
