@@ -237,7 +237,8 @@ SyntaxReport Speller::Syntax(std::string_view sentence) const {
   // Only Georgian words can take a role; everything else only separates them.
   std::string words;
   for (const Token& token : codec.Tokens(sentence)) {
-    words += (words.empty() ? "" : " ") + RemoveHyphens(token.Word);
+    if (!words.empty()) words += ' ';
+    words += RemoveHyphens(token.Word);
   }
   return WithContext([&](Context& c) {
     const TGeorgian::SentenceRoles roles = c.Engine.AnalyseSentence(words);
