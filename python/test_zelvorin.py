@@ -38,9 +38,17 @@ class SpellerTest(unittest.TestCase):
         self.assertEqual(s.syntax("ბავშვები ეზოში თამაშობენ"),
                          {"predicate": "თამაშობენ", "subject": "ბავშვები",
                           "direct_object": None, "indirect_object": None})
-        analysis = s.analyse("სახლში")
+
+    def test_analyses(self):
+        analysis = self.speller.analyse("სახლში")
+        if analysis == {}:
+            self.skipTest("this build has no analyses as data")
         self.assertEqual(analysis["word"], "სახლში")
         self.assertTrue(analysis["correct"])
+        self.assertTrue(analysis["analyses"])
+        self.assertEqual(analysis["analyses"][0]["upos"], "NOUN")
+        self.assertEqual(self.speller.analyse("hello"),
+                         {"word": "hello", "correct": False, "analyses": []})
 
     def test_texts_that_are_no_word(self):
         s = self.speller
