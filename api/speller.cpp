@@ -95,7 +95,7 @@ class Speller::Contexts {
   // A context that holds the personal words of the latest version.
   class Lease {
    public:
-    Lease(Contexts& contexts) : contexts_(contexts) {
+    explicit Lease(Contexts& contexts) {
       slot_ = contexts.Take();
       if (slot_ == nullptr) {
         own_ = std::make_unique<Context>(contexts.lexicon_);
@@ -114,7 +114,6 @@ class Speller::Contexts {
     Context& operator*() const { return *context_; }
 
    private:
-    Contexts& contexts_;
     Slot* slot_ = nullptr;
     std::unique_ptr<Context> own_;
     Context* context_ = nullptr;
