@@ -93,10 +93,9 @@ TLexicon::TLexicon(TGeoConfig config, EngineFiles files)
   CustomWords.LoadFromFile(customPath_);
   collation_.SortUnique(CustomWords);
   LoadSections(ReadFileBytes(lexiconPath_));
-  // Every index is built here, so that a lexicon is never written once it is shared.
+  // The indexes of the check are built here; those of the suggestions at their first use
+  // (a check alone never needs them), once, whichever thread comes first.
   Index();
-  Near();
-  StemLengths();
   BuildLookups();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,9 +81,10 @@ class TLexicon {
     static bool MayBeWithin(uint64_t a, uint64_t b, int64_t maxDistance);
   };
 
-  // The constructor builds each index, so these only read (segmentation.cpp,
-  // morphology_suggestions.cpp).
+  // Built by the constructor (segmentation.cpp).
   const AnalysisIndex& Index() const;
+  // Built at the first call, under a std::call_once, so any thread may be the first
+  // (morphology_suggestions.cpp).
   const NearIndex& Near() const;
   // The lengths that NearStems can find a stem row under, ascending.
   const std::vector<int64_t>& StemLengths() const;
@@ -116,10 +118,11 @@ class TLexicon {
   Collation collation_;
   std::string customPath_;
   std::string lexiconPath_;
-  // Filled by the constructor, as the accessors above say; mutable only so that their
-  // builders keep one form for the first call and the later ones.
+  // Filled by the constructor: Index() builds it when it is empty, which it is only then.
   mutable std::unique_ptr<AnalysisIndex> index_;
+  mutable std::once_flag nearOnce_;
   mutable std::unique_ptr<NearIndex> near_;
+  mutable std::once_flag stemLengthsOnce_;
   mutable std::optional<std::vector<int64_t>> stemLengths_;
   LookupIndex lookup_;
 };

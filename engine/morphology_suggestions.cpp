@@ -2,6 +2,7 @@
 // the stems of those classes near the root, recombined into candidate words.
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 
 #include "engine/georgian.h"
 #include "text/word_distance.h"
@@ -188,7 +189,7 @@ bool TLexicon::NearIndex::MayBeWithin(uint64_t a, uint64_t b, int64_t maxDistanc
 }
 
 const TLexicon::NearIndex& TLexicon::Near() const {
-  if (!near_) {
+  std::call_once(nearOnce_, [this] {
     auto near = std::make_unique<NearIndex>();
     for (size_t i = 0; i < Words.Items.size(); ++i) {
       const std::string& w = Words.Items[i];
@@ -202,12 +203,12 @@ const TLexicon::NearIndex& TLexicon::Near() const {
       near->StemKeyMasks.push_back(key ? NearIndex::LetterMask(*key) : 0);
     }
     near_ = std::move(near);
-  }
+  });
   return *near_;
 }
 
 const std::vector<int64_t>& TLexicon::StemLengths() const {
-  if (!stemLengths_) {
+  std::call_once(stemLengthsOnce_, [this] {
     // A search key of class, length and "," matches a row only where the length is a
     // whole field after the first; any class, even one with a comma, is covered.
     std::vector<int64_t> lengths;
@@ -220,7 +221,7 @@ const std::vector<int64_t>& TLexicon::StemLengths() const {
     std::sort(lengths.begin(), lengths.end());
     lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
     stemLengths_ = std::move(lengths);
-  }
+  });
   return *stemLengths_;
 }
 
