@@ -22,6 +22,9 @@ namespace zelvorin {
 // the configuration's InstallDir.
 struct EngineFiles {
   std::optional<std::string> CustomDictionary;
+  // False: no custom dictionary file is read or written; CustomWords starts empty, for a
+  // front end that keeps its own dictionary to fill, and AddCustomWord changes it only.
+  bool UseCustomDictionary = true;
 };
 
 class TGeorgian {
@@ -207,6 +210,7 @@ class TGeorgian {
   TGeoConfig config_;
   Collation collation_;
   std::string customPath_;
+  bool customFile_ = true;  // EngineFiles::UseCustomDictionary
   std::string lexiconPath_;
   mutable std::optional<std::vector<int64_t>> stemLengths_;
   // Built at construction (Index()); the lexicon lists do not change afterwards.
