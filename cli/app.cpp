@@ -1,6 +1,8 @@
 // The subcommands of zelvorin, their option parsing and their help texts.
 #include "cli/app.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -16,13 +18,14 @@
 #include "cli/convert.h"
 #include "cli/describe.h"
 #include "cli/ispell_pipe.h"
+#include "cli/personal_dictionary.h"
 #include "cli/progress.h"
-#include "engine/ranking.h"
 #include "cli/setup.h"
 #include "cli/speller.h"
-#include "text/utf8.h"
 #include "engine/georgian.h"
+#include "engine/ranking.h"
 #include "text/hyphenation.h"
+#include "text/utf8.h"
 
 namespace zelvorin::cli {
 
@@ -585,10 +588,28 @@ int Roots(const Parsed& parsed, const Settings& settings, Io io) {
 }
 
 int Add(const Parsed& parsed, const Settings& settings, Io io) {
-  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  std::unique_ptr<PersonalDictionary> dictionary;
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings), &dictionary);
   const TextCodec codec(engine->Config(), settings.Internal);
-  return ForEachWord(parsed, codec, *engine, io,
-                     [&](const std::string&, std::string word) { engine->AddCustomWord(word); });
+  std::vector<std::string> words;
+  const int status =
+      ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
+        // Elsewhere a transliterated word is a convenience; in the dictionary "hello" would
+        // stay for good as a Georgian word nobody meant.
+        if (!settings.Internal && std::any_of(arg.begin(), arg.end(), [](unsigned char c) {
+              return std::isalpha(c) != 0 && c < 0x80;
+            })) {
+          throw std::invalid_argument("\"" + arg +
+                                      "\" is not in Georgian letters (add --internal to add "
+                                      "a word written in the internal transliteration)");
+        }
+        words.push_back(std::move(word));
+      });
+  if (words.empty()) return status;
+  if (!dictionary) throw std::runtime_error("no word was added");
+  // All the words in one save: a large dictionary is sorted and written once.
+  dictionary->Add(words);
+  return status;
 }
 
 int Convert(const Parsed& parsed, const Settings& settings, Io io) {
@@ -620,9 +641,11 @@ int Convert(const Parsed& parsed, const Settings& settings, Io io) {
 }
 
 int Pipe(const Parsed&, const Settings& settings, Io io) {
-  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  std::unique_ptr<PersonalDictionary> dictionary;
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings), &dictionary);
   const TextCodec codec(engine->Config(), settings.Internal);
   Speller speller(*engine, /*allowAnalysis=*/true);
+  speller.SaveAdditionsTo(dictionary.get());
   IspellPipe(speller, codec, settings.Ranking).Run(io.In, io.Out);
   return kExitOk;
 }
