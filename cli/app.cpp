@@ -20,12 +20,12 @@
 #include "cli/ispell_pipe.h"
 #include "cli/personal_dictionary.h"
 #include "cli/progress.h"
+#include "engine/ranking.h"
 #include "cli/setup.h"
 #include "cli/speller.h"
-#include "engine/georgian.h"
-#include "engine/ranking.h"
-#include "text/hyphenation.h"
 #include "text/utf8.h"
+#include "engine/georgian.h"
+#include "text/hyphenation.h"
 
 namespace zelvorin::cli {
 

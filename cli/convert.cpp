@@ -4,8 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "text/geo_config.h"
 #include "text/utf8.h"
+#include "text/geo_config.h"
 
 namespace zelvorin::cli {
 

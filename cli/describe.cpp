@@ -1,8 +1,8 @@
 // Readable descriptions of words and of the syntax report.
 #include "cli/describe.h"
 
-#include "text/geo_list.h"
 #include "text/utf8.h"
+#include "text/geo_list.h"
 
 namespace zelvorin::cli {
 

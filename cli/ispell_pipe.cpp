@@ -5,10 +5,10 @@
 #include <ostream>
 
 #include "cli/speller.h"
+#include "text/utf8.h"
 #include "engine/georgian.h"
 #include "text/errors.h"
 #include "text/hyphenation.h"
-#include "text/utf8.h"
 
 namespace zelvorin::cli {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/setup.h"
-#include "engine/georgian.h"
 #include "engine/ranking.h"
+#include "cli/setup.h"
 #include "text/utf8.h"
+#include "engine/georgian.h"
 
 namespace {
 

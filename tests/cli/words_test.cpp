@@ -5,13 +5,13 @@
 #include <random>
 
 #include "cli/describe.h"
-#include "engine/georgian.h"
 #include "engine/ranking.h"
+#include "text/utf8.h"
+#include "engine/georgian.h"
 #include "fixture.h"
 #include "run_tool.h"
 #include "text/geo_config.h"
 #include "text/ini_file.h"
-#include "text/utf8.h"
 #include "text/word_distance.h"
 
 namespace zelvorin::cli {
