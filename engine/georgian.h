@@ -116,6 +116,12 @@ class TGeorgian {
 
   // --- Root filter (root_filter.cpp) ---
   std::string FilterRoots(std::string_view request) const;
+  // Which limits of FilterRoots left out stems or verb roots that the request matches.
+  struct RootFilterCuts {
+    bool Stems = false;      // more stems match than the 101 taken
+    bool VerbRoots = false;  // VerbRoots has rows after the 1001 read
+  };
+  std::string FilterRoots(std::string_view request, RootFilterCuts& cuts) const;
 
   // The lexicon and scratch lists.
   TGeoList Words;
