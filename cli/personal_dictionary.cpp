@@ -1,7 +1,10 @@
 // The tool's personal dictionary: UTF-8 words read, merged with other writers' and saved.
 #include "cli/personal_dictionary.h"
 
+#include <sys/stat.h>
+
 #include "engine/georgian.h"
+#include "text/errors.h"
 #include "text/hyphenation.h"
 #include "text/shared_file.h"
 #include "text/text_file.h"
@@ -81,16 +84,25 @@ void PersonalDictionary::Add(const std::vector<std::string>& words) {
   unsaved_.insert(unsaved_.end(), words.begin(), words.end());
   // The file is what counts: a word removed from it by hand stays removed, unless this
   // program adds it again.
-  UpdateSharedFile(path_, [&](std::string_view onDisk) {
-    Content content = Parse(onDisk);
-    TGeoList merged;
-    merged.Items = std::move(content.Words);
-    merged.Items.insert(merged.Items.end(), unsaved_.begin(), unsaved_.end());
-    engine_.Alphabet().SortUnique(merged);
-    content.Words = merged.Items;
-    list.Items = std::move(merged.Items);
-    return Format(content);
-  });
+  try {
+    UpdateSharedFile(path_, [&](std::string_view onDisk) {
+      Content content = Parse(onDisk);
+      TGeoList merged;
+      merged.Items = std::move(content.Words);
+      merged.Items.insert(merged.Items.end(), unsaved_.begin(), unsaved_.end());
+      engine_.Alphabet().SortUnique(merged);
+      content.Words = merged.Items;
+      list.Items = std::move(merged.Items);
+      return Format(content);
+    });
+  } catch (const FileError& error) {
+    // "Access is denied" alone would not say that the user protected the file himself.
+    struct stat file {};
+    if (::stat(path_.c_str(), &file) == 0 && (file.st_mode & 0222) == 0) {
+      throw FileError(std::string(error.what()) + ": the file is write-protected");
+    }
+    throw;
+  }
   unsaved_.clear();
 }
 

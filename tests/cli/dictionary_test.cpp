@@ -148,8 +148,8 @@ TEST(ToolDictionaryFiles, AWriteProtectedDictionaryIsRefused) {
   ::chmod(tool.DictionaryPath().c_str(), 0444);
   const ToolRun add = tool.Run({"add", "გგგ"});
   EXPECT_EQ(add.Status, 2);
-  EXPECT_EQ(add.Err,
-            "zelvorin: Cannot create file \"" + tool.DictionaryPath() + "\". Access is denied\n");
+  EXPECT_EQ(add.Err, "zelvorin: Cannot create file \"" + tool.DictionaryPath() +
+                         "\". Access is denied: the file is write-protected\n");
   EXPECT_EQ(ReadFile(tool.DictionaryPath()), "ბბბ\n");
   // It is still read.
   EXPECT_EQ(tool.Run({"check"}, "ბბბ\n").Status, 0);
