@@ -66,6 +66,8 @@ int OpenLocked(const std::string& file, bool write, int& error) {
       return -1;
     }
     while (::flock(fd, write ? LOCK_EX : LOCK_SH) != 0) {
+      // A file system without locks: the file is used as it was before there were locks.
+      if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) return fd;
       if (errno != EINTR) {
         error = errno;
         ::close(fd);
