@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "cli/personal_dictionary.h"
 #include "cli/setup.h"
 #include "engine/georgian.h"
 #include "engine/ranking.h"
@@ -86,11 +87,26 @@ class Speller::Contexts {
   };
 
  public:
-  Contexts(std::shared_ptr<const TLexicon> lexicon, size_t slots)
+  // The personal dictionary is read into the writer's list; when it cannot be created or
+  // read, the speller works without it and AddWord says why it cannot save.
+  Contexts(std::shared_ptr<const TLexicon> lexicon, size_t slots,
+           const std::optional<std::string>& dictionary)
       : lexicon_(std::move(lexicon)),
         slots_(std::make_unique<Slot[]>(slots)),
         count_(slots),
-        writer_(lexicon_) {}
+        writer_(lexicon_) {
+    try {
+      dictionary_ = std::make_unique<cli::PersonalDictionary>(
+          writer_, dictionary ? *dictionary : cli::PersonalDictionaryPath());
+      cli::EnsureFileExists(dictionary_->Path());
+      dictionary_->Load();
+    } catch (const std::exception& error) {
+      dictionary_.reset();
+      dictionaryError_ = error.what();
+    }
+    // Every context starts from the lexicon's empty list, and takes the writer's.
+    version_ = 1;
+  }
 
   // A context that holds the personal words of the latest version.
   class Lease {
@@ -126,7 +142,11 @@ class Speller::Contexts {
       std::atomic<uint64_t>& Version;
       ~Publish() { Version.fetch_add(1, std::memory_order_release); }
     } publish{version_};
-    writer_.AddCustomWord(word);
+    if (dictionary_ == nullptr) {
+      writer_.AddCustomWord(word);
+      throw std::runtime_error("the word cannot be saved: " + dictionaryError_);
+    }
+    dictionary_->Add({word});
   }
 
  private:
@@ -154,10 +174,12 @@ class Speller::Contexts {
   std::shared_ptr<const TLexicon> lexicon_;
   std::unique_ptr<Slot[]> slots_;
   size_t count_;
-  // The personal words: the writer's list is the one AddWord changes and saves, and
-  // version_ counts its changes.
+  // The personal words: the writer's list is the one the dictionary fills, AddWord
+  // changes and the contexts copy; version_ counts its changes.
   std::mutex wordsMutex_;
   TGeorgian writer_;
+  std::unique_ptr<cli::PersonalDictionary> dictionary_;
+  std::string dictionaryError_;
   std::atomic<uint64_t> version_{0};
 };
 
@@ -170,14 +192,13 @@ auto Speller::WithContext(F&& f) const {
 Speller::Speller(const SpellerOptions& options) {
   const std::string configPath =
       options.ConfigPath.empty() ? InstalledConfigPath() : options.ConfigPath;
+  // The personal dictionary is the tool's file, which the contexts keep in their lists.
   EngineFiles files;
-  files.CustomDictionary =
-      options.PersonalDictionary ? *options.PersonalDictionary : cli::PersonalDictionaryPath();
-  cli::EnsureFileExists(*files.CustomDictionary);
+  files.UseCustomDictionary = false;
   lexicon_ = std::make_shared<const TLexicon>(cli::LoadConfig(configPath), std::move(files));
   codec_ = std::make_unique<TextCodec>(lexicon_->Config(), false);
   const size_t threads = std::max<size_t>(std::thread::hardware_concurrency(), 8);
-  contexts_ = std::make_unique<Contexts>(lexicon_, 2 * threads);
+  contexts_ = std::make_unique<Contexts>(lexicon_, 2 * threads, options.PersonalDictionary);
 }
 
 Speller::~Speller() = default;

@@ -23,8 +23,9 @@ using Coding = cli::Coding;
 struct SpellerOptions {
   // The configuration file (Geo.ini); empty: the installed data (InstalledConfigPath).
   std::string ConfigPath;
-  // The personal dictionary, created empty when missing; by default the user's, where the
-  // zelvorin command keeps it.
+  // The personal dictionary (a UTF-8 file of one word a line, as the zelvorin command
+  // keeps it), created empty when missing; by default the user's, the command's own. When
+  // it cannot be created or read the speller works without it, and AddWord says why.
   std::optional<std::string> PersonalDictionary;
 };
 
@@ -68,9 +69,10 @@ class Speller {
   // The text from one coding into another (`zelvorin convert`).
   std::string Convert(std::string_view text, Coding from, Coding to) const;
 
-  // Adds the word to the personal dictionary and saves it. Throws std::invalid_argument
-  // for a text that is no word, std::runtime_error when the save fails (the word is then
-  // known until the speller is closed).
+  // Adds the word to the personal dictionary and saves it, with the words that other
+  // programs saved meanwhile. Throws std::invalid_argument for a text that is no word,
+  // std::runtime_error when the save fails (the word is then known until the speller is
+  // closed, and saved with the next word added).
   void AddWord(std::string_view word);
 
   const TLexicon& Lexicon() const { return *lexicon_; }

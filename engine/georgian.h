@@ -123,6 +123,12 @@ class TGeorgian {
 
   // --- Root filter (root_filter.cpp) ---
   std::string FilterRoots(std::string_view request) const;
+  // Which limits of FilterRoots left out stems or verb roots that the request matches.
+  struct RootFilterCuts {
+    bool Stems = false;      // more stems match than the 101 taken
+    bool VerbRoots = false;  // VerbRoots has rows after the 1001 read
+  };
+  std::string FilterRoots(std::string_view request, RootFilterCuts& cuts) const;
 
   // The lexicon's lists, shared.
   const TGeoList& Words;
@@ -174,6 +180,8 @@ class TGeorgian {
   const TGeoConfig& config_;
   const Collation& collation_;
   const LookupIndex& lookup_;
+  const std::string& customPath_;
+  const bool customFile_;  // EngineFiles::UseCustomDictionary
 };
 
 // The text of a row before its first comma.

@@ -87,10 +87,13 @@ struct CountSink {
 
 TLexicon::TLexicon(TGeoConfig config, EngineFiles files)
     : config_(std::move(config)), collation_(config_) {
-  customPath_ = files.CustomDictionary ? *files.CustomDictionary : config_.FilePath("Custom.dic");
+  customFile_ = files.UseCustomDictionary;
+  if (customFile_) {
+    customPath_ = files.CustomDictionary ? *files.CustomDictionary : config_.FilePath("Custom.dic");
+  }
   lexiconPath_ = config_.FilePath(config_.EditionName == "standard" ? "geo.bin" : "geo0.bin");
 
-  CustomWords.LoadFromFile(customPath_);
+  if (customFile_) CustomWords.LoadFromFile(customPath_);
   collation_.SortUnique(CustomWords);
   LoadSections(ReadFileBytes(lexiconPath_));
   // The indexes of the check are built here; those of the suggestions at their first use
@@ -121,7 +124,9 @@ TGeorgian::TGeorgian(std::shared_ptr<const TLexicon> lexicon)
       Endings(lexicon_->Endings),
       config_(lexicon_->Config()),
       collation_(lexicon_->Alphabet()),
-      lookup_(lexicon_->Lookups()) {}
+      lookup_(lexicon_->Lookups()),
+      customPath_(lexicon_->CustomDictionaryPath()),
+      customFile_(lexicon_->UsesCustomDictionary()) {}
 
 std::unique_ptr<TGeorgian> TGeorgian::FromConfigFile(const std::string& iniPath,
                                                      EngineFiles files) {

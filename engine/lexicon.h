@@ -26,6 +26,9 @@ namespace zelvorin {
 // the configuration's InstallDir.
 struct EngineFiles {
   std::optional<std::string> CustomDictionary;
+  // False: no custom dictionary file is read or written; CustomWords starts empty, for a
+  // front end that keeps its own dictionary to fill, and AddCustomWord changes it only.
+  bool UseCustomDictionary = true;
 };
 
 class TLexicon {
@@ -93,6 +96,7 @@ class TLexicon {
   const TGeoConfig& Config() const { return config_; }
   const Collation& Alphabet() const { return collation_; }
   const std::string& CustomDictionaryPath() const { return customPath_; }
+  bool UsesCustomDictionary() const { return customFile_; }
   const std::string& LexiconPath() const { return lexiconPath_; }
 
   // The six sections of the lexicon file; Endings without its first row, which gives
@@ -117,6 +121,7 @@ class TLexicon {
   TGeoConfig config_;
   Collation collation_;
   std::string customPath_;
+  bool customFile_ = true;  // EngineFiles::UseCustomDictionary
   std::string lexiconPath_;
   // Filled by the constructor: Index() builds it when it is empty, which it is only then.
   mutable std::unique_ptr<AnalysisIndex> index_;

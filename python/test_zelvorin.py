@@ -94,7 +94,7 @@ class SpellerTest(unittest.TestCase):
                     s.add_word("ზელვორინი")
                     self.assertTrue(s.check("ზელვორინი"))
                 with open(os.path.join(home, "zelvorin2", "Custom.dic"), "rb") as f:
-                    self.assertIn(b"zelvorini", f.read())
+                    self.assertIn("ზელვორინი\n", f.read().decode("utf-8"))
                 with zelvorin.Speller(CONFIG) as again:
                     self.assertTrue(again.check("ზელვორინი"))
             finally:

@@ -25,7 +25,8 @@ typedef struct zv_speller zv_speller;
 
 /* Opens the speller of the configuration file config_path (Geo.ini), or of the installed
  * data when it is NULL, with the user's personal dictionary ($XDG_DATA_HOME/zelvorin2/
- * Custom.dic, else ~/.local/share/zelvorin2/Custom.dic, created empty when missing).
+ * Custom.dic, else ~/.local/share/zelvorin2/Custom.dic, created empty when missing; when
+ * it cannot be created or read, the speller works without it and zv_add_word fails).
  * On failure returns NULL and, when error is not NULL, sets *error to a message to free
  * with zv_free. */
 ZV_API zv_speller* zv_open(const char* config_path, char** error);

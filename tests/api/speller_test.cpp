@@ -120,9 +120,24 @@ TEST_F(SpellerTest, AddedWordsReachEveryThreadAndTheFile) {
   added = true;
   for (std::thread& t : threads) t.join();
   EXPECT_EQ(seenAfter.load(), 4);
-  EXPECT_NE(testing::ReadFile(dir.File("Custom.dic")).find("zelvorini"), std::string::npos);
+  EXPECT_NE(testing::ReadFile(dir.File("Custom.dic")).find("ზელვორინი\n"), std::string::npos);
   EXPECT_TRUE(Speller({BundledIni(), dir.File("Custom.dic")}).Check("ზელვორინი"));
   EXPECT_FALSE(speller_->Check("ზელვორინი"));  // another speller, another dictionary
+}
+
+TEST_F(SpellerTest, WithoutItsPersonalDictionaryTheSpellerWorksAndSaysWhyItCannotSave) {
+  TempDir dir;
+  testing::WriteFile(dir.File("file"), "");
+  // The dictionary's directory would be a file: it cannot be created.
+  Speller speller({BundledIni(), dir.File("file/Custom.dic")});
+  EXPECT_TRUE(speller.Check("სახლში"));
+  try {
+    speller.AddWord("ზელვორინი");
+    FAIL() << "saved where no file can be";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot be saved"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(speller.Check("ზელვორინი"));  // known until the speller is closed
 }
 
 TEST_F(SpellerTest, FailedOpenSaysWhy) {

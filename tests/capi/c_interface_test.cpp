@@ -86,7 +86,7 @@ TEST_F(CInterface, AddWord) {
   EXPECT_EQ(zv_check(speller_, word, Length(word)), 1);
   EXPECT_EQ(zv_add_word(speller_, "hello", 5), 0);
   EXPECT_NE(zelvorin::testing::ReadFile((home_.Path() / "zelvorin2" / "Custom.dic").string())
-                .find("zelvorini"),
+                .find("ზელვორინი\n"),
             std::string::npos);
 }
 
