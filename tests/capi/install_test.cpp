@@ -57,7 +57,7 @@ TEST(CInterfaceInstall, HostsFindTheInstalledLibraryAndData) {
   }
 
   // A sanitized library cannot be loaded into an interpreter without its runtime.
-  if (std::string(ZELVORIN_HOST_CFLAGS).empty() && Shell("command -v python3 > /dev/null") == 0) {
+  if (!ZELVORIN_SANITIZED && Shell("command -v python3 > /dev/null") == 0) {
     const std::string script =
         "import zelvorin; s = zelvorin.Speller(); "
         "print(s.check('სახლში'), s.suggest('ლამზი', 1))";
