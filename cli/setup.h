@@ -18,6 +18,9 @@ std::string BundledConfigPath();
 // not set).
 std::string PersonalDictionaryPath();
 
+// The path with a leading ~ for the home directory, as editors pass it unexpanded.
+std::string ExpandHome(const std::string& path);
+
 // Creates the file empty, with its directories, when it does not exist. Throws
 // std::runtime_error with the reason when it cannot.
 void EnsureFileExists(const std::string& path);
@@ -25,7 +28,9 @@ void EnsureFileExists(const std::string& path);
 // Reads the configuration; throws std::runtime_error when the file cannot be read.
 TGeoConfig LoadConfig(const std::string& configPath);
 
-// The engine over the configuration with the personal dictionary (created when missing).
-std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath);
+// The engine over the configuration with the personal dictionary (created when missing):
+// the file given, or the tool's own (PersonalDictionaryPath) when none is.
+std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
+                                      const std::string& personalDictionary = {});
 
 }  // namespace zelvorin::cli
