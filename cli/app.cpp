@@ -16,6 +16,7 @@
 #include "cli/convert.h"
 #include "cli/describe.h"
 #include "cli/dictionary_name.h"
+#include "cli/hunspell_command.h"
 #include "cli/ispell_pipe.h"
 #include "cli/progress.h"
 #include "cli/setup.h"
@@ -48,6 +49,7 @@ Commands:
   roots CODE[,CODE...]    the stems that carry qualification codes
   add WORD...             add words to the personal dictionary
   convert [FILE]          convert text between font codings and UTF-8
+  export-hunspell DIR     write the Hunspell dictionary ka_GE.aff and ka_GE.dic
   -a                      the ispell pipe protocol, for editors
   -l                      list the misspelt words of standard input, one a line
   -v, -vv                 the banner of the ispell pipe, with its version
@@ -202,6 +204,13 @@ of these characters are commands:
 Options:
 )") + std::string(kSuggestionOptionsHelp) +
                  std::string(kPipeOptionsHelp)},
+      {"export-hunspell", R"(usage: zelvorin export-hunspell DIR
+
+Writes DIR/ka_GE.aff and DIR/ka_GE.dic (UTF-8), a Hunspell dictionary that accepts the
+forms the check accepts: the plain words, the nominal stems with the endings of their
+classes and the verb stems with the endings of their conjugations, each set of endings
+a suffix class. The personal dictionary is not included. DIR is created when missing.
+)"},
       {"-l", std::string(R"(usage: zelvorin -l [OPTIONS]
 
 Writes every misspelt Georgian word of standard input as written, one a line, and
@@ -701,6 +710,13 @@ int List(const Parsed& parsed, const Settings& settings, Io io) {
   return RunPipe(parsed, settings, io, /*list=*/true);
 }
 
+int ExportHunspell(const Parsed& parsed, const Settings& settings, Io io) {
+  if (parsed.Operands.size() != 1) throw UsageError("export-hunspell takes one directory");
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  WriteHunspellDictionary(*engine, parsed.Operands[0], io.Out);
+  return kExitOk;
+}
+
 int Version(const Parsed&, const Settings&, Io io) {
   io.Out << IspellBanner() << '\n';
   return kExitOk;
@@ -733,6 +749,7 @@ const std::map<std::string, Command, std::less<>>& Commands() {
       {"roots", {Roots, {}, {}}},
       {"add", {Add, {}, {}}},
       {"convert", {Convert, {}, {"--from", "--to", "--from-font", "--to-font"}}},
+      {"export-hunspell", {ExportHunspell, {}, {}}},
       {"-a", {Pipe, kPipeFlags, PipeValues()}},
       {"-l", {List, kPipeFlags, PipeValues()}},
       {"-v", {Version, {}, {}}},
