@@ -19,7 +19,7 @@ struct Paradigm {
 };
 
 // Every form the check accepts with the analysis allowed and UseEndingHeadB 1 (the head
-// row it selects first), as paradigms by stem: the plain words of the lexicon; each
+// row a loaded engine holds, which this selects), as paradigms by stem: the plain words of the lexicon; each
 // nominal stem with the endings whose rows name its class; each verb's preverb, person
 // marker and root with the endings of its conjugation rows. Every form is one that
 // AnalyseNoun or AnalyseVerb accepts for that cut, so none is accepted that the check
@@ -33,7 +33,7 @@ struct HunspellDictionary {
   size_t Entries = 0;        // lines of the .dic after its count
   size_t SuffixClasses = 0;  // flags with their suffix rules
   size_t SuffixRules = 0;
-  size_t Forms = 0;  // the forms the two files accept
+  size_t Forms = 0;  // the forms the two files accept, counted once for each stem
 };
 
 // The paradigms as Hunspell files: one suffix class for each distinct set of endings,

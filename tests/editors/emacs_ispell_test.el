@@ -31,7 +31,8 @@
 (let* ((program (nth 0 command-line-args-left))
        (sample (nth 1 command-line-args-left))
        (home (make-temp-file "zelvorin-emacs" t))
-       (personal (expand-file-name "georgian.pws" home))
+       ;; Written as the README writes it: the tool expands ~ itself.
+       (personal "~/georgian.pws")
        (text (with-temp-buffer
                (insert-file-contents sample)
                (buffer-string))))
@@ -119,7 +120,8 @@
                           (null (zelvorin-test-incorrect-words))
                           (zelvorin-test-incorrect-words))
     (flyspell-mode -1)
-    (ispell-kill-ispell t)))
+    (ispell-kill-ispell t))
+  (delete-directory home t))
 
 (message "%d failed" zelvorin-test-failures)
 (kill-emacs (if (= zelvorin-test-failures 0) 0 1))

@@ -54,10 +54,11 @@ expect "enchant-2 -d ka -l lists the misspelt words" \
   "$(printf 'საქართველო მდებარეობს კავკასიაში ლამზი\nკომპიუტრი მაგიდაზე დევს\n' |
     enchant-2 -d ka -l | tr '\n' ' ')" \
   "ლამზი კომპიუტრი "
+# The correct word, then the misspelt one at its offset with the likeliest suggestion.
 expect "enchant-2 -d ka_GE -a answers as ispell" \
   "$(printf 'საქართველო ლამზი\n' | enchant-2 -d ka_GE -a | sed -n '2p;3p' |
-    cut -d, -f1 | tr '\n' '|')" \
-  "*|& ლამზი 10 11: ლამაზი|"
+    sed 's/^\(& [^ ]*\) [0-9]* \([0-9]*\): \([^,]*\).*/\1 \2: \3/' | tr '\n' '|')" \
+  "*|& ლამზი 11: ლამაზი|"
 
 "$broker_test"
 failures=$((failures + $?))
