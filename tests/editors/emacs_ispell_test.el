@@ -121,6 +121,23 @@
                           (zelvorin-test-incorrect-words))
     (flyspell-mode -1)
     (ispell-kill-ispell t))
+
+  ;; A LaTeX buffer that asks for TeX parsing: Emacs sends + and ~tex, which have no
+  ;; answer, and the words of the text are checked after them.
+  (switch-to-buffer (get-buffer-create "georgian.tex"))
+  (latex-mode)
+  (insert "\\section{ქართული ენა}\n\\label{ლამზი} ქართული ენა ძალიან ლამზი და ძველი ენაა.\n"
+          "% Local IspellParsing: latex-mode\n")
+  (goto-char (point-min))
+  (setq unread-command-events (list ?0))
+  (ispell-buffer)
+  (zelvorin-test-expect "ispell-buffer in TeX mode corrects the text, not the label"
+                        (string-match-p "\\\\label{ლამზი} ქართული ენა ძალიან ლამაზი და"
+                                        (buffer-string))
+                        (buffer-string))
+  (zelvorin-test-expect "every key was read in TeX mode" (null unread-command-events)
+                        unread-command-events)
+  (ispell-kill-ispell t)
   (delete-directory home t))
 
 (message "%d failed" zelvorin-test-failures)
