@@ -9,7 +9,7 @@
 namespace zelvorin::enchant {
 
 GeorgianService::GeorgianService(const std::string& configPath)
-    : engine_(cli::OpenEngine(configPath)),
+    : engine_(cli::OpenEngine(configPath, &dictionary_)),
       codec_(engine_->Config(), /*internal=*/false),
       suggester_(*engine_, RankingSettings{}) {}
 
@@ -19,7 +19,9 @@ std::string GeorgianService::ConfigPath() {
 }
 
 GeorgianDictionary::GeorgianDictionary(GeorgianService& service)
-    : service_(service), speller_(*service.engine_, /*allowAnalysis=*/true) {}
+    : service_(service), speller_(*service.engine_, /*allowAnalysis=*/true) {
+  speller_.SaveAdditionsTo(service.dictionary_.get());
+}
 
 std::string GeorgianDictionary::OneWord(std::string_view text, bool* capitals) const {
   const std::vector<Token> tokens = service_.codec_.Tokens(text);

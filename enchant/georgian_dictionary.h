@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/personal_dictionary.h"
 #include "cli/speller.h"
 #include "engine/georgian.h"
 #include "engine/ranking.h"
@@ -31,6 +32,9 @@ class GeorgianService {
  private:
   friend class GeorgianDictionary;
   std::mutex mutex_;
+  // Filled while the engine is made (the tool's personal dictionary); null when the file
+  // cannot be used, and then additions last for the service's life.
+  std::unique_ptr<cli::PersonalDictionary> dictionary_;
   std::unique_ptr<TGeorgian> engine_;
   TextCodec codec_;
   Suggester suggester_;

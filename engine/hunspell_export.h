@@ -19,9 +19,9 @@ struct Paradigm {
 };
 
 // Every form the check accepts with the analysis allowed and UseEndingHeadB 1 (the head
-// row a loaded engine holds, which this selects), as paradigms by stem: the plain words of the lexicon; each
-// nominal stem with the endings whose rows name its class; each verb's preverb, person
-// marker and root with the endings of its conjugation rows. Every form is one that
+// row a loaded engine holds, which this selects), as paradigms by stem: the plain words of the
+// lexicon; each nominal stem with the endings whose rows name its class; each verb's preverb,
+// person marker and root with the endings of its conjugation rows. Every form is one that
 // AnalyseNoun or AnalyseVerb accepts for that cut, so none is accepted that the check
 // rejects; the one-letter words, which the check accepts whatever they are, are the 33
 // letters. The custom dictionary is the user's and stays out.

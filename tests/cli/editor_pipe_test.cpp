@@ -31,9 +31,10 @@ TEST(EditorPipe, VersionProbeAndListMode) {
   }
   // Each misspelt word as written, repeats and capitals included, whatever the line
   // begins with; the status is 0 with misspelt words, as editors expect of ispell -l.
-  const ToolRun list = tool.Run({"-l", "-d", "georgian"},
-                                "სახლი სახლსი\n*ბბბ ᲡᲐᲮᲚᲡᲘ, "
-                                "სახლის\n\nსახლსი");
+  const ToolRun list =
+      tool.Run({"-l", "-d", "georgian"},
+               "სახლი სახლსი\n*ბბბ ᲡᲐᲮᲚᲡᲘ, "
+               "სახლის\n\nსახლსი");
   EXPECT_EQ(list.Status, 0) << list.Err;
   EXPECT_EQ(list.Out, "სახლსი\nბბბ\nᲡᲐᲮᲚᲡᲘ\nსახლსი\n");
   // A line that is not UTF-8 is reported, and the others are listed.

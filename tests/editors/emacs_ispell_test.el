@@ -104,13 +104,16 @@
                                (string-match-p "კომპიუტერი მაგიდაზე" (buffer-string))))
     (zelvorin-test-expect "every key was read" (null unread-command-events)
                           unread-command-events)
-    ;; The file holds the one word added (in the tool's own form of the dictionary);
-    ;; that it is that word shows the new process below, which no longer marks it.
-    (zelvorin-test-expect "the personal dictionary file holds one word"
+    (zelvorin-test-expect "the personal dictionary holds the word, in UTF-8"
                           (and (file-exists-p personal)
-                               (= 1 (with-temp-buffer
-                                      (insert-file-contents personal)
-                                      (count-lines (point-min) (point-max))))))
+                               (equal (with-temp-buffer
+                                        (insert-file-contents personal)
+                                        (buffer-string))
+                                      "ზზზაბი\n"))
+                          (and (file-exists-p personal)
+                               (with-temp-buffer
+                                 (insert-file-contents personal)
+                                 (buffer-string))))
     (ispell-kill-ispell t)
 
     ;; A new check, by a new process, knows the word from the personal dictionary.
