@@ -83,13 +83,13 @@ constexpr std::string_view kSuggestionOptionsHelp =
 )";
 
 constexpr std::string_view kPipeOptionsHelp =
-    R"(  -d NAME       the dictionary: ka (also ka_GE, ka_GE.UTF-8, georgian); others
-                are refused
-  -p FILE       the personal dictionary to read and add words to, instead of the
-                tool's own (created empty when missing)
-  -i ENCODING   the encoding of the text: UTF-8 is the only one spoken
-  -t, -Ttex     start in TeX mode; -n and -T with any other kind start without
-  -W N          words of at most N letters are correct
+    R"(  -d NAME             the dictionary: ka (also ka_GE, ka_GE.UTF-8, georgian);
+                      others are refused
+  -p FILE             the personal dictionary to read and add words to, instead of
+                      the tool's own (created empty when missing)
+  -i ENCODING         the encoding of the text: UTF-8 is the only one spoken
+  -t, -Ttex           start in TeX mode; -n, and -T with another kind, start without
+  -W N                words of at most N letters are correct
   -B, -C, -m, -S, -P, -x, -w CHARS, -L N and the other options of ispell and
   hunspell that editors pass are accepted and change nothing
 )";
@@ -208,8 +208,7 @@ of these characters are commands:
   #        save the personal dictionary (every addition is saved at once)
   !        terse mode: no answers for correct words
   %        leave terse mode
-
-  & WORD   add WORD to the personal dictionary (Georgian has one letter case)
+  &WORD    add WORD to the personal dictionary (Georgian has one letter case)
   + -      TeX mode on and off: in TeX mode command names and the arguments of
            commands that name things (\ref, \cite, \label, \begin...) are skipped
   ~KIND    the kind of the text that follows: ~tex and ~plaintex turn TeX mode on,
