@@ -1,6 +1,7 @@
 // The accepted forms of the lexicon as paradigms, and the paradigms as Hunspell files.
 #include "engine/hunspell_export.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -110,20 +111,24 @@ HunspellDictionary ExportHunspell(TGeorgian& engine) {
   std::map<std::set<std::string>, size_t> classes;
   std::vector<const std::set<std::string>*> classEndings;
   HunspellDictionary out;
-  std::string entries;
+  std::vector<std::string> entries;
+  entries.reserve(paradigms.size());
   for (const auto& [stem, paradigm] : paradigms) {
     out.Forms += paradigm.Endings.size() + (paradigm.Bare ? 1 : 0);
-    entries += codec.Output(stem);
+    std::string entry = codec.Output(stem);
     if (!paradigm.Endings.empty()) {
       auto [found, added] = classes.emplace(paradigm.Endings, classes.size() + 2);
       if (added) classEndings.push_back(&found->first);
-      entries += '/' + std::to_string(found->second);
+      entry += '/' + std::to_string(found->second);
     }
-    if (!paradigm.Bare) entries += (paradigm.Endings.empty() ? "/" : ",") + std::string("1");
-    entries += '\n';
-    ++out.Entries;
+    if (!paradigm.Bare) entry += paradigm.Endings.empty() ? "/1" : ",1";
+    entries.push_back(std::move(entry));
   }
-  out.Dic = std::to_string(out.Entries) + "\n" + entries;
+  // In alphabet order, which is the order of the letters' code points.
+  std::sort(entries.begin(), entries.end());
+  out.Entries = entries.size();
+  out.Dic = std::to_string(out.Entries) + "\n";
+  for (const std::string& entry : entries) out.Dic += entry + "\n";
 
   // The Mtavruli capitals are word characters too, read as their letters (ICONV), as the
   // check reads them; soft hyphens are ignored, as the check ignores them.
