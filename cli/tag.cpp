@@ -100,11 +100,18 @@ std::string TagSentence(WordReadings& readings, const TextCodec& codec, std::str
   const std::vector<Piece> pieces = Pieces(codec, sentence);
   std::vector<TagSlot> slots;
   slots.reserve(pieces.size());
-  for (const Piece& piece : pieces) {
+  // The guesses for the words the engine does not know, kept while the slots view them.
+  std::vector<std::vector<WordAnalysis>> guesses(pieces.size());
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& piece = pieces[i];
     TagSlot slot;
     if (piece.What == Kind::Word) {
       slot.Word = piece.Word;
       slot.Readings = &readings.Of(piece.Word);
+      if (slot.Readings->empty()) {
+        guesses[i] = GuessReadings(piece.Word);
+        slot.Readings = &guesses[i];
+      }
     } else {
       slot.ClauseEnd = piece.What == Kind::Mark && EndsClause(piece.Written);
     }
@@ -117,8 +124,7 @@ std::string TagSentence(WordReadings& readings, const TextCodec& codec, std::str
     const Piece& piece = pieces[i];
     std::string lemma = piece.Written, upos, xpos = "_", feats = "_";
     if (piece.What == Kind::Word) {
-      const WordAnalysis reading = chosen[i] == kNoReading ? GuessReading(piece.Word)
-                                                           : (*slots[i].Readings)[chosen[i]];
+      const WordAnalysis& reading = (*slots[i].Readings)[chosen[i]];
       lemma = codec.Output(reading.Lemma);
       upos = reading.Upos;
       xpos = Column(reading.Feat("Screeve"));

@@ -23,7 +23,8 @@ struct TagSlot {
 inline constexpr size_t kNoReading = static_cast<size_t>(-1);
 std::vector<size_t> ChooseReadings(const std::vector<TagSlot>& slots);
 
-// A reading for a word the engine does not know, from the shape of its ending.
-WordAnalysis GuessReading(std::string_view word);
+// Readings for a word the engine does not know, from the shape of its ending and its
+// beginning, likeliest first: parts of speech alone, the word as its own lemma.
+std::vector<WordAnalysis> GuessReadings(std::string_view word);
 
 }  // namespace zelvorin
