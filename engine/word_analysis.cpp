@@ -236,6 +236,13 @@ std::string_view ClassUpos(std::string_view code) {
   return {};
 }
 
+bool Declines(std::string_view upos) {
+  for (std::string_view c : {"NOUN", "PROPN", "ADJ", "PRON", "DET", "NUM"}) {
+    if (upos == c) return true;
+  }
+  return false;
+}
+
 // The features and refinements that the qualifying codes give a reading of a class.
 void Qualify(WordAnalysis& reading, std::string_view classCode,
              const std::vector<std::string_view>& codes) {
@@ -304,6 +311,11 @@ void NominalReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
     any = true;
     WordAnalysis reading = base;
     reading.Upos = std::string(upos);
+    // Case and number belong to the declined classes only.
+    if (!Declines(upos)) {
+      std::erase_if(reading.Feats,
+                    [](const auto& f) { return f.first == "Case" || f.first == "Number"; });
+    }
     Qualify(reading, code, codes);
     SortFeats(reading.Feats);
     out.push_back(std::move(reading));
