@@ -37,8 +37,7 @@ bool IsAsciiMark(char32_t c) {
 bool IsMark(char32_t c) {
   // Latin-1 punctuation, general punctuation (dashes, quotes, the ellipsis) and the
   // Georgian paragraph separator.
-  return IsAsciiMark(c) || (c >= 0xA1 && c <= 0xBF) || (c >= 0x2010 && c <= 0x205E) ||
-         c == 0x10FB;
+  return IsAsciiMark(c) || (c >= 0xA1 && c <= 0xBF) || (c >= 0x2010 && c <= 0x205E) || c == 0x10FB;
 }
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0xA0; }
 
@@ -78,14 +77,16 @@ std::vector<Piece> Pieces(const TextCodec& codec, std::string_view sentence) {
 }
 
 bool EndsClause(std::string_view mark) {
-  for (std::string_view m : {".", ",", ";", ":", "!", "?", "\xE2\x80\xA6", "\xE2\x80\x94",
-                             "\xE2\x80\x93"}) {
+  for (std::string_view m :
+       {".", ",", ";", ":", "!", "?", "\xE2\x80\xA6", "\xE2\x80\x94", "\xE2\x80\x93"}) {
     if (mark == m) return true;
   }
   return false;
 }
 
-std::string Column(std::string_view text) { return text.empty() ? std::string("_") : std::string(text); }
+std::string Column(std::string_view text) {
+  return text.empty() ? std::string("_") : std::string(text);
+}
 
 }  // namespace
 
@@ -118,8 +119,8 @@ std::string TagSentence(WordReadings& readings, const TextCodec& codec, std::str
     slots.push_back(slot);
   }
   const std::vector<size_t> chosen = ChooseReadings(slots);
-  std::string block = "# sent_id = " + std::to_string(sentenceNumber) + "\n# text = " +
-                      std::string(sentence) + "\n";
+  std::string block = "# sent_id = " + std::to_string(sentenceNumber) +
+                      "\n# text = " + std::string(sentence) + "\n";
   for (size_t i = 0; i < pieces.size(); ++i) {
     const Piece& piece = pieces[i];
     std::string lemma = piece.Written, upos, xpos = "_", feats = "_";

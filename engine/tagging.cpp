@@ -87,21 +87,42 @@ std::vector<WordAnalysis> GuessReadings(std::string_view word) {
   };
   static constexpr std::array<Shape, 30> kShapes = {{
       // Verb forms: the imperfect and conditional in -da, the plural endings, the perfect.
-      {"odnen", "VERB", ""}, {"dnen", "VERB", ""}, {"oda", "VERB", ""}, {"da", "VERB", ""},
-      {"nen", "VERB", ""}, {"ebT", "VERB", ""}, {"eben", "VERB", ""}, {"oben", "VERB", ""},
-      {"aven", "VERB", ""}, {"amen", "VERB", ""}, {"avs", "VERB", ""}, {"obs", "VERB", ""},
-      {"ams", "VERB", ""}, {"ia", "VERB", "NOUN"}, {"es", "VERB", "NOUN"},
+      {"odnen", "VERB", ""},
+      {"dnen", "VERB", ""},
+      {"oda", "VERB", ""},
+      {"da", "VERB", ""},
+      {"nen", "VERB", ""},
+      {"ebT", "VERB", ""},
+      {"eben", "VERB", ""},
+      {"oben", "VERB", ""},
+      {"aven", "VERB", ""},
+      {"amen", "VERB", ""},
+      {"avs", "VERB", ""},
+      {"obs", "VERB", ""},
+      {"ams", "VERB", ""},
+      {"ia", "VERB", "NOUN"},
+      {"es", "VERB", "NOUN"},
       // Nominal forms: the case endings and postpositions.
-      {"isTvis", "NOUN", ""}, {"Tvis", "NOUN", ""}, {"idan", "NOUN", ""}, {"dan", "NOUN", ""},
-      {"Si", "NOUN", ""}, {"ze", "NOUN", ""}, {"Tan", "NOUN", ""}, {"is", "NOUN", ""},
-      {"ma", "NOUN", ""}, {"ebi", "NOUN", ""},
+      {"isTvis", "NOUN", ""},
+      {"Tvis", "NOUN", ""},
+      {"idan", "NOUN", ""},
+      {"dan", "NOUN", ""},
+      {"Si", "NOUN", ""},
+      {"ze", "NOUN", ""},
+      {"Tan", "NOUN", ""},
+      {"is", "NOUN", ""},
+      {"ma", "NOUN", ""},
+      {"ebi", "NOUN", ""},
       // Adjectives and participles; adverbs in -ad.
-      {"uli", "ADJ", "NOUN"}, {"ili", "ADJ", "NOUN"}, {"uri", "ADJ", "NOUN"},
-      {"iani", "ADJ", "NOUN"}, {"ad", "ADV", ""},
+      {"uli", "ADJ", "NOUN"},
+      {"ili", "ADJ", "NOUN"},
+      {"uri", "ADJ", "NOUN"},
+      {"iani", "ADJ", "NOUN"},
+      {"ad", "ADV", ""},
   }};
   static constexpr std::array<std::string_view, 16> kPreverbs = {
       "gadmo", "Semo", "Camo", "wamo", "gamo", "gada", "amo", "mimo",
-      "mi",    "mo",   "Se",   "Ca",   "wa",   "ga",   "da",   "a"};
+      "mi",    "mo",   "Se",   "Ca",   "wa",   "ga",   "da",  "a"};
   std::vector<std::string_view> classes;
   for (const Shape& shape : kShapes) {
     if (!EndsWith(word, shape.Ending)) continue;

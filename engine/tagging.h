@@ -13,7 +13,7 @@ namespace zelvorin {
 // One token of a sentence as the choice sees it: a word with its readings (likeliest
 // first, none for a word the engine does not know) or a mark between words.
 struct TagSlot {
-  std::string_view Word;                            // internal coding; empty for a mark
+  std::string_view Word;  // internal coding; empty for a mark
   const std::vector<WordAnalysis>* Readings = nullptr;
   bool ClauseEnd = false;  // a mark that ends a clause (. , ; : ! ? and the like)
 };

@@ -18,10 +18,19 @@ namespace {
 
 using Feats = std::vector<std::pair<std::string, std::string>>;
 
-constexpr std::array<std::string_view, 13> kScreeveNames = {
-    "",        "present",  "imperfect", "present-subjunctive", "future",     "conditional",
-    "future-subjunctive", "aorist", "optative", "imperative", "perfect", "pluperfect",
-    "perfect-subjunctive"};
+constexpr std::array<std::string_view, 13> kScreeveNames = {"",
+                                                            "present",
+                                                            "imperfect",
+                                                            "present-subjunctive",
+                                                            "future",
+                                                            "conditional",
+                                                            "future-subjunctive",
+                                                            "aorist",
+                                                            "optative",
+                                                            "imperative",
+                                                            "perfect",
+                                                            "pluperfect",
+                                                            "perfect-subjunctive"};
 
 // Tense and Mood of each screeve, as the Georgian treebanks write them.
 struct TenseMood {
@@ -42,7 +51,8 @@ constexpr std::array<TenseMood, 13> kTenseMood = {{{"", ""},
                                                    {"PastPerf", "Sub"}}};
 
 // The case letters of the case table's codes (a nominative ... g vocative).
-constexpr std::array<std::string_view, 7> kCases = {"Nom", "Erg", "Dat", "Gen", "Ins", "Ess", "Voc"};
+constexpr std::array<std::string_view, 7> kCases = {"Nom", "Erg", "Dat", "Gen",
+                                                    "Ins", "Ess", "Voc"};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -67,7 +77,8 @@ void AddFeatsText(Feats& feats, std::string_view text) {
     const size_t bar = std::min(text.find('|'), text.size());
     const std::string_view item = text.substr(0, bar);
     const size_t equals = item.find('=');
-    if (equals != std::string_view::npos) Add(feats, item.substr(0, equals), item.substr(equals + 1));
+    if (equals != std::string_view::npos)
+      Add(feats, item.substr(0, equals), item.substr(equals + 1));
     text.remove_prefix(std::min(bar + 1, text.size()));
   }
 }
@@ -75,7 +86,8 @@ void AddFeatsText(Feats& feats, std::string_view text) {
 // Person and number of a person digit (1 to 3 the singular persons, 4 to 6 the plural).
 void AddPerson(Feats& feats, std::string_view role, int digit, bool withNumber = true) {
   if (digit < 1 || digit > 6) return;
-  Add(feats, "Person[" + std::string(role) + "]", std::string(1, static_cast<char>('0' + (digit - 1) % 3 + 1)));
+  Add(feats, "Person[" + std::string(role) + "]",
+      std::string(1, static_cast<char>('0' + (digit - 1) % 3 + 1)));
   if (withNumber) Add(feats, "Number[" + std::string(role) + "]", digit <= 3 ? "Sing" : "Plur");
 }
 
@@ -173,12 +185,18 @@ bool HasStem(const TGeorgian& engine, std::string_view type, std::string_view st
   return false;
 }
 
+// Whether the stems of the type take the nominative ending -i (the consonant stems).
+bool TakesNominativeI(const TGeorgian& engine, std::string_view type) {
+  const std::vector<std::string_view> classes = CommaFields(engine.FindEnding("_i"));
+  return std::any_of(classes.begin() + (classes.empty() ? 0 : 1), classes.end(),
+                     [&](std::string_view c) { return StemType(c) == type; });
+}
+
 // The nominative singular of a nominal stem of the class.
 std::string NominalLemma(const TGeorgian& engine, std::string_view stemClass,
                          std::string_view root) {
   const std::string_view type = StemType(stemClass);
   const std::string stem(root);
-  if (type == "k") return stem + "i";
   if (type == "aS") return stem + "a";
   if (type == "eS") return stem + "e";
   if (type == "km") {
@@ -194,7 +212,8 @@ std::string NominalLemma(const TGeorgian& engine, std::string_view stemClass,
     }
     return stem + "i";
   }
-  return stem;
+  // The vowel stems are their own nominative.
+  return TakesNominativeI(engine, type) ? stem + "i" : stem;
 }
 
 // Case and number of a nominal ending from the case table's code.
@@ -215,7 +234,8 @@ void AddCase(const TGeorgian& engine, Feats& feats, std::string_view ending,
       CommaFields(engine.CaseTable.Items[static_cast<size_t>(row)]);
   if (fields.size() < 2 || fields[1].empty()) return;
   const std::string_view code = fields[1];
-  if (code[0] >= 'a' && code[0] <= 'g') Add(feats, "Case", kCases[static_cast<size_t>(code[0] - 'a')]);
+  if (code[0] >= 'a' && code[0] <= 'g')
+    Add(feats, "Case", kCases[static_cast<size_t>(code[0] - 'a')]);
   Add(feats, "Number", code.find('m') != std::string_view::npos ? "Plur" : "Sing");
 }
 
@@ -260,9 +280,15 @@ void Qualify(WordAnalysis& reading, std::string_view classCode,
   if (classCode == "nac") {
     // Pronouns of totality are determiners in UD (yvela, yoveli).
     if (has("gan")) reading.Upos = "DET";
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kTypes = {{
-        {"pir", "Prs"}, {"Cvn", "Dem"}, {"kit", "Int"}, {"kkt", "Int"},
-        {"mim", "Rel"}, {"urt", "Rcp"}, {"gan", "Tot"}, {"gnu", "Ind"}}};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kTypes = {
+        {{"pir", "Prs"},
+         {"Cvn", "Dem"},
+         {"kit", "Int"},
+         {"kkt", "Int"},
+         {"mim", "Rel"},
+         {"urt", "Rcp"},
+         {"gan", "Tot"},
+         {"gnu", "Ind"}}};
     for (const auto& [c, type] : kTypes) {
       if (has(c)) {
         Add(reading.Feats, "PronType", type);
@@ -332,28 +358,29 @@ void NominalReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
 // The readings of a verbal cut: one for each code of the rows that accept it.
 void VerbReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
                   std::vector<WordAnalysis>& out) {
-  engine.ForEachVerbRow(
-      cut.Preverb, cut.Prefix, cut.Root, cut.Ending,
-      [&](std::string_view rootRow, std::string_view code) {
-        const std::vector<std::string_view> fields = CommaFields(rootRow);
-        // Paradigm letter n: the indirect verbs, whose dative person is the subject.
-        const bool indirect = fields[2].starts_with("n");
-        std::optional<Feats> feats = VerbFeats(code, !fields[1].empty(), indirect);
-        if (!feats) return;
-        WordAnalysis reading;
-        reading.Lemma = fields.size() > 4 && !fields[4].empty()
-                            ? std::string(fields[4])
-                            : GuessVerbalNoun(fields[1], fields[0], fields[2]);
-        reading.Upos = reading.Lemma == "yofna" ? "AUX" : "VERB";
-        reading.Stem = std::string(fields[0]);
-        AddPiece(reading.Pieces, cut.Preverb);
-        AddPiece(reading.Pieces, cut.Prefix);
-        AddPiece(reading.Pieces, cut.Root);
-        AddPiece(reading.Pieces, cut.Ending);
-        reading.Labels.push_back(engine.QualificationText("zmn"));
-        reading.Feats = std::move(*feats);
-        out.push_back(std::move(reading));
-      });
+  engine.ForEachVerbRow(cut.Preverb, cut.Prefix, cut.Root, cut.Ending,
+                        [&](std::string_view rootRow, std::string_view code) {
+                          const std::vector<std::string_view> fields = CommaFields(rootRow);
+                          // Paradigm letter n: the indirect verbs, whose dative person is the
+                          // subject.
+                          const bool indirect = fields[2].starts_with("n");
+                          std::optional<Feats> feats =
+                              VerbFeats(code, !fields[1].empty(), indirect);
+                          if (!feats) return;
+                          WordAnalysis reading;
+                          reading.Lemma = fields.size() > 4 && !fields[4].empty()
+                                              ? std::string(fields[4])
+                                              : GuessVerbalNoun(fields[1], fields[0], fields[2]);
+                          reading.Upos = reading.Lemma == "yofna" ? "AUX" : "VERB";
+                          reading.Stem = std::string(fields[0]);
+                          AddPiece(reading.Pieces, cut.Preverb);
+                          AddPiece(reading.Pieces, cut.Prefix);
+                          AddPiece(reading.Pieces, cut.Root);
+                          AddPiece(reading.Pieces, cut.Ending);
+                          reading.Labels.push_back(engine.QualificationText("zmn"));
+                          reading.Feats = std::move(*feats);
+                          out.push_back(std::move(reading));
+                        });
 }
 
 // The readings of the closed-class table that the lexicon did not give.
@@ -402,7 +429,8 @@ std::string WordAnalysis::FeatsText() const {
 }
 
 bool IsClosedClass(std::string_view upos) {
-  for (std::string_view c : {"PRON", "DET", "NUM", "ADP", "CCONJ", "SCONJ", "PART", "INTJ", "AUX"}) {
+  for (std::string_view c :
+       {"PRON", "DET", "NUM", "ADP", "CCONJ", "SCONJ", "PART", "INTJ", "AUX"}) {
     if (upos == c) return true;
   }
   return false;
@@ -457,8 +485,8 @@ std::string AnalysisJson(const TextCodec& codec, std::string_view writtenWord, b
     json += ",\"labels\":" + list(a.Labels);
     json += ",\"feats\":{";
     for (size_t f = 0; f < a.Feats.size(); ++f) {
-      json += (f == 0 ? "" : ",") + JsonString(a.Feats[f].first) + ":" +
-              JsonString(a.Feats[f].second);
+      json +=
+          (f == 0 ? "" : ",") + JsonString(a.Feats[f].first) + ":" + JsonString(a.Feats[f].second);
     }
     json += "}}";
   }

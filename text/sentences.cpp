@@ -5,7 +5,9 @@ namespace zelvorin {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 bool IsFinal(std::string_view text, size_t pos, size_t& length) {
   const char c = text[pos];

@@ -16,19 +16,18 @@ namespace {
 LexiconSections ClassLexicon() {
   LexiconSections s;
   s.Stems = {
-      "k1,4,saxl,ars",       "k2,4,saxl,ars",          "k3,4,saxl,ars",
-      "k1,7,megobar,ars",    "km2,6,megobr,ars",       "a1,7,fanjara,ars",
-      "km2,5,fanjr,ars",     "k1,6,Tbilis,ars,sak",    "k1,3,did,zed",
-      "k1,3,Cem,nac,kut",    "k1,3,sam,ric,rdn",       "k1,7,daweril,miR",
-      "a1,4,wera,saw",       "a1,2,da,ars",            "a1,4,axla,zms",
+      "k1,4,saxl,ars",    "k2,4,saxl,ars",    "k3,4,saxl,ars",    "k1,7,megobar,ars",
+      "km2,6,megobr,ars", "a1,7,fanjara,ars", "km2,5,fanjr,ars",  "k1,6,Tbilis,ars,sak",
+      "k1,3,did,zed",     "k1,3,Cem,nac,kut", "k1,3,sam,ric,rdn", "k1,7,daweril,miR",
+      "a1,4,wera,saw",    "a1,2,da,ars",      "a1,4,axla,zms",
   };
   s.Endings = {",a1,k1,", "_,a1,", "_i,k1,", "_is,k2,km2,", "_Si,k1,a1,", "_ebi,k3,"};
-  s.CaseTable = {"_daboloeba,kodi,sxva,brunva,ricxvi,Tandebuli",
-                 "Si,c,,micemiTi,mxolobiTi,Si,", "ebi,am,,saxelobiTi,mravlobiTi,,",
-                 "i,a,,saxelobiTi,mxolobiTi,,", "is,d,,naTesaobiTi,mxolobiTi,,"};
+  s.CaseTable = {"_daboloeba,kodi,sxva,brunva,ricxvi,Tandebuli", "Si,c,,micemiTi,mxolobiTi,Si,",
+                 "ebi,am,,saxelobiTi,mravlobiTi,,", "i,a,,saxelobiTi,mxolobiTi,,",
+                 "is,d,,naTesaobiTi,mxolobiTi,,"};
   // wer with its verbal noun in the fifth field; keT without one; yvar an indirect verb.
   s.VerbRoots = {"wer,,p10,,wera,", "wer,da,10,a,dawera,", "keT,,p10eb,,", "yvar,,n2i,,yvareba,"};
-  s.Conjugations = {"p10,_s,1101330,",     "10,_a,a,1107330,",     "10,mi_ia,a,1310311,",
+  s.Conjugations = {"p10,_s,1101330,", "10,_a,a,1107330,", "10,mi_ia,a,1310311,",
                     "p10eb,a_ebs,1101330,", "n2i,mi_s,2301311,"};
   return s;
 }
@@ -71,8 +70,14 @@ TEST_F(WordAnalysisTest, FirstReadingOfEveryClass) {
       {"wers",
        "VERB",
        "wera",
-       {{"Aspect", "Imp"}, {"Mood", "Ind"}, {"Number[subj]", "Sing"}, {"Person[obj]", "3"},
-        {"Person[subj]", "3"}, {"Screeve", "present"}, {"Tense", "Pres"}, {"VerbForm", "Fin"},
+       {{"Aspect", "Imp"},
+        {"Mood", "Ind"},
+        {"Number[subj]", "Sing"},
+        {"Person[obj]", "3"},
+        {"Person[subj]", "3"},
+        {"Screeve", "present"},
+        {"Tense", "Pres"},
+        {"VerbForm", "Fin"},
         {"Voice", "Act"}},
        {"wer", "s"}},
       {"dawera",
@@ -84,8 +89,7 @@ TEST_F(WordAnalysisTest, FirstReadingOfEveryClass) {
       {"damiweria",
        "VERB",
        "dawera",
-       {{"Person[subj]", "1"}, {"Person[obj]", "3"}, {"Screeve", "perfect"},
-        {"Tense", "PastPerf"}},
+       {{"Person[subj]", "1"}, {"Person[obj]", "3"}, {"Screeve", "perfect"}, {"Tense", "PastPerf"}},
        {"da", "mi", "wer", "ia"}},
       // An indirect verb: the dative person is the subject too.
       {"miyvars",
@@ -109,7 +113,8 @@ TEST_F(WordAnalysisTest, FirstReadingOfEveryClass) {
     EXPECT_EQ(r.Upos, c.Upos) << c.Word;
     EXPECT_EQ(r.Lemma, c.Lemma) << c.Word;
     EXPECT_EQ(r.Pieces, c.Pieces) << c.Word;
-    for (const auto& [name, value] : c.Feats) EXPECT_EQ(r.Feat(name), value) << c.Word << " " << name;
+    for (const auto& [name, value] : c.Feats)
+      EXPECT_EQ(r.Feat(name), value) << c.Word << " " << name;
   }
 }
 
@@ -178,8 +183,8 @@ TEST(Tagging, NeighboursChooseTheReading) {
 
 TEST(Tagging, GuessesFromTheShapeOfTheWord) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"wavida", "VERB"},   {"Semovidnen", "VERB"}, {"saxlidan", "NOUN"}, {"kompiuterSi", "NOUN"},
-      {"lamazad", "ADV"},   {"qarTuli", "ADJ"},     {"gadawyvita", "VERB"}, {"kompiuteri", "NOUN"},
+      {"wavida", "VERB"}, {"Semovidnen", "VERB"}, {"saxlidan", "NOUN"},   {"kompiuterSi", "NOUN"},
+      {"lamazad", "ADV"}, {"qarTuli", "ADJ"},     {"gadawyvita", "VERB"}, {"kompiuteri", "NOUN"},
   };
   for (const auto& [word, upos] : cases) {
     const std::vector<WordAnalysis> guesses = GuessReadings(word);
