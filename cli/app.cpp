@@ -455,7 +455,8 @@ int Suggest(const Parsed& parsed, const Settings& settings, Io io) {
 int Describe(const Parsed& parsed, const Settings& settings, Io io) {
   std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
   const TextCodec codec(engine->Config(), settings.Internal);
-  if (parsed.Has("--raw") && parsed.Has("--json")) throw UsageError("give --raw or --json, not both");
+  if (parsed.Has("--raw") && parsed.Has("--json"))
+    throw UsageError("give --raw or --json, not both");
   if (parsed.Has("--json")) {
     Speller speller(*engine, /*allowAnalysis=*/true);
     return ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {

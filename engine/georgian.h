@@ -104,10 +104,10 @@ class TGeorgian {
                           std::string_view ending) const;
   // The rows behind AnalyseVerb: for every code it gives, in its order, the VerbRoots row
   // that led to it and the code with its comma.
-  void ForEachVerbRow(std::string_view preverb, std::string_view prefix, std::string_view root,
-                      std::string_view ending,
-                      const std::function<void(std::string_view rootRow, std::string_view code)>&
-                          visit) const;
+  void ForEachVerbRow(
+      std::string_view preverb, std::string_view prefix, std::string_view root,
+      std::string_view ending,
+      const std::function<void(std::string_view rootRow, std::string_view code)>& visit) const;
 
   // --- Verb form description (verb_description.cpp) ---
   std::string DescribeVerb(std::string_view preverb, std::string_view prefix, std::string_view root,

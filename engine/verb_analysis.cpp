@@ -33,10 +33,10 @@ std::string TGeorgian::AnalyseVerb(std::string_view preverb, std::string_view pr
   return codes;
 }
 
-void TGeorgian::ForEachVerbRow(std::string_view preverbText, std::string_view prefixText,
-                               std::string_view rootText, std::string_view endingText,
-                               const std::function<void(std::string_view rootRow,
-                                                        std::string_view code)>& visit) const {
+void TGeorgian::ForEachVerbRow(
+    std::string_view preverbText, std::string_view prefixText, std::string_view rootText,
+    std::string_view endingText,
+    const std::function<void(std::string_view rootRow, std::string_view code)>& visit) const {
   const std::string_view preverb = preverbText.substr(0, collation_.CleanLength(preverbText));
   const std::string_view prefix = prefixText.substr(0, collation_.CleanLength(prefixText));
   const std::string_view root = rootText.substr(0, collation_.CleanLength(rootText));
