@@ -104,11 +104,12 @@ void AddScreeve(Feats& feats, int screeve, bool preverb) {
 }
 
 // The features of a FormCode: voice, version, screeve, the two person digits. The
-// digits name the subject and the object; the perfect series of a transitive verb
-// and the indirect verbs invert them (the dative person is the subject), and the
-// relative version of an intransitive verb adds an indirect object. Empty for a code
-// whose voice, version or screeve is no digit.
-std::optional<Feats> VerbFeats(std::string_view code, bool preverb, bool indirect) {
+// first digit is the subject, the second the object: the direct object of a transitive
+// verb, the indirect one of the relative version of an intransitive verb (e-xmar-eb-a),
+// the nominative object of a verb of voice 4, whose subject is the dative person
+// (m-i-yvar-s). A digit that is not 1 to 6 names no person. Empty for a code whose
+// voice, version or screeve is no digit.
+std::optional<Feats> VerbFeats(std::string_view code, bool preverb) {
   if (code.size() < 7) return std::nullopt;
   for (size_t p = 0; p < 4; ++p) {
     if (!IsDigit(code[p])) return std::nullopt;
@@ -121,26 +122,25 @@ std::optional<Feats> VerbFeats(std::string_view code, bool preverb, bool indirec
   const int second = IsDigit(code[5]) ? code[5] - '0' : 0;
   Feats feats;
   AddScreeve(feats, screeve, preverb);
-  if (voice == 1) {
-    Add(feats, "Voice", "Act");
-    if (screeve >= 10) {
-      AddPerson(feats, "subj", second);
-      AddPerson(feats, "obj", first);
-    } else {
-      AddPerson(feats, "subj", first);
+  AddPerson(feats, "subj", first);
+  switch (voice) {
+    case 1:
+      Add(feats, "Voice", "Act");
       AddPerson(feats, "obj", second);
-      if (version == 3) AddPerson(feats, "io", 3, false);
-    }
-  } else if (voice == 2 || voice == 3) {
-    if (indirect) {
-      Add(feats, "Voice", "Inv");
-      AddPerson(feats, "subj", second);
-      AddPerson(feats, "obj", first);
-    } else {
+      // The objective version of series I and II adds the indirect object.
+      if (version == 3 && screeve <= 9) AddPerson(feats, "io", 3, false);
+      break;
+    case 2:
+    case 3:
       Add(feats, "Voice", voice == 2 ? "Pass" : "Mid");
-      AddPerson(feats, "subj", first);
       if (version == 3) AddPerson(feats, "io", second, false);
-    }
+      break;
+    case 4:
+      Add(feats, "Voice", "Inv");
+      AddPerson(feats, "obj", second);
+      break;
+    default:
+      break;
   }
   SortFeats(feats);
   return feats;
@@ -169,60 +169,46 @@ std::string GuessVerbalNoun(std::string_view preverb, std::string_view root,
   return noun + "a";
 }
 
-// The stem type of a stem class: the class without its group digits (k, km, a, aS ...).
-std::string_view StemType(std::string_view stemClass) {
-  size_t end = stemClass.size();
-  while (end > 0 && IsDigit(stemClass[end - 1])) --end;
-  return stemClass.substr(0, end);
+// Whether the nominal cut of a root and an ending is a nominative singular form of
+// the lexicon.
+bool IsNominative(const TGeorgian& engine, std::string_view root, std::string_view ending) {
+  if (engine.NounStem(root, ending).Qualification.empty()) return false;
+  return ending.empty() || engine.CaseOfEnding(ending) == "a";
 }
 
-bool HasStem(const TGeorgian& engine, std::string_view type, std::string_view stem) {
-  for (const char* group : {"1", "0", "2", "3"}) {
-    const std::string key =
-        std::string(type) + group + "," + std::to_string(stem.size()) + "," + std::string(stem);
-    if (!engine.StemQualification(key).empty()) return true;
-  }
-  return false;
-}
-
-// Whether the stems of the type take the nominative ending -i (the consonant stems).
-bool TakesNominativeI(const TGeorgian& engine, std::string_view type) {
-  const std::vector<std::string_view> classes = CommaFields(engine.FindEnding("_i"));
-  return std::any_of(classes.begin() + (classes.empty() ? 0 : 1), classes.end(),
-                     [&](std::string_view c) { return StemType(c) == type; });
-}
-
-// The nominative singular of a nominal stem of the class.
-std::string NominalLemma(const TGeorgian& engine, std::string_view stemClass,
-                         std::string_view root) {
-  const std::string_view type = StemType(stemClass);
+// The nominative singular of a nominal stem: a consonant stem takes -i (saxl-i, did-i),
+// a vowel stem is its own; an oblique stem that lost its vowel (megobr-is of megobar-i,
+// fanjr-is and ded-is of fanjara and deda) gets back the full stem the lexicon knows.
+// Pronouns and the indeclinable words whose stem is none of these are their own lemma.
+std::string NominalLemma(const TGeorgian& engine, std::string_view root, bool noun) {
   const std::string stem(root);
-  if (type == "aS") return stem + "a";
-  if (type == "eS") return stem + "e";
-  if (type == "km") {
-    // The syncopated stem lost the vowel before its last consonant (megobr: megobar-i,
-    // fanjr: fanjara): the full stem puts it back where the lexicon knows it.
-    for (size_t at = stem.size(); at-- > 1;) {
-      for (char vowel : {'a', 'e', 'o', 'u', 'i'}) {
-        const std::string full = stem.substr(0, at) + vowel + stem.substr(at);
-        if (HasStem(engine, "k", full)) return full + "i";
-        if (HasStem(engine, "aS", full) || HasStem(engine, "a", full + "a")) return full + "a";
-        if (HasStem(engine, "eS", full) || HasStem(engine, "e", full + "e")) return full + "e";
-      }
-    }
-    return stem + "i";
+  if (stem.empty()) return stem;
+  const auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+  if (vowel(stem.back())) return stem;
+  if (IsNominative(engine, stem, "i")) return stem + "i";
+  // The full stem: the stem itself or with the vowel that syncope took before its last
+  // consonants, then the final vowel of a vowel stem or -i.
+  std::vector<std::string> fulls = {stem};
+  for (size_t at = stem.size(); at-- > 1;) {
+    for (char v : {'a', 'e', 'o', 'u', 'i'}) fulls.push_back(stem.substr(0, at) + v + stem.substr(at));
   }
-  // The vowel stems are their own nominative.
-  return TakesNominativeI(engine, type) ? stem + "i" : stem;
+  for (const std::string& full : fulls) {
+    for (const char* nominative : {"a", "e"}) {
+      if (IsNominative(engine, full + nominative, "")) return full + nominative;
+    }
+    if (IsNominative(engine, full, "i")) return full + "i";
+  }
+  return noun ? stem + "i" : stem;
 }
 
 // Case and number of a nominal ending from the case table's code.
-void AddCase(const TGeorgian& engine, Feats& feats, std::string_view ending,
-             std::string_view stemType) {
+void AddCase(const TGeorgian& engine, Feats& feats, std::string_view root,
+             std::string_view ending) {
   if (ending.empty()) {
     // The bare vowel stem is the nominative; the bare consonant stem is the truncated
     // form a modifier takes, which the case of its noun decides.
-    if (stemType != "k" && stemType != "km") {
+    const char last = root.empty() ? '\0' : root.back();
+    if (last == 'a' || last == 'e' || last == 'i' || last == 'o' || last == 'u') {
       Add(feats, "Case", "Nom");
       Add(feats, "Number", "Sing");
     }
@@ -249,11 +235,23 @@ std::string_view ClassUpos(std::string_view code) {
   if (code == "zms") return "ADV";
   if (code == "tan") return "ADP";
   if (code == "kav") return "CCONJ";
-  if (code == "naw") return "PART";
+  // Free-standing particles (ar, ver, xom, ki) are adverbs in the Georgian treebanks;
+  // only the enclitics (-o, -meTqi) are particles there.
+  if (code == "naw") return "ADV";
   if (code == "sor") return "INTJ";
   if (code == "zmn") return "VERB";
   if (code == "abr" || code == "sem") return "X";
   return {};
+}
+
+// The conjunctions that join equals; the others of the lexicon's conjunctions (rom,
+// radgan, roca ...) introduce a clause.
+bool IsCoordinator(std::string_view lemma) {
+  for (std::string_view c :
+       {"da", "magram", "an", "anda", "anu", "xolo", "aramed", "Torem", "oRond", "arada"}) {
+    if (lemma == c) return true;
+  }
+  return false;
 }
 
 bool Declines(std::string_view upos) {
@@ -270,6 +268,8 @@ void Qualify(WordAnalysis& reading, std::string_view classCode,
     return std::find(codes.begin(), codes.end(), c) != codes.end();
   };
   if (reading.Upos == "NOUN" && has("sak")) reading.Upos = "PROPN";
+  if (classCode == "kav" && !IsCoordinator(reading.Lemma)) reading.Upos = "SCONJ";
+  if (classCode == "naw" && has("uar")) Add(reading.Feats, "Polarity", "Neg");
   if (classCode == "miR") Add(reading.Feats, "VerbForm", "Part");
   if (classCode == "saw" || classCode == "saW") Add(reading.Feats, "VerbForm", "Vnoun");
   if (classCode == "ric") {
@@ -321,7 +321,6 @@ void NominalReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
   if (row.Qualification.empty()) return;
   const std::vector<std::string_view> codes = Codes(row.Qualification);
   WordAnalysis base;
-  base.Lemma = NominalLemma(engine, row.Class, cut.Root);
   base.Stem = std::string(cut.Root);
   AddPiece(base.Pieces, cut.Root);
   AddPiece(base.Pieces, cut.Ending);
@@ -329,7 +328,7 @@ void NominalReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
     const std::string label = engine.QualificationText(code);
     base.Labels.push_back(label.empty() ? std::string(code) : label);
   }
-  AddCase(engine, base.Feats, cut.Ending, StemType(row.Class));
+  AddCase(engine, base.Feats, cut.Root, cut.Ending);
   bool any = false;
   for (std::string_view code : codes) {
     const std::string_view upos = ClassUpos(code);
@@ -337,6 +336,7 @@ void NominalReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
     any = true;
     WordAnalysis reading = base;
     reading.Upos = std::string(upos);
+    reading.Lemma = NominalLemma(engine, cut.Root, Declines(upos) && upos != "PRON" && upos != "DET");
     // Case and number belong to the declined classes only.
     if (!Declines(upos)) {
       std::erase_if(reading.Feats,
@@ -349,6 +349,7 @@ void NominalReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
   if (!any) {
     // A stem without a class code is a noun, as the lexicon's nominal rows are.
     base.Upos = "NOUN";
+    base.Lemma = NominalLemma(engine, cut.Root, true);
     Qualify(base, "ars", codes);
     SortFeats(base.Feats);
     out.push_back(std::move(base));
@@ -361,11 +362,7 @@ void VerbReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
   engine.ForEachVerbRow(cut.Preverb, cut.Prefix, cut.Root, cut.Ending,
                         [&](std::string_view rootRow, std::string_view code) {
                           const std::vector<std::string_view> fields = CommaFields(rootRow);
-                          // Paradigm letter n: the indirect verbs, whose dative person is the
-                          // subject.
-                          const bool indirect = fields[2].starts_with("n");
-                          std::optional<Feats> feats =
-                              VerbFeats(code, !fields[1].empty(), indirect);
+                          std::optional<Feats> feats = VerbFeats(code, !fields[1].empty());
                           if (!feats) return;
                           WordAnalysis reading;
                           reading.Lemma = fields.size() > 4 && !fields[4].empty()
@@ -383,27 +380,20 @@ void VerbReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
                         });
 }
 
-// The readings of the closed-class table that the lexicon did not give.
-void ClosedReadings(std::string_view word, const std::vector<WordAnalysis>& fromLexicon,
-                    std::vector<WordAnalysis>& out) {
-  for (const ClosedWord& entry : ClosedWordReadings(word)) {
-    const bool given = std::any_of(fromLexicon.begin(), fromLexicon.end(), [&](const auto& r) {
-      return r.Upos == entry.Upos && r.Lemma == entry.Lemma;
-    });
-    if (given) continue;
-    WordAnalysis reading;
-    reading.Upos = std::string(entry.Upos);
-    reading.Lemma = std::string(entry.Lemma);
-    reading.Stem = std::string(word);
-    reading.Pieces.emplace_back(word);
-    AddFeatsText(reading.Feats, entry.Feats);
-    if (entry.Screeve >= 1 && entry.Screeve <= 12) {
-      AddScreeve(reading.Feats, entry.Screeve, false);
-      AddPerson(reading.Feats, "subj", entry.Subject);
-    }
-    SortFeats(reading.Feats);
-    out.push_back(std::move(reading));
+// The closed-class table's reading of a word.
+WordAnalysis TableReading(std::string_view word, const ClosedWord& entry) {
+  WordAnalysis reading;
+  reading.Upos = std::string(entry.Upos);
+  reading.Lemma = std::string(entry.Lemma);
+  reading.Stem = std::string(word);
+  reading.Pieces.emplace_back(word);
+  AddFeatsText(reading.Feats, entry.Feats);
+  if (entry.Screeve >= 1 && entry.Screeve <= 12) {
+    AddScreeve(reading.Feats, entry.Screeve, false);
+    AddPerson(reading.Feats, "subj", entry.Subject);
   }
+  SortFeats(reading.Feats);
+  return reading;
 }
 
 bool SameReading(const WordAnalysis& a, const WordAnalysis& b) {
@@ -450,16 +440,32 @@ std::vector<WordAnalysis> AnalyseWordValues(TGeorgian& engine, std::string_view 
       NominalReadings(engine, cut, lexical);
     }
   }
+  // The closed-class readings first (da the conjunction before da the noun): in the
+  // order of the closed-class table where it has the word, each the lexicon's own reading
+  // of that class where there is one; a reading that repeats one before it is dropped.
   std::vector<WordAnalysis> readings;
-  ClosedReadings(word, lexical, readings);
-  // The closed-class readings first (da the conjunction before da the noun), in the
-  // order found; a reading that repeats one before it is dropped.
-  std::stable_partition(lexical.begin(), lexical.end(),
-                        [](const WordAnalysis& r) { return IsClosedClass(r.Upos); });
-  for (WordAnalysis& reading : lexical) {
+  const auto keep = [&](WordAnalysis reading) {
     const bool repeated = std::any_of(readings.begin(), readings.end(),
                                       [&](const auto& r) { return SameReading(r, reading); });
     if (!repeated) readings.push_back(std::move(reading));
+  };
+  std::vector<bool> taken(lexical.size(), false);
+  for (const ClosedWord& entry : ClosedWordReadings(word)) {
+    size_t r = 0;
+    while (r < lexical.size() && (taken[r] || lexical[r].Upos != entry.Upos)) ++r;
+    if (r < lexical.size()) {
+      taken[r] = true;
+      keep(std::move(lexical[r]));
+    } else {
+      keep(TableReading(word, entry));
+    }
+  }
+  for (bool closed : {true, false}) {
+    for (size_t r = 0; r < lexical.size(); ++r) {
+      if (taken[r] || IsClosedClass(lexical[r].Upos) != closed) continue;
+      taken[r] = true;
+      keep(std::move(lexical[r]));
+    }
   }
   return readings;
 }

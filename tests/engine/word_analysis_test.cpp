@@ -26,9 +26,9 @@ LexiconSections ClassLexicon() {
                  "ebi,am,,saxelobiTi,mravlobiTi,,", "i,a,,saxelobiTi,mxolobiTi,,",
                  "is,d,,naTesaobiTi,mxolobiTi,,"};
   // wer with its verbal noun in the fifth field; keT without one; yvar an indirect verb.
-  s.VerbRoots = {"wer,,p10,,wera,", "wer,da,10,a,dawera,", "keT,,p10eb,,", "yvar,,n2i,,yvareba,"};
-  s.Conjugations = {"p10,_s,1101330,", "10,_a,a,1107330,", "10,mi_ia,a,1310311,",
-                    "p10eb,a_ebs,1101330,", "n2i,mi_s,2301311,"};
+  s.VerbRoots = {"wer,,p10,,wera,", "wer,da,10,a,dawera,", "keT,,p10eb,,", "yvar,,i4,,yvareba,"};
+  s.Conjugations = {"p10,_s,1101330,", "10,_a,a,1107330,", "10,mi_ia,a,1310131,",
+                    "p10eb,a_ebs,1101330,", "i4,mi_s,4301130,"};
   return s;
 }
 
@@ -85,13 +85,13 @@ TEST_F(WordAnalysisTest, FirstReadingOfEveryClass) {
        "dawera",
        {{"Aspect", "Perf"}, {"Mood", "Ind"}, {"Screeve", "aorist"}, {"Tense", "Past"}},
        {"da", "wer", "a"}},
-      // The perfect: the dative person (1, me) is the subject, the nominative the object.
+      // The perfect: the subject is the first digit, the dative person (me) of series III.
       {"damiweria",
        "VERB",
        "dawera",
        {{"Person[subj]", "1"}, {"Person[obj]", "3"}, {"Screeve", "perfect"}, {"Tense", "PastPerf"}},
        {"da", "mi", "wer", "ia"}},
-      // An indirect verb: the dative person is the subject too.
+      // Voice 4, an indirect verb: the dative person is the subject.
       {"miyvars",
        "VERB",
        "yvareba",
