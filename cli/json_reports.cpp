@@ -21,15 +21,16 @@ std::string SyntaxJson(TGeorgian& engine, const TextCodec& codec, std::string_vi
                        std::string_view sentence) {
   const TGeorgian::SentenceRoles roles = engine.AnalyseSentence(sentence);
   const auto role = [&](const std::optional<size_t>& index) {
-    return index ? JsonString(codec.Output(roles.Words[*index])) : std::string("null");
+    return index ? JsonString(codec.Output(roles.Words.Items[*index])) : std::string("null");
   };
-  // Without a predicate the report names no role.
+  // As the report: no role without a predicate, no object without a subject.
   const bool any = roles.Predicate.has_value();
+  const bool objects = any && roles.Subject.has_value();
   return "{\"sentence\":" + JsonString(written) +
          ",\"predicate\":" + (any ? role(roles.Predicate) : "null") +
          ",\"subject\":" + (any ? role(roles.Subject) : "null") +
-         ",\"direct_object\":" + (any ? role(roles.DirectObject) : "null") +
-         ",\"indirect_object\":" + (any ? role(roles.IndirectObject) : "null") + "}";
+         ",\"direct_object\":" + (objects ? role(roles.DirectObject) : "null") +
+         ",\"indirect_object\":" + (objects ? role(roles.IndirectObject) : "null") + "}";
 }
 
 }  // namespace zelvorin::cli

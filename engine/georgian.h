@@ -133,12 +133,15 @@ class TGeorgian {
   std::string DescribeWord(std::string_view word);
   std::string SyntaxTags(std::string_view word);
   std::string CheckSentence(int32_t kind, std::string_view sentence);
-  // The words of a sentence cut at separators, the syntax tags of each, and the roles
-  // (indexes into Words) that the syntax report names.
+  // What CheckSentence reports, as values: the words of the sentence, the syntax tags of
+  // each, and the words that take the four roles.
   struct SentenceRoles {
-    std::vector<std::string> Words;
+    TGeoList Words;
     std::vector<std::string> Tags;
-    std::optional<size_t> Predicate, Subject, DirectObject, IndirectObject;
+    std::optional<size_t> Predicate;
+    std::optional<size_t> Subject;
+    std::optional<size_t> DirectObject;
+    std::optional<size_t> IndirectObject;
   };
   SentenceRoles AnalyseSentence(std::string_view sentence);
 

@@ -34,7 +34,7 @@ std::string TGeorgian::SyntaxTags(std::string_view word) {
 
 TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
   SentenceRoles roles;
-  TGeoList words;
+  TGeoList& words = roles.Words;
   words.Line = std::string(sentence);
   SplitSentence(words);
   std::vector<std::string>& tags = roles.Tags;
@@ -94,29 +94,30 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       }
     }
   }
-
-  // The report names the objects only beside a subject.
-  if (!subject) {
-    directObject.reset();
-    indirectObject.reset();
-  }
-  roles.Words = std::move(words.Items);
   return roles;
 }
 
 std::string TGeorgian::CheckSentence(int32_t kind, std::string_view sentence) {
   const SentenceRoles roles = AnalyseSentence(sentence);
+  const TGeoList& words = roles.Words;
+  const std::vector<std::string>& tags = roles.Tags;
+  const std::optional<size_t>& predicate = roles.Predicate;
+  const std::optional<size_t>& subject = roles.Subject;
+  const std::optional<size_t>& directObject = roles.DirectObject;
+  const std::optional<size_t>& indirectObject = roles.IndirectObject;
   std::string text;
   if (kind == 1) {
-    for (const std::string& t : roles.Tags) text += t + ",";
-  } else if (kind == 2 && roles.Predicate) {
+    for (const std::string& t : tags) text += t + ",";
+  } else if (kind == 2 && predicate) {
     const auto line = [&](const char* label, const std::optional<size_t>& role) {
-      if (role) text += std::string(label) + "\t" + roles.Words[*role] + ",";
+      if (role) text += std::string(label) + "\t" + words.Items[*role] + ",";
     };
-    line("Semasmeneli:", roles.Predicate);
-    line("qvemdebare: ", roles.Subject);
-    line("pir_damateba:", roles.DirectObject);
-    line("ir_damateba:", roles.IndirectObject);
+    line("Semasmeneli:", predicate);
+    if (subject) {
+      line("qvemdebare: ", subject);
+      line("pir_damateba:", directObject);
+      line("ir_damateba:", indirectObject);
+    }
   }
   return text;
 }
