@@ -40,6 +40,9 @@ bool HasReading(const TagSlot& slot, bool (*test)(std::string_view)) {
 double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   const WordAnalysis& reading = (*slots[i].Readings)[r];
   double score = -static_cast<double>(r);
+  // Where a form is both a verb form and a nominal one, the verb is the likelier: the
+  // nominal readings of verb forms are mostly bare stems the lexicon took from them.
+  if (IsVerbal(reading.Upos) && !slots[i].Guessed) score += 1.2;
   // A clause of Georgian ends in its verb more often than in anything else.
   const bool lastOfClause = i + 1 == slots.size() || slots[i + 1].ClauseEnd;
   if (lastOfClause && IsVerbal(reading.Upos)) score += 1.5;

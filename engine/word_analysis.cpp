@@ -183,14 +183,17 @@ bool IsNominative(const TGeorgian& engine, std::string_view root, std::string_vi
 std::string NominalLemma(const TGeorgian& engine, std::string_view root, bool noun) {
   const std::string stem(root);
   if (stem.empty()) return stem;
-  const auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+  const auto vowel = [](char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+  };
   if (vowel(stem.back())) return stem;
   if (IsNominative(engine, stem, "i")) return stem + "i";
   // The full stem: the stem itself or with the vowel that syncope took before its last
   // consonants, then the final vowel of a vowel stem or -i.
   std::vector<std::string> fulls = {stem};
   for (size_t at = stem.size(); at-- > 1;) {
-    for (char v : {'a', 'e', 'o', 'u', 'i'}) fulls.push_back(stem.substr(0, at) + v + stem.substr(at));
+    for (char v : {'a', 'e', 'o', 'u', 'i'})
+      fulls.push_back(stem.substr(0, at) + v + stem.substr(at));
   }
   for (const std::string& full : fulls) {
     for (const char* nominative : {"a", "e"}) {
@@ -223,6 +226,19 @@ void AddCase(const TGeorgian& engine, Feats& feats, std::string_view root,
   if (code[0] >= 'a' && code[0] <= 'g')
     Add(feats, "Case", kCases[static_cast<size_t>(code[0] - 'a')]);
   Add(feats, "Number", code.find('m') != std::string_view::npos ? "Plur" : "Sing");
+}
+
+// Whether the ending is the adverbial case alone, without a postposition or a particle
+// (swraf-ad, magaliT-ad): the form that serves as an adverb.
+bool IsPlainAdverbial(const TGeorgian& engine, std::string_view ending) {
+  if (ending.empty() || engine.CaseOfEnding(ending) != "f") return false;
+  const std::vector<std::string_view> names = CommaFields(engine.CaseTable.Items[0] + ",");
+  const std::vector<std::string_view> values =
+      CommaFields(engine.CaseTable.Items[static_cast<size_t>(engine.FindCaseRow(ending))]);
+  for (size_t f = 0; f < names.size() && f < values.size(); ++f) {
+    if ((names[f] == "Tandebuli" || names[f] == "nawilaki") && !values[f].empty()) return false;
+  }
+  return true;
 }
 
 // What a qualification code of a stem says of its part of speech: the UPOS of a class
@@ -336,7 +352,8 @@ void NominalReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
     any = true;
     WordAnalysis reading = base;
     reading.Upos = std::string(upos);
-    reading.Lemma = NominalLemma(engine, cut.Root, Declines(upos) && upos != "PRON" && upos != "DET");
+    reading.Lemma =
+        NominalLemma(engine, cut.Root, Declines(upos) && upos != "PRON" && upos != "DET");
     // Case and number belong to the declined classes only.
     if (!Declines(upos)) {
       std::erase_if(reading.Feats,
@@ -344,6 +361,16 @@ void NominalReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
     }
     Qualify(reading, code, codes);
     SortFeats(reading.Feats);
+    // A noun or adjective in the plain adverbial case is most often an adverb; the
+    // Georgian treebanks tag it so, with the form as its lemma.
+    if ((reading.Upos == "NOUN" || reading.Upos == "ADJ") && IsPlainAdverbial(engine, cut.Ending)) {
+      WordAnalysis adverb = reading;
+      adverb.Upos = "ADV";
+      adverb.Lemma = std::string(cut.Root) + std::string(cut.Ending);
+      std::erase_if(adverb.Feats,
+                    [](const auto& f) { return f.first == "Case" || f.first == "Number"; });
+      out.push_back(std::move(adverb));
+    }
     out.push_back(std::move(reading));
   }
   if (!any) {

@@ -21,11 +21,14 @@ LexiconSections ClassLexicon() {
       "k1,3,did,zed",     "k1,3,Cem,nac,kut", "k1,3,sam,ric,rdn", "k1,7,daweril,miR",
       "a1,4,wera,saw",    "a1,2,da,ars",      "a1,4,axla,zms",
   };
-  s.Endings = {",a1,k1,", "_,a1,", "_i,k1,", "_is,k2,km2,", "_Si,k1,a1,", "_ebi,k3,"};
-  s.CaseTable = {"_daboloeba,kodi,sxva,brunva,ricxvi,Tandebuli", "Si,c,,micemiTi,mxolobiTi,Si,",
-                 "ebi,am,,saxelobiTi,mravlobiTi,,", "i,a,,saxelobiTi,mxolobiTi,,",
-                 "is,d,,naTesaobiTi,mxolobiTi,,"};
-  // wer with its verbal noun in the fifth field; keT without one; yvar an indirect verb.
+  s.Endings = {",a1,k1,", "_,a1,", "_i,k1,", "_is,k2,km2,", "_Si,k1,a1,", "_ebi,k3,", "_ad,k2,"};
+  s.CaseTable = {"_daboloeba,kodi,sxva,brunva,ricxvi,Tandebuli",
+                 "Si,c,,micemiTi,mxolobiTi,Si,",
+                 "ebi,am,,saxelobiTi,mravlobiTi,,",
+                 "i,a,,saxelobiTi,mxolobiTi,,",
+                 "is,d,,naTesaobiTi,mxolobiTi,,",
+                 "ad,f,,viTarebiTi,mxolobiTi,,"};
+  // wer with its verbal noun in the fifth field; keT without one; yvar of voice 4.
   s.VerbRoots = {"wer,,p10,,wera,", "wer,da,10,a,dawera,", "keT,,p10eb,,", "yvar,,i4,,yvareba,"};
   s.Conjugations = {"p10,_s,1101330,", "10,_a,a,1107330,", "10,mi_ia,a,1310131,",
                     "p10eb,a_ebs,1101330,", "i4,mi_s,4301130,"};
@@ -124,6 +127,12 @@ TEST_F(WordAnalysisTest, ReadingsOfAllKindsAndTheirOrder) {
   ASSERT_EQ(da.size(), 2u);
   EXPECT_EQ(da[1].Upos, "NOUN");
   EXPECT_EQ(da[1].Labels, std::vector<std::string>{"arsebiTi"});
+  // The plain adverbial case: the adverb first, then the noun in Case=Ess.
+  const std::vector<WordAnalysis> adverbial = Of("saxlad");
+  ASSERT_EQ(adverbial.size(), 2u);
+  EXPECT_EQ(adverbial[0].Upos, "ADV");
+  EXPECT_EQ(adverbial[0].Lemma, "saxlad");
+  EXPECT_EQ(adverbial[1].Feat("Case"), "Ess");
   // An adverb has no case even where its stem row's ending gives one.
   EXPECT_TRUE(Of("axla").front().Feat("Case").empty());
   // The bare consonant stem (the form before a noun, which the empty-ending row of
@@ -171,13 +180,18 @@ TEST(Tagging, NeighboursChooseTheReading) {
   const std::vector<WordAnalysis> noun = {reading("NOUN")};
   const std::vector<WordAnalysis> negation = {reading("ADV")};
   const TagSlot mark{"", nullptr, true};
-  // Last of its clause: the verb; inside the clause: the first reading.
-  EXPECT_EQ(ChooseReadings({{"x", &noun}, {"y", &nounOrVerb}}), (std::vector<size_t>{0, 1}));
-  EXPECT_EQ(ChooseReadings({{"y", &nounOrVerb}, mark, {"x", &noun}}),
+  const auto guessed = [](const std::vector<WordAnalysis>* readings) {
+    return TagSlot{"y", readings, false, true};
+  };
+  // The engine's verb reading wins over its nominal one.
+  EXPECT_EQ(ChooseReadings({{"y", &nounOrVerb}, {"x", &noun}}), (std::vector<size_t>{1, 0}));
+  // Guesses keep their order inside a clause; the last of a clause is the verb.
+  EXPECT_EQ(ChooseReadings({guessed(&nounOrVerb), {"x", &noun}}), (std::vector<size_t>{0, 0}));
+  EXPECT_EQ(ChooseReadings({{"x", &noun}, guessed(&nounOrVerb)}), (std::vector<size_t>{0, 1}));
+  EXPECT_EQ(ChooseReadings({guessed(&nounOrVerb), mark, {"x", &noun}}),
             (std::vector<size_t>{1, kNoReading, 0}));
-  EXPECT_EQ(ChooseReadings({{"y", &nounOrVerb}, {"x", &noun}}), (std::vector<size_t>{0, 0}));
   // After the negation: the verb.
-  EXPECT_EQ(ChooseReadings({{"ar", &negation}, {"y", &nounOrVerb}, {"x", &noun}}),
+  EXPECT_EQ(ChooseReadings({{"ar", &negation}, guessed(&nounOrVerb), {"x", &noun}}),
             (std::vector<size_t>{0, 1, 0}));
 }
 
