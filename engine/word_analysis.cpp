@@ -232,7 +232,8 @@ void AddCase(const TGeorgian& engine, Feats& feats, std::string_view root,
 // (swraf-ad, magaliT-ad): the form that serves as an adverb.
 bool IsPlainAdverbial(const TGeorgian& engine, std::string_view ending) {
   if (ending.empty() || engine.CaseOfEnding(ending) != "f") return false;
-  const std::vector<std::string_view> names = CommaFields(engine.CaseTable.Items[0] + ",");
+  const std::string header = engine.CaseTable.Items[0] + ",";
+  const std::vector<std::string_view> names = CommaFields(header);
   const std::vector<std::string_view> values =
       CommaFields(engine.CaseTable.Items[static_cast<size_t>(engine.FindCaseRow(ending))]);
   for (size_t f = 0; f < names.size() && f < values.size(); ++f) {
