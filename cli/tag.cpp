@@ -112,7 +112,6 @@ std::string TagSentence(WordReadings& readings, const TextCodec& codec, std::str
       if (slot.Readings->empty()) {
         guesses[i] = GuessReadings(piece.Word);
         slot.Readings = &guesses[i];
-        slot.Guessed = true;
       }
     } else {
       slot.ClauseEnd = piece.What == Kind::Mark && EndsClause(piece.Written);

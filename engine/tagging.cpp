@@ -27,6 +27,12 @@ bool IsAttributive(const WordAnalysis& r) {
   return r.Upos == "ADJ" || r.Upos == "DET" || r.Upos == "NUM";
 }
 
+bool HasGenitive(const TagSlot& slot) {
+  if (slot.Readings == nullptr) return false;
+  return std::any_of(slot.Readings->begin(), slot.Readings->end(),
+                     [](const WordAnalysis& r) { return r.Feat("Case") == "Gen"; });
+}
+
 bool HasReading(const TagSlot& slot, bool (*test)(std::string_view)) {
   if (slot.Readings == nullptr) return false;
   for (const WordAnalysis& r : *slot.Readings) {
@@ -40,9 +46,6 @@ bool HasReading(const TagSlot& slot, bool (*test)(std::string_view)) {
 double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   const WordAnalysis& reading = (*slots[i].Readings)[r];
   double score = -static_cast<double>(r);
-  // Where a form is both a verb form and a nominal one, the verb is the likelier: the
-  // nominal readings of verb forms are mostly bare stems the lexicon took from them.
-  if (IsVerbal(reading.Upos) && !slots[i].Guessed) score += 1.2;
   // A clause of Georgian ends in its verb more often than in anything else.
   const bool lastOfClause = i + 1 == slots.size() || slots[i + 1].ClauseEnd;
   if (lastOfClause && IsVerbal(reading.Upos)) score += 1.5;
@@ -52,6 +55,8 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   if (i > 0 && !IsVerbal(reading.Upos) && slots[i - 1].Readings != nullptr &&
       !slots[i - 1].Readings->empty() && IsAttributive(slots[i - 1].Readings->front()))
     score += 0.5;
+  // A postposition follows its noun in the genitive (omis Semdeg).
+  if (i > 0 && reading.Upos == "ADP" && HasGenitive(slots[i - 1])) score += 1.5;
   // A modifier stands before its noun.
   if (i + 1 < slots.size() && IsModifier(reading.Upos) && HasReading(slots[i + 1], IsNominal))
     score += 0.5;

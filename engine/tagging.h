@@ -16,7 +16,6 @@ struct TagSlot {
   std::string_view Word;  // internal coding; empty for a mark
   const std::vector<WordAnalysis>* Readings = nullptr;
   bool ClauseEnd = false;  // a mark that ends a clause (. , ; : ! ? and the like)
-  bool Guessed = false;    // the readings are GuessReadings', not the engine's
 };
 
 // The index of the chosen reading of each slot (into its Readings), or kNoReading for a

@@ -460,14 +460,25 @@ std::string_view ScreeveName(int screeve) {
 }
 
 std::vector<WordAnalysis> AnalyseWordValues(TGeorgian& engine, std::string_view word) {
-  std::vector<WordAnalysis> lexical;
+  // The verb readings first, then the nominal ones by the length of their ending: the
+  // cut with the longer stem is the likelier (deda the noun before de-da).
+  std::vector<std::pair<size_t, WordAnalysis>> found;
+  std::vector<WordAnalysis> cutReadings;
   for (const TGeorgian::AcceptedCut& cut : engine.AcceptedCuts(word)) {
+    cutReadings.clear();
     if (cut.Verb) {
-      VerbReadings(engine, cut, lexical);
+      VerbReadings(engine, cut, cutReadings);
     } else {
-      NominalReadings(engine, cut, lexical);
+      NominalReadings(engine, cut, cutReadings);
     }
+    for (WordAnalysis& r : cutReadings)
+      found.emplace_back(cut.Verb ? 0 : 1 + cut.Ending.size(), std::move(r));
   }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<WordAnalysis> lexical;
+  lexical.reserve(found.size());
+  for (auto& [key, reading] : found) lexical.push_back(std::move(reading));
   // The closed-class readings first (da the conjunction before da the noun): in the
   // order of the closed-class table where it has the word, each the lexicon's own reading
   // of that class where there is one; a reading that repeats one before it is dropped.

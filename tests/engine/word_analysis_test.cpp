@@ -19,15 +19,18 @@ LexiconSections ClassLexicon() {
       "k1,4,saxl,ars",    "k2,4,saxl,ars",    "k3,4,saxl,ars",    "k1,7,megobar,ars",
       "km2,6,megobr,ars", "a1,7,fanjara,ars", "km2,5,fanjr,ars",  "k1,6,Tbilis,ars,sak",
       "k1,3,did,zed",     "k1,3,Cem,nac,kut", "k1,3,sam,ric,rdn", "k1,7,daweril,miR",
-      "a1,4,wera,saw",    "a1,2,da,ars",      "a1,4,axla,zms",
+      "a1,4,wera,saw",    "a1,2,da,ars",      "a1,4,axla,zms",    "a1,6,dawera,ars",
+      "a1,4,deda,ars",    "o2,2,de,ars",
   };
-  s.Endings = {",a1,k1,", "_,a1,", "_i,k1,", "_is,k2,km2,", "_Si,k1,a1,", "_ebi,k3,", "_ad,k2,"};
+  s.Endings = {",a1,k1,",    "_,a1,",    "_i,k1,",  "_is,k2,km2,",
+               "_Si,k1,a1,", "_ebi,k3,", "_ad,k2,", "_da,o2,"};
   s.CaseTable = {"_daboloeba,kodi,sxva,brunva,ricxvi,Tandebuli",
                  "Si,c,,micemiTi,mxolobiTi,Si,",
                  "ebi,am,,saxelobiTi,mravlobiTi,,",
                  "i,a,,saxelobiTi,mxolobiTi,,",
                  "is,d,,naTesaobiTi,mxolobiTi,,",
-                 "ad,f,,viTarebiTi,mxolobiTi,,"};
+                 "ad,f,,viTarebiTi,mxolobiTi,,",
+                 "da,f,,viTarebiTi,mxolobiTi,,"};
   // wer with its verbal noun in the fifth field; keT without one; yvar of voice 4.
   s.VerbRoots = {"wer,,p10,,wera,", "wer,da,10,a,dawera,", "keT,,p10eb,,", "yvar,,i4,,yvareba,"};
   s.Conjugations = {"p10,_s,1101330,", "10,_a,a,1107330,", "10,mi_ia,a,1310131,",
@@ -122,7 +125,19 @@ TEST_F(WordAnalysisTest, FirstReadingOfEveryClass) {
 }
 
 TEST_F(WordAnalysisTest, ReadingsOfAllKindsAndTheirOrder) {
-  // da: the conjunction, then the noun of the lexicon.
+  // Verb readings before nominal ones (dawera the aorist, then the noun), the nominal
+  // ones by their stems, longest first (deda, then de-da); da: the conjunction, then the
+  // noun of the lexicon.
+  const std::vector<WordAnalysis> dawera = Of("dawera");
+  ASSERT_EQ(dawera.size(), 2u);
+  EXPECT_EQ(dawera[0].Upos, "VERB");
+  EXPECT_EQ(dawera[1].Upos, "NOUN");
+  const std::vector<WordAnalysis> deda = Of("deda");
+  ASSERT_EQ(deda.size(), 3u);
+  EXPECT_EQ(deda[0].Pieces, std::vector<std::string>{"deda"});
+  EXPECT_EQ(deda[0].Feat("Case"), "Nom");
+  EXPECT_EQ(deda[1].Upos, "ADV");
+  EXPECT_EQ(deda[2].Feat("Case"), "Ess");
   const std::vector<WordAnalysis> da = Of("da");
   ASSERT_EQ(da.size(), 2u);
   EXPECT_EQ(da[1].Upos, "NOUN");
@@ -180,19 +195,22 @@ TEST(Tagging, NeighboursChooseTheReading) {
   const std::vector<WordAnalysis> noun = {reading("NOUN")};
   const std::vector<WordAnalysis> negation = {reading("ADV")};
   const TagSlot mark{"", nullptr, true};
-  const auto guessed = [](const std::vector<WordAnalysis>* readings) {
-    return TagSlot{"y", readings, false, true};
-  };
-  // The engine's verb reading wins over its nominal one.
-  EXPECT_EQ(ChooseReadings({{"y", &nounOrVerb}, {"x", &noun}}), (std::vector<size_t>{1, 0}));
-  // Guesses keep their order inside a clause; the last of a clause is the verb.
-  EXPECT_EQ(ChooseReadings({guessed(&nounOrVerb), {"x", &noun}}), (std::vector<size_t>{0, 0}));
-  EXPECT_EQ(ChooseReadings({{"x", &noun}, guessed(&nounOrVerb)}), (std::vector<size_t>{0, 1}));
-  EXPECT_EQ(ChooseReadings({guessed(&nounOrVerb), mark, {"x", &noun}}),
+  // Inside a clause the readings keep their order; the last of a clause is the verb.
+  EXPECT_EQ(ChooseReadings({{"y", &nounOrVerb}, {"x", &noun}}), (std::vector<size_t>{0, 0}));
+  EXPECT_EQ(ChooseReadings({{"x", &noun}, {"y", &nounOrVerb}}), (std::vector<size_t>{0, 1}));
+  EXPECT_EQ(ChooseReadings({{"y", &nounOrVerb}, mark, {"x", &noun}}),
             (std::vector<size_t>{1, kNoReading, 0}));
-  // After the negation: the verb.
-  EXPECT_EQ(ChooseReadings({{"ar", &negation}, guessed(&nounOrVerb), {"x", &noun}}),
+  // After the negation: the verb. A postposition after a genitive.
+  EXPECT_EQ(ChooseReadings({{"ar", &negation}, {"y", &nounOrVerb}, {"x", &noun}}),
             (std::vector<size_t>{0, 1, 0}));
+  WordAnalysis genitive = reading("NOUN");
+  genitive.Feats = {{"Case", "Gen"}};
+  const std::vector<WordAnalysis> ofHouse = {genitive};
+  const std::vector<WordAnalysis> adverbOrPostposition = {reading("ADV"), reading("ADP")};
+  EXPECT_EQ(ChooseReadings({{"x", &ofHouse}, {"y", &adverbOrPostposition}, {"z", &noun}}),
+            (std::vector<size_t>{0, 1, 0}));
+  EXPECT_EQ(ChooseReadings({{"x", &noun}, {"y", &adverbOrPostposition}, {"z", &noun}}),
+            (std::vector<size_t>{0, 0, 0}));
 }
 
 TEST(Tagging, GuessesFromTheShapeOfTheWord) {
