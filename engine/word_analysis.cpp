@@ -176,11 +176,11 @@ bool IsNominative(const TGeorgian& engine, std::string_view root, std::string_vi
   return ending.empty() || engine.CaseOfEnding(ending) == "a";
 }
 
-// The nominative singular of a nominal stem: a consonant stem takes -i (saxl-i, did-i),
-// a vowel stem is its own; an oblique stem that lost its vowel (megobr-is of megobar-i,
-// fanjr-is and ded-is of fanjara and deda) gets back the full stem the lexicon knows.
-// Pronouns and the indeclinable words whose stem is none of these are their own lemma.
-std::string NominalLemma(const TGeorgian& engine, std::string_view root, bool noun) {
+// The nominative singular of a noun, adjective or numeral stem: a consonant stem takes
+// -i (saxl-i, did-i), a vowel stem is its own; an oblique stem that lost its vowel
+// (megobr-is of megobar-i, fanjr-is and ded-is of fanjara and deda) gets back the full
+// stem the lexicon knows.
+std::string NominalLemma(const TGeorgian& engine, std::string_view root) {
   const std::string stem(root);
   if (stem.empty()) return stem;
   const auto vowel = [](char c) {
@@ -201,7 +201,21 @@ std::string NominalLemma(const TGeorgian& engine, std::string_view root, bool no
     }
     if (IsNominative(engine, full, "i")) return full + "i";
   }
-  return noun ? stem + "i" : stem;
+  return stem + "i";
+}
+
+// The lemma of a pronoun or determiner: the closed-class table's where it has the word
+// (mas: is), else the nominative of its own stem class (Cem-s: Cemi), else the form.
+std::string PronounLemma(const TGeorgian& engine, std::string_view word,
+                         const TGeorgian::AcceptedCut& cut, std::string_view stemClass,
+                         std::string_view upos) {
+  for (const ClosedWord& entry : ClosedWordReadings(word)) {
+    if (entry.Upos == upos) return std::string(entry.Lemma);
+  }
+  if (!cut.Ending.empty() && engine.CaseOfEnding(cut.Ending) != "a" &&
+      engine.NounStem(cut.Root, "i").Class == stemClass && IsNominative(engine, cut.Root, "i"))
+    return std::string(cut.Root) + "i";
+  return std::string(word);
 }
 
 // Case and number of a nominal ending from the case table's code.
@@ -353,8 +367,13 @@ void NominalReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
     any = true;
     WordAnalysis reading = base;
     reading.Upos = std::string(upos);
-    reading.Lemma =
-        NominalLemma(engine, cut.Root, Declines(upos) && upos != "PRON" && upos != "DET");
+    // The words that do not decline are their own lemma.
+    const std::string word = std::string(cut.Root) + std::string(cut.Ending);
+    if (upos == "PRON" || upos == "DET") {
+      reading.Lemma = PronounLemma(engine, word, cut, row.Class, upos);
+    } else {
+      reading.Lemma = Declines(upos) ? NominalLemma(engine, cut.Root) : word;
+    }
     // Case and number belong to the declined classes only.
     if (!Declines(upos)) {
       std::erase_if(reading.Feats,
@@ -377,7 +396,7 @@ void NominalReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
   if (!any) {
     // A stem without a class code is a noun, as the lexicon's nominal rows are.
     base.Upos = "NOUN";
-    base.Lemma = NominalLemma(engine, cut.Root, true);
+    base.Lemma = NominalLemma(engine, cut.Root);
     Qualify(base, "ars", codes);
     SortFeats(base.Feats);
     out.push_back(std::move(base));
