@@ -14,7 +14,7 @@ Punctuation is no surface word. A surface word that the tool cuts in more tokens
 5-7) is compared through its first.
 
 Figures: the share of surface words with the gold UPOS, overall and per gold UPOS, the
-commonest confusions, and what the lexicon lacks: the words without any analysis and
+share of the nouns, verbs and adjectives with the gold lemma, the commonest confusions, and what the lexicon lacks: the words without any analysis and
 those whose analyses do not hold the gold UPOS (`zelvorin describe --json`), by gold
 UPOS, with the commonest of them. Standard library only.
 """
@@ -77,7 +77,7 @@ def main():
     text = "\n\n".join(texts) + "\n"
 
     # Where each gold surface word begins in the text given to the tool.
-    gold = []  # (offset, form, host upos)
+    gold = []  # (offset, form, host upos, host lemma)
     base = 0
     for s, t in zip(sentences, texts):
         cursor = 0
@@ -88,7 +88,7 @@ def main():
                 at = t.find(word[0].form, cursor)
             if at < 0:
                 continue
-            gold.append((base + at, form, word[0].upos))
+            gold.append((base + at, form, word[0].upos, word[0].lemma))
             cursor = at + len(word[0].form)
         base += len(t) + 2
 
@@ -99,7 +99,7 @@ def main():
         at = text.find(form, cursor)
         if at < 0:
             continue
-        tagged.setdefault(at, (form, upos))
+        tagged.setdefault(at, (form, upos, lemma))
         cursor = at + len(form)
 
     total = right = 0
@@ -107,19 +107,25 @@ def main():
     per_right = collections.Counter()
     confusion = collections.Counter()
     georgian_words = collections.defaultdict(set)
-    for offset, form, upos in gold:
+    lemma_total = lemma_right = 0
+    for offset, form, upos, lemma in gold:
         total += 1
         per[upos] += 1
-        got = tagged.get(offset, (None, None))[1]
+        _, got, got_lemma = tagged.get(offset, (None, None, None))
         if got == upos:
             right += 1
             per_right[upos] += 1
         else:
             confusion[(upos, got)] += 1
+        if upos in ("NOUN", "VERB", "ADJ"):
+            lemma_total += 1
+            lemma_right += got_lemma == lemma
         if georgian(form):
             georgian_words[form].add(upos)
 
     print(f"surface words: {total}, with the gold UPOS: {right} ({100.0 * right / total:.1f}%)")
+    print(f"nouns, verbs and adjectives with the gold lemma: {lemma_right} / {lemma_total}"
+          f" ({100.0 * lemma_right / max(lemma_total, 1):.1f}%)")
     print("per gold UPOS:")
     for upos, n in per.most_common():
         print(f"  {upos:6} {per_right[upos]:5} / {n:5}  {100.0 * per_right[upos] / n:5.1f}%")
@@ -132,7 +138,7 @@ def main():
     missing_examples = collections.defaultdict(collections.Counter)
     lacking = collections.Counter()
     lacking_examples = collections.defaultdict(collections.Counter)
-    occurrences = collections.Counter(form for _, form, _ in gold)
+    occurrences = collections.Counter(g[1] for g in gold)
     for form, uposes in georgian_words.items():
         obj = analyses.get(form)
         readings = {a["upos"] for a in obj["analyses"]} if obj else set()
