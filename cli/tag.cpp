@@ -19,8 +19,9 @@ namespace zelvorin::cli {
 
 namespace {
 
-// Texts of the readings in the output; a bounded cache keeps long runs in bounds.
-constexpr size_t kMaxRemembered = 200000;
+// The readings of at most this many words are remembered, which bounds the memory of
+// long runs.
+constexpr size_t kMaxRemembered = 50000;
 
 enum class Kind { Word, Mark, Number, Other };
 
