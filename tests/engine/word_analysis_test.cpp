@@ -20,7 +20,7 @@ LexiconSections ClassLexicon() {
       "km2,6,megobr,ars", "a1,7,fanjara,ars", "km2,5,fanjr,ars",  "k1,6,Tbilis,ars,sak",
       "k1,3,did,zed",     "k1,3,Cem,nac,kut", "k1,3,sam,ric,rdn", "k1,7,daweril,miR",
       "a1,4,wera,saw",    "a1,2,da,ars",      "a1,4,axla,zms",    "a1,6,dawera,ars",
-      "a1,4,deda,ars",    "o2,2,de,ars",
+      "a1,4,deda,ars",    "o2,2,de,ars",      "a1,2,Tu,kav",      "a1,4,roca,kav",
   };
   s.Endings = {",a1,k1,",    "_,a1,",    "_i,k1,",  "_is,k2,km2,",
                "_Si,k1,a1,", "_ebi,k3,", "_ad,k2,", "_da,o2,"};
@@ -142,6 +142,15 @@ TEST_F(WordAnalysisTest, ReadingsOfAllKindsAndTheirOrder) {
   ASSERT_EQ(da.size(), 2u);
   EXPECT_EQ(da[1].Upos, "NOUN");
   EXPECT_EQ(da[1].Labels, std::vector<std::string>{"arsebiTi"});
+  // The lexicon's conjunctions: coordinating or subordinating by the word; the table's
+  // order where it has the word, its own reading added where the lexicon lacks it.
+  const std::vector<WordAnalysis> tu = Of("Tu");
+  ASSERT_EQ(tu.size(), 2u);
+  EXPECT_EQ(tu[0].Upos, "SCONJ");
+  EXPECT_EQ(tu[0].Labels, std::vector<std::string>{"kavSiri"});
+  EXPECT_EQ(tu[1].Upos, "CCONJ");
+  EXPECT_TRUE(tu[1].Labels.empty());
+  EXPECT_EQ(Of("roca").front().Upos, "SCONJ");
   // The plain adverbial case: the adverb first, then the noun in Case=Ess.
   const std::vector<WordAnalysis> adverbial = Of("saxlad");
   ASSERT_EQ(adverbial.size(), 2u);
