@@ -255,8 +255,13 @@ constexpr bool SortedByForm() {
 
 std::span<const ClosedWord> ClosedWordReadings(std::string_view word) {
   static_assert(SortedByForm(), "the closed-class table must stand sorted by form");
-  const auto found = std::ranges::equal_range(kClosedWords, word, {}, &ClosedWord::Form);
-  return {found.begin(), found.end()};
+  struct ByForm {
+    bool operator()(const ClosedWord& a, std::string_view b) const { return a.Form < b; }
+    bool operator()(std::string_view a, const ClosedWord& b) const { return a < b.Form; }
+  };
+  const auto [first, last] =
+      std::equal_range(kClosedWords.begin(), kClosedWords.end(), word, ByForm{});
+  return {first, last};
 }
 
 }  // namespace zelvorin
