@@ -171,7 +171,10 @@ int Tag(const std::vector<std::string>& files, const TagSettings& settings, std:
   std::vector<std::string> failures(threads);
   const auto work = [&](size_t worker) {
     try {
-      std::unique_ptr<TGeorgian> engine = OpenEngine(settings.ConfigPath);
+      // The analyses do not read the personal dictionary.
+      EngineFiles files;
+      files.UseCustomDictionary = false;
+      auto engine = std::make_unique<TGeorgian>(LoadConfig(settings.ConfigPath), files);
       const TextCodec codec(engine->Config(), settings.Internal);
       WordReadings readings(*engine);
       for (size_t b; (b = next.fetch_add(1)) < blocks;) {
