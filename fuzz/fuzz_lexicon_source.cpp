@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/georgian.h"
-#include "engine/word_analysis.h"
 #include "engine/lexicon_writer.h"
+#include "engine/word_analysis.h"
 #include "fixture.h"
 #include "text/collation.h"
 #include "text/errors.h"
