@@ -138,6 +138,22 @@ std::vector<WordAnalysis> GuessReadings(std::string_view word) {
     if (!shape.Second.empty()) classes.push_back(shape.Second);
     break;
   }
+  // The first person's v- before a consonant, after a preverb or not (vkocni,
+  // davmjdariyavi), and the endings of the present of being (mivrbivar).
+  const auto consonant = [](char c) {
+    return c != 'a' && c != 'e' && c != 'i' && c != 'o' && c != 'u';
+  };
+  const auto firstPerson = [&](size_t at) {
+    return word.size() > at + 2 && word[at] == 'v' && consonant(word[at + 1]);
+  };
+  bool verbal = firstPerson(0) || EndsWith(word, "ivar") || EndsWith(word, "ixar");
+  for (std::string_view p : kPreverbs)
+    verbal = verbal || (word.starts_with(p) && firstPerson(p.size()));
+  if (classes.empty() && verbal) classes = {"VERB", "NOUN"};
+  // Adjectives of the circumfixes sa-...-o and u-...-o (safosto, uCveulo).
+  if (classes.empty() && word.size() > 4 && word.back() == 'o' &&
+      (word.starts_with("sa") || word.starts_with("u")))
+    classes = {"ADJ", "NOUN"};
   if (classes.empty()) {
     // A preverb before a verb ending, else a noun; a word in -a or -s that is no known
     // noun may be either.

@@ -224,8 +224,10 @@ TEST(Tagging, NeighboursChooseTheReading) {
 
 TEST(Tagging, GuessesFromTheShapeOfTheWord) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"wavida", "VERB"}, {"Semovidnen", "VERB"}, {"saxlidan", "NOUN"},   {"kompiuterSi", "NOUN"},
-      {"lamazad", "ADV"}, {"qarTuli", "ADJ"},     {"gadawyvita", "VERB"}, {"kompiuteri", "NOUN"},
+      {"wavida", "VERB"},      {"Semovidnen", "VERB"}, {"saxlidan", "NOUN"},
+      {"kompiuterSi", "NOUN"}, {"lamazad", "ADV"},     {"qarTuli", "ADJ"},
+      {"safosto", "ADJ"},      {"vkocni", "VERB"},     {"davmjdariyavi", "VERB"},
+      {"vardi", "NOUN"},       {"gadawyvita", "VERB"}, {"kompiuteri", "NOUN"},
   };
   for (const auto& [word, upos] : cases) {
     const std::vector<WordAnalysis> guesses = GuessReadings(word);
