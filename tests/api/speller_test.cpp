@@ -79,6 +79,20 @@ TEST_F(SpellerTest, AnswersAsTheToolOnTheSample) {
   EXPECT_EQ(report.DirectObject, std::nullopt);
   EXPECT_EQ(report.IndirectObject, std::nullopt);
   EXPECT_EQ(speller_->Syntax("სახლი").Predicate, std::nullopt);
+  // The analyses of the engine, their texts in UTF-8, their names as the conventions
+  // write them.
+  const std::vector<WordAnalysis> analyses = speller_->Analyse("სახლში");
+  ASSERT_FALSE(analyses.empty());
+  EXPECT_EQ(analyses[0].Upos, "NOUN");
+  EXPECT_EQ(analyses[0].Lemma, "სახლი");
+  EXPECT_EQ(analyses[0].Stem, "სახლ");
+  EXPECT_EQ(analyses[0].Pieces, (std::vector<std::string>{"სახლ", "ში"}));
+  EXPECT_EQ(analyses[0].Labels, std::vector<std::string>{"არსებითი"});
+  EXPECT_EQ(analyses[0].Feats, (std::vector<std::pair<std::string, std::string>>{
+                                   {"Case", "Dat"}, {"Number", "Sing"}}));
+  EXPECT_EQ(speller_->AnalysisJson("სახლში"),
+            AnalysisJson(TextCodec(engine.Config(), false), "სახლში", true,
+                         AnalyseWordValues(engine, "saxlSi")));
 }
 
 TEST_F(SpellerTest, TextsThatAreNoWord) {
