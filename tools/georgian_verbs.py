@@ -48,6 +48,8 @@ Standard library only.
 import collections
 import os
 
+import verb_grammar
+
 GEORGIAN = "აბგდევზთიკლმნოპჟრსტუფქღყშჩცძწჭხჯჰ"
 INTERNAL = "abgdevzTiklmnopJrstufqRySCcZwWxjh"
 TO_INTERNAL = str.maketrans(GEORGIAN, INTERNAL)
@@ -245,7 +247,7 @@ def perfect_rows(theme):
     for screeve, ending in series:
         for prefix, plural, person in PERFECT_PREFIXES[min(screeve, 11)]:
             text = ending + plural if not (ending.endswith("s") and plural) else ending[:-1] + plural
-            rows.append((prefix, text, form_code(1, 1, screeve, 3, person, 1)))
+            rows.append((prefix, text, form_code(1, 1, screeve, person, 3, 1)))
     return rows
 
 
@@ -418,6 +420,7 @@ def build(entries, known=()):
     add_perfect(verbs, perfect_source)
     add_indirect(verbs, known)
     merge_letters(verbs)
+    verb_grammar.add_grammar(verbs)
     verbs.stats["VerbRoots rows"] = len(verbs.roots)
     verbs.stats["Conjugations rows"] = len(verbs.conjugation_rows())
     return verbs
@@ -455,7 +458,7 @@ def indirect_rows(prefixes):
     """(prefix, ending, code) of the present of an indirect verb: voice 2, the relative
     version, the nominative third person first and the dative person second."""
     people = [(0, "", 1), (1, "", 2), (2, "", 3), (3, "", 4), (1, "T", 5), (2, "T", 6)]
-    return [(prefixes[i], "s" if not plural else plural, form_code(2, 3, 1, 3, person, 1)) for i, plural, person in people]
+    return [(prefixes[i], "s" if not plural else plural, form_code(4, 3, 1, person, 3, 1)) for i, plural, person in people]
 
 
 def add_indirect(verbs, known):
