@@ -139,24 +139,6 @@ def collation_key(row):
     return [ORDER.get(c, -1) for c in row]
 
 
-# Verbs of the indirect type, which the dictionary lists only as plain words: the
-# dative person is marked by the prefix (m-i-yvar-s "I love him", u-yvar-s), the
-# nominative person, here always the third, by the ending (so not the verbs without
-# one, like m-Zinav-s "I sleep").  Root -> the prefixes of
-# the first, second and third person and the first person plural; the plural of
-# the second and third person adds -T.  A root is taken when the word list shows
-# at least four of its forms.
-INDIRECT = {
-    "yvar": ("mi", "gi", "u", "gvi"),
-    "qv": ("ma", "ga", "a", "gva"),
-    "xsov": ("ma", "ga", "a", "gva"),
-    "Zul": ("m", "g", "s", "gv"),
-    "wam": ("m", "g", "s", "gv"),
-    "Wir": ("m", "g", "s", "gv"),
-    "yav": ("m", "g", "h", "gv"),
-}
-INDIRECT_CHARS = {"mi": "i", "ma": "a"}
-
 THEMES = ("eb", "ob", "av", "am", "ev")
 VOWELS = "aiue"
 CONSONANTS = frozenset(INTERNAL) - frozenset("aeiou")
@@ -350,10 +332,11 @@ def infer_preverbs(stems, known, least):
     return added
 
 
-def build(entries, known=()):
+def build(entries, known=(), grammar=True):
     """Verb rows from the entries (word in Unicode, flags); entries without verb flags are
     ignored.  known: every form of the dictionary (Unicode), the evidence for preverbs
-    that the flags do not give."""
+    that the flags do not give.  grammar: add the rows of the grammar's tables
+    (tools/verb_grammar.py), which replace the dictionary rows of the same verbs."""
     verbs = Verbs()
     stems = []  # (stem, {paradigm: set of preverb letters})
     for word, flags in entries:
@@ -418,9 +401,9 @@ def build(entries, known=()):
                     if (paradigm == "P" and preverb) or paradigm in "Ak":
                         perfect_source[root].add(("preverb", preverb))
     add_perfect(verbs, perfect_source)
-    add_indirect(verbs, known)
     merge_letters(verbs)
-    verb_grammar.add_grammar(verbs)
+    if grammar:
+        verb_grammar.add_grammar(verbs)
     verbs.stats["VerbRoots rows"] = len(verbs.roots)
     verbs.stats["Conjugations rows"] = len(verbs.conjugation_rows())
     return verbs
@@ -452,22 +435,6 @@ def add_perfect(verbs, sources):
             else:
                 verbs.bare_row(root, "r" + vtype.name(), rows)
         verbs.stats["roots with the perfect series"] += 1
-
-
-def indirect_rows(prefixes):
-    """(prefix, ending, code) of the present of an indirect verb: voice 2, the relative
-    version, the nominative third person first and the dative person second."""
-    people = [(0, "", 1), (1, "", 2), (2, "", 3), (3, "", 4), (1, "T", 5), (2, "T", 6)]
-    return [(prefixes[i], "s" if not plural else plural, form_code(4, 3, 1, person, 3, 1)) for i, plural, person in people]
-
-
-def add_indirect(verbs, known):
-    for root, prefixes in sorted(INDIRECT.items()):
-        rows = indirect_rows(prefixes)
-        if sum(p + root + e in known for p, e, _ in rows) < 4:
-            continue
-        verbs.bare_row(root, "n2" + INDIRECT_CHARS.get(prefixes[0], prefixes[2] or "0"), rows)
-        verbs.stats["indirect verbs"] += 1
 
 
 def merge_letters(verbs):

@@ -265,7 +265,9 @@ def intransitive(fields):
     first = preverbs[0] if preverbs else ""
     own_pv, present = present_parts(present)
     stem = present[:-1]  # without the -a of the third person
-    theme = "deb" if stem.endswith("deb") and len(stem) > 4 and stem[-4] in CONSONANTS else "eb"
+    prefixal = stem[:1] in ("i", "e") and stem[1:2] in CONSONANTS  # i-zrd-eb-a, e-xmar-eb-a
+    suffixal = not prefixal and stem.endswith("deb") and len(stem) > 4 and stem[-4] in CONSONANTS
+    theme = "deb" if suffixal else "eb"
     if not stem.endswith(theme):
         theme = ""
     vowel, root = split_vowel(stem[: len(stem) - len(theme)])
