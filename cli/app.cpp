@@ -475,7 +475,7 @@ int Describe(const Parsed& parsed, const Settings& settings, Io io) {
     if (parsed.Has("--raw")) {
       for (std::string_view line : CommaFields(description)) io.Out << codec.Output(line) << '\n';
     } else {
-      io.Out << FormatDescription(arg, description, codec);
+      io.Out << FormatDescription(arg, description, codec, engine.get());
     }
   });
 }

@@ -196,14 +196,23 @@ class Type:
         return (self.voice, self.vowel, self.theme)
 
 
+# The paradigm in -d- on a stem without a thematic suffix, with a preverb, is the aorist
+# and optative of a passive in -d- (da-brun-d-i, da-brun-d-a, da-brun-d-nen; da-brun-d-es),
+# not a conditional: that is built on the present stem with its suffix (ga-a-keT-eb-da).
+PASSIVE_AORIST = {"impf": 7, "subj": 8}
+
+
 def person_rows(paradigm, vtype, bare, medial_future=False):
     """(prefix, ending, code) of the forms of one paradigm for one type."""
     voice = vtype.voice
     version = version_of(voice, vtype.vowel)
+    passive_aorist = paradigm == "I" and not bare and not vtype.theme and voice == 2
     rows = []
     for group, forms in PARADIGMS[paradigm][1]:
         if medial_future:
             screeve = MEDIAL_FUTURE[group]
+        elif passive_aorist:
+            screeve = PASSIVE_AORIST[group]
         else:
             screeve = SCREEVES[group][0 if bare else 1]
         for v, ending, person in forms:
@@ -392,7 +401,9 @@ def build(entries, known=(), grammar=True):
                     rows = person_rows(paradigm, vtype, True, medial_future)
                     verbs.bare_row(root, char + vtype.name(), rows)
                 else:
-                    vtype = Type(voice, vowel, theme)
+                    # the aorist of a passive in -d- (see PASSIVE_AORIST)
+                    pvoice = 2 if paradigm == "I" and not theme else voice
+                    vtype = Type(pvoice, vowel, theme)
                     verbs.preverb_row(root, preverb, vtype.name(), pchar)
                     verbs.letter_rows(vtype.name(), pchar, person_rows(paradigm, vtype, False), root, preverb)
                 if voice == 1 and root not in medial and vowel in ("", "a"):
