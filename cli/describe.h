@@ -9,7 +9,7 @@
 namespace zelvorin {
 class TextCodec;
 class TGeorgian;
-}
+}  // namespace zelvorin
 
 namespace zelvorin::cli {
 

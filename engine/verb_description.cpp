@@ -9,8 +9,8 @@ namespace zelvorin {
 namespace {
 
 // Voice 4: the verbs whose subject is the dative person (u-yvar-s, m-Zinav-s).
-constexpr std::array<std::string_view, 5> kVoiceNames = {"", "moqmedebiTi;", "vnebiTi;",
-                                                         "saSuali;", "saSualo-vnebiTi;"};
+constexpr std::array<std::string_view, 5> kVoiceNames = {"", "moqmedebiTi;", "vnebiTi;", "saSuali;",
+                                                         "saSualo-vnebiTi;"};
 constexpr std::array<std::string_view, 4> kVersionNames = {"", "neitraluri;", "saTaviso;",
                                                            "sasxviso;"};
 constexpr std::array<std::string_view, 13> kScreeveNames = {
@@ -101,10 +101,12 @@ std::string TGeorgian::VerbFeatureText(std::string_view code, int32_t mode) cons
     first += 'e';
     second += 'n';
   }
+  // Series II with an indirect object: the second slot is the indirect object that the
+  // marker names (m-o-m-c-a "he gave it to me"), the third the direct object.
   if (voice == 1 && pattern == 3 && InSecond(screeve)) {
     first += 'e';
-    second += 'n';
-    third += 'd';
+    second += 'd';
+    third += 'n';
   }
   // Series I with an indirect object: the subject in the nominative, both objects in
   // the dative (u-keT-eb-s).

@@ -15,7 +15,6 @@
 namespace zelvorin {
 namespace {
 
-
 class BundledVerbs : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { engine_ = testing::BundledEngine(); }
@@ -89,8 +88,8 @@ const VerbCase kVerbCases[] = {
     {"gaekeTebinos", "moqmedebiTi", "neitraluri", "III kavSirebiTi", "mas;is", "cd", "keT"},
     // The objective version (u-): the third slot holds the indirect object.
     {"ukeTebs", "moqmedebiTi", "sasxviso", "awmyo", "is;mas;mas", "aef", "keT"},
-    {"gaugzavna", "moqmedebiTi", "sasxviso", "uwyveteli", "man;is;mas", "bdf", "gzavn"},
-    {"gaugzavne", "moqmedebiTi", "sasxviso", "brZanebiTi", "Sen;is;mas", "bdf", "gzavn"},
+    {"gaugzavna", "moqmedebiTi", "sasxviso", "uwyveteli", "man;mas;is", "bdf", "gzavn"},
+    {"gaugzavne", "moqmedebiTi", "sasxviso", "brZanebiTi", "Sen;mas;is", "bdf", "gzavn"},
     {"gzavnis", "moqmedebiTi", "neitraluri", "awmyo", "is;mas", "ae", "gzavn"},
     {"gavgzavne", "moqmedebiTi", "neitraluri", "uwyveteli", "me;is", "bd", "gzavn"},
     // -ob: a-cx-ob-s "bake"; i-cn-ob-s "recognise" (subjective version).

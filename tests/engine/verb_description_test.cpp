@@ -24,7 +24,7 @@ TEST_F(VerbDescription, FeatureTextInModeOne) {
       {FormCode(1, 1, 8, 3, 1), "moqmedebiTi;neitraluri;II kavSirebiTi;(man;me);"},
       {FormCode(1, 1, 10), "moqmedebiTi;neitraluri;I TurmeobiTi;(me;is);"},
       {FormCode(1, 3, 2, 1, 2), "moqmedebiTi;sasxviso;uwyveteli;(me;Sen;mas);"},
-      {FormCode(1, 3, 8, 1, 3), "moqmedebiTi;sasxviso;II kavSirebiTi;(me;is;mas);"},
+      {FormCode(1, 3, 8, 1, 3), "moqmedebiTi;sasxviso;II kavSirebiTi;(me;mas;is);"},
       {FormCode(1, 3, 10, 1, 3), "moqmedebiTi;sasxviso;I TurmeobiTi;(;;);"},
       {FormCode(2, 3, 4, 3, 6), "vnebiTi;sasxviso;myofadi;(is;maT);"},
       {FormCode(2, 2, 1), "vnebiTi;saTaviso;awmyo;();"},
