@@ -102,11 +102,9 @@ std::string TGeorgian::CheckSentence(int32_t kind, std::string_view sentence) {
       if (role) text += std::string(label) + "\t" + words.Items[*role] + ",";
     };
     line("Semasmeneli:", predicate);
-    if (subject) {
-      line("qvemdebare: ", subject);
-      line("pir_damateba:", directObject);
-      line("ir_damateba:", indirectObject);
-    }
+    line("qvemdebare: ", subject);
+    line("pir_damateba:", directObject);
+    line("ir_damateba:", indirectObject);
   }
   return text;
 }

@@ -374,6 +374,7 @@ def build(entries, known=(), grammar=True):
 
     # Voice of the aorist and optative stems: passive when the aorist has the
     # third person plural in -nen and none in -es.
+    root_verbs = {split_stem(stem, "P")[1] for stem, by_p in stems if "P" in by_p and not split_stem(stem, "P")[2]}
     perfect_source = collections.defaultdict(set)  # (root, theme) -> preverbs of a transitive perfective
     for stem, by_p in stems:
         aorist_passive = "l" in by_p and "k" not in by_p
@@ -401,8 +402,9 @@ def build(entries, known=(), grammar=True):
                     rows = person_rows(paradigm, vtype, True, medial_future)
                     verbs.bare_row(root, char + vtype.name(), rows)
                 else:
-                    # the aorist of a passive in -d- (see PASSIVE_AORIST)
-                    pvoice = 2 if paradigm == "I" and not theme else voice
+                    # the aorist of a passive in -d- (see PASSIVE_AORIST), unless the root
+                    # has a present without a suffix (wer-s: da-wer-da is its conditional)
+                    pvoice = 2 if paradigm == "I" and not theme and root not in root_verbs else voice
                     vtype = Type(pvoice, vowel, theme)
                     verbs.preverb_row(root, preverb, vtype.name(), pchar)
                     verbs.letter_rows(vtype.name(), pchar, person_rows(paradigm, vtype, False), root, preverb)

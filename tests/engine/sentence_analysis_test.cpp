@@ -55,8 +55,8 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
       {"weri dedas wers", "Semasmeneli:\twers,qvemdebare: \tweri,pir_damateba:\tdedas,"},
       // a word with both analyses counts as a verb
       {"kaci dedas xati", "Semasmeneli:\txati,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
-      // no subject: the predicate alone, although an object is there
-      {"dedas wers", "Semasmeneli:\twers,"},
+      // no subject (Georgian leaves the pronoun out): the predicate and its object
+      {"dedas wers", "Semasmeneli:\twers,pir_damateba:\tdedas,"},
       // an empty first tag matches no word
       {"kaci teso", "Semasmeneli:\tteso,"},
       {"kaci dedas", ""},
