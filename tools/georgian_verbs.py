@@ -416,7 +416,7 @@ def build(entries, known=(), grammar=True):
     add_perfect(verbs, perfect_source)
     merge_letters(verbs)
     if grammar:
-        verb_grammar.add_grammar(verbs)
+        verb_grammar.add_grammar(verbs, known)
     verbs.stats["VerbRoots rows"] = len(verbs.roots)
     verbs.stats["Conjugations rows"] = len(verbs.conjugation_rows())
     return verbs

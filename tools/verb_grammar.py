@@ -377,19 +377,74 @@ def internal_fields(fields):
     return [internal(f) for f in fields]
 
 
-def grammar_verbs():
-    """[(forms, verbal noun)] of every verb of the tables, in the internal coding."""
+KINDS = {"T": transitive, "P": intransitive, "M": medial}
+
+
+def grammar_verbs(known=()):
+    """[(forms, verbal noun, source)] of every verb of the tables, and of the verbs of the
+    dictionary's forms (known, internal coding) that classify() finds, in the internal coding."""
     verbs = []
+    table = set()
     for fields in read_table("verbs.txt"):
         fields = internal_fields(fields)
-        kind = {"T": transitive, "P": intransitive, "M": medial}[fields[0]]
-        forms, noun, _ = kind(fields)
+        forms, noun, _ = KINDS[fields[0]](fields)
         verbs.append((forms, noun, "frequent-verb"))
+        table.add((fields[0], fields[1].split(",")[0], fields[2].replace("-", "")))
+    for fields in classify(set(known)):
+        if (fields[0], fields[1], fields[2]) not in table:
+            forms, noun, _ = KINDS[fields[0]](list(fields))
+            verbs.append((forms, noun, "dictionary-classified"))
     for fields in read_table("irregular.txt"):
         fields = internal_fields(fields)
         for forms, noun in irregular(fields):
             verbs.append((forms, noun, "irregular"))
     return verbs
+
+
+# The preverbs the dictionary's forms are searched with, longest first.
+SEARCH_PREVERBS = sorted(
+    {"da", "ga", "mo", "mi", "Se", "wa", "a", "amo", "gada", "gamo", "Camo", "Semo", "wamo", "gadmo",
+     "Ca", "aR", "gan", "warmo"}, key=len, reverse=True)
+
+
+def classify(known):
+    """Rows in the form of verbs.txt for the verbs whose principal parts all stand among
+    the dictionary's forms (internal coding): a transitive present in a-/i-...-eb-s or
+    -av-s with its aorist of the first and third person; a passive future in -d-eb-a or
+    i-...-eb-a with the same aorists; a medial present in -ob-s with its future
+    i-...-eb-s and aorist i-...-a.  The verbal noun is taken when the dictionary has it."""
+
+    def noun(*candidates):
+        return next((c for c in candidates if c in known), "")
+
+    rows = set()
+    for w in known:
+        if w.endswith("obs") and len(w) > 5 and w[0] not in VOWELS:
+            r = w[:-3]
+            if {"i" + r + "ebs", "i" + r + "a", "v" + r + "ob"} <= known:
+                rows.add(("M", "-", w, "i" + r + "ebs", "i" + r + "a", noun(r + "oba", r + "i")))
+        for pv in SEARCH_PREVERBS:
+            if not w.startswith(pv):
+                continue
+            body = w[len(pv):]
+            if body.endswith("deba") and len(body) > 6 and body[0] not in "ie":
+                r = body[:-4]
+                if {pv + r + "da", pv + "v" + r + "di"} <= known:
+                    rows.add(("P", pv, r + "deba", "=", pv + "v" + r + "di", pv + r + "da", "-", noun(pv + r + "eba")))
+            elif body.startswith("i") and body.endswith("eba") and len(body) > 6 and body[-4] in CONSONANTS:
+                r = body[1:-3]
+                if {pv + "i" + r + "a", pv + "vi" + r + "e"} <= known:
+                    rows.add(("P", pv, "i" + r + "eba", "=", pv + "vi" + r + "e", pv + "i" + r + "a", "-",
+                              noun(pv + r + "eba", pv + r + "va")))
+            elif body[:1] in ("a", "i") and body.endswith("ebs") and len(body) > 6 and body[-4] in CONSONANTS:
+                v, r = body[0], body[1:-3]
+                if {body, pv + "v" + v + r + "e", pv + v + r + "a"} <= known:
+                    rows.add(("T", pv, body, "=", pv + "v" + v + r + "e", pv + v + r + "a", noun(pv + r + "eba")))
+            elif body.endswith("avs") and len(body) > 5 and body[0] not in "aeiu":
+                r = body[:-3]
+                if {body, pv + "v" + r + "e", pv + r + "a"} <= known:
+                    rows.add(("T", pv, body, "=", pv + "v" + r + "e", pv + r + "a", noun(pv + r + "va", r + "va")))
+    return sorted(rows)
 
 
 class Rows:
@@ -426,10 +481,10 @@ class Rows:
         return out
 
 
-def build_rows():
+def build_rows(known=()):
     """The grammar's rows and figures: (Rows, [(forms, noun, source)])."""
     rows = Rows()
-    verbs = grammar_verbs()
+    verbs = grammar_verbs(known)
     for forms, noun, source in verbs:
         rows.add(forms, noun)
         rows.stats[f"verbs of the {source} table"] += 1
@@ -467,11 +522,11 @@ def expand(root_rows, class_rows):
     return out
 
 
-def add_grammar(verbs):
+def add_grammar(verbs, known=()):
     """Adds the grammar's rows to the dictionary's (a georgian_verbs.Verbs): a dictionary
     row whose forms the grammar gives for the most part leaves, and the forms of the rows
     are counted again."""
-    rows, _ = build_rows()
+    rows, _ = build_rows(known)
     grammar_classes = {}
     for name, items in rows.class_rows.items():
         letter = "g" if name.startswith("wp") else None
