@@ -40,7 +40,9 @@ bare (wera).
 
 The seventh character of a FormCode says where the row comes from: 0 for the
 dictionary's paradigms, 1 for readings added by rule (the imperative beside
-the aorist of the second person, and the perfect series).
+the aorist of the second person, and the perfect series).  build() then adds the
+rows of the grammar (tools/verb_grammar.py, 2 in the seventh place), which replace
+the dictionary rows of the verbs it knows.
 
 Standard library only.
 """
@@ -114,8 +116,8 @@ MEDIAL_FUTURE_CHAR = {"P": "f", "I": "g"}
 
 # The perfect series, added by rule.  Screeve 10 marks the logical subject with
 # m-i-, g-i-, u-, gv-i- (da-m-i-wer-ia); 11 and 12 with m-e-, g-e-, e-, gv-e-
-# (da-m-e-wer-a, da-m-e-wer-os).  The grammatical subject is the object in the
-# nominative (person 3), the logical subject the dative person.
+# (da-m-e-wer-a, da-m-e-wer-os).  The subject is the dative person and comes first in
+# the code, the object in the nominative (person 3) second.
 PERFECT_PREFIXES = {
     10: [("mi", "", 1), ("gi", "", 2), ("u", "", 3), ("gvi", "", 4), ("gi", "T", 5), ("u", "T", 6)],
     11: [("me", "", 1), ("ge", "", 2), ("e", "", 3), ("gve", "", 4), ("ge", "T", 5), ("e", "T", 6)],
@@ -470,14 +472,18 @@ CONJUGATION_COMMENT = [
     "in -d- / -od-, e y aorist 1st/2nd person in -e / -i, a b 3rd person singular",
     "in -a / -o, k l 3rd person plural in -es / -nen, o t u optative in -o / -a / -e,",
     "r s z perfect, pluperfect, perfect subjunctive (added by rule).",
-    "FormCode: voice, version, screeve (two digits), first and second person,",
-    "origin: 0 the dictionary's paradigm, 1 added by rule (imperative, perfect series).",
+    "Classes wb... (no letter) and wp... (letter g) are the grammar's, built by",
+    "tools/verb_grammar.py from data/grammar/verbs/.",
+    "FormCode: voice (4: a dative subject), version, screeve (two digits), the subject",
+    "and the object person (0 none), origin: 0 the dictionary's paradigm, 1 added by",
+    "rule (imperative, perfect series), 2 the grammar (no preverb rules apply).",
 ]
 VERBROOT_COMMENT = [
     "Rows: root,preverb,ConjugationClass,ClassLetters, (see conjugations.txt).",
     "A root without a preverb has one row per paradigm, with a class of its own;",
     "with a preverb, one row per class whose letters are the paradigms that the",
-    "dictionary gives with that preverb.",
+    "dictionary gives with that preverb.  The grammar's rows have the verbal noun",
+    "as a fifth field.",
 ]
 
 
