@@ -409,10 +409,12 @@ SEARCH_PREVERBS = sorted(
 
 def classify(known):
     """Rows in the form of verbs.txt for the verbs whose principal parts all stand among
-    the dictionary's forms (internal coding): a transitive present in a-/i-...-eb-s or
-    -av-s with its aorist of the first and third person; a passive future in -d-eb-a or
-    i-...-eb-a with the same aorists; a medial present in -ob-s with its future
-    i-...-eb-s and aorist i-...-a.  The verbal noun is taken when the dictionary has it."""
+    the dictionary's forms (internal coding): a transitive present in a-, i-,
+    u-...-eb-s, -av-s, -i-s or without a suffix with its aorist of the first and third
+    person (and, for the last two, its future of the third person plural); a passive
+    future in -d-eb-a, i-...-eb-a, e-...-eb-a or -eb-a without a marker with the same
+    aorists; a medial present in -ob-s with its future i-...-eb-s and aorist i-...-a.
+    The verbal noun is taken when the dictionary has it."""
 
     def noun(*candidates):
         return next((c for c in candidates if c in known), "")
@@ -444,6 +446,26 @@ def classify(known):
                 r = body[:-3]
                 if {body, pv + "v" + r + "e", pv + r + "a"} <= known:
                     rows.add(("T", pv, body, "=", pv + "v" + r + "e", pv + r + "a", noun(pv + r + "va", r + "va")))
+            elif body[:1] == "u" and body.endswith("ebs") and len(body) > 6 and body[-4] in CONSONANTS:
+                r = body[1:-3]
+                if {body, pv + "vu" + r + "e", pv + "u" + r + "a"} <= known:
+                    rows.add(("T", pv, body, "=", pv + "vu" + r + "e", pv + "u" + r + "a", noun(pv + r + "eba")))
+            elif body[:1] == "e" and body.endswith("eba") and len(body) > 6 and body[-4] in CONSONANTS:
+                r = body[1:-3]
+                if {pv + "e" + r + "a", pv + "ve" + r + "e"} <= known:
+                    rows.add(("P", pv, body, "=", pv + "ve" + r + "e", pv + "e" + r + "a", "-", noun(pv + r + "eba")))
+            elif body.endswith("eba") and len(body) > 5 and body[0] in CONSONANTS and body[-4] in CONSONANTS:
+                r = body[:-3]  # the passives without a marker: ga-Tb-eb-a, ga-Tb-a, ga-v-Tb-i
+                if {pv + r + "a", pv + "v" + r + "i"} <= known:
+                    rows.add(("P", pv, body, "=", pv + "v" + r + "i", pv + r + "a", "-", noun(pv + r + "oba")))
+            elif body.endswith("is") and len(body) > 4 and body[0] in CONSONANTS and body[-3] in CONSONANTS:
+                r = body[:-2]  # the transitives in -i: gzavn-i-s, ga-v-gzavn-e, ga-gzavn-a
+                if {body, pv + "v" + r + "e", pv + r + "a", pv + r + "ian"} <= known:
+                    rows.add(("T", pv, body, "=", pv + "v" + r + "e", pv + r + "a", noun(pv + r + "a", r + "a")))
+            elif body.endswith("s") and len(body) > 3 and body[0] in CONSONANTS and body[-2] in CONSONANTS:
+                r = body[:-1]  # the root verbs: wer-s, da-v-wer-e, da-wer-a
+                if {body, pv + "v" + r + "e", pv + r + "a", pv + r + "es", pv + r + "en"} <= known:
+                    rows.add(("T", pv, body, "=", pv + "v" + r + "e", pv + r + "a", noun(pv + r + "a", r + "a")))
     return sorted(rows)
 
 
