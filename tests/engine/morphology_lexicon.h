@@ -26,6 +26,7 @@ inline LexiconSections MorphologyLexicon() {
       "n2,3,kac,ars,sul,adm",
       "n3,5,mgela,ars,sul,aad",
       "n1,3,Zma,ars,adm",
+      "n2,1,Z,ars",  // Z-ma: Zma is also an ergative
       "n1,3,col,ars,adm",
       "n3,4,Zagl,ars,sul",
       "n3,3,kat,ars,sul",
