@@ -48,8 +48,8 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
        "Semasmeneli:\twere,qvemdebare: \tkaci,pir_damateba:\tZmas,ir_damateba:\tmgelas,"},
       {"kaci saxlis Zmas were",
        "Semasmeneli:\twere,qvemdebare: \tkaci,pir_damateba:\tZmas,ir_damateba:\tsaxlis,"},
-      // a word with analyses in two cases stands in either (Zma, Z-ma)
-      {"Zma kaci wera", "Semasmeneli:\twera,qvemdebare: \tZma,pir_damateba:\tkaci,"},
+      // a word with analyses in two cases stands in either (xma, x-ma)
+      {"xma kaci wera", "Semasmeneli:\twera,qvemdebare: \txma,pir_damateba:\tkaci,"},
       // a and b: a subject only
       {"kaci dedas weri", "Semasmeneli:\tweri,qvemdebare: \tkaci,"},
       {"dedama kaci weru", "Semasmeneli:\tweru,qvemdebare: \tdedama,"},
