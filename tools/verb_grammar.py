@@ -241,6 +241,25 @@ def transitive(fields):
                     f.root = stem3
                 forms.append(f)
         forms += series_forms(pv, avowel, opt_stem, "", opt, 1, aversion, 8, objects)
+    # The objective version, for someone (u-keT-eb-s, m-i-keT-eb-s; ga-u-keT-a): the
+    # object markers name the indirect object, the direct one is of the third person.
+    if vowel in ("", "a") and avowel in ("", "a") and root[:1] not in VOWELS:
+        for screeve, endings in ((1, pres), (2, ENDINGS["impf"]), (3, ENDINGS["psubj"])):
+            forms += series_forms(own_pv, "u", root, theme, endings, 1, 3, screeve, objects)
+        if future == "=":
+            for pv in fut_pv_list if fut_pv_list != [""] else [""]:
+                for screeve, endings in ((4, fpres), (5, ENDINGS["impf"]), (6, ENDINGS["psubj"])):
+                    forms += series_forms(pv, "u", froot, ftheme, endings, 1, 3, screeve, objects)
+        for pv in preverbs or [""]:
+            for screeve, endings in ((7, aor), (9, aor)):
+                for f in series_forms(pv, "u", stem1, "", endings, 1, 3, screeve, objects, third):
+                    subject = int(f.code[4])
+                    if screeve == 9 and subject not in (2, 5):
+                        continue
+                    if subject in (3, 6) and stem3 != stem1:
+                        f.root = stem3
+                    forms.append(f)
+            forms += series_forms(pv, "u", opt_stem, "", opt, 1, 3, 8, objects)
     # Series III, inverted: the perfect from the future stem, the pluperfect from the aorist's.
     if fvowel in ("", "a", "i") and ftheme in ("", "eb", "av", "am", "i"):
         if ftheme == "eb" and third == "o":
@@ -479,10 +498,14 @@ class Rows:
         self.stats = collections.Counter()
 
     def add(self, forms, noun):
+        # A class holds one series of one version of a root: the same endings recur
+        # across verbs of one type, so most classes are shared.
         pieces = collections.defaultdict(set)
         for f in forms:
-            pieces[(f.root, f.preverb)].add((f.prefix, f.ending, f.code))
-        for (root, preverb), rows in pieces.items():
+            screeve = int(f.code[2:4])
+            part = (f.code[0], f.code[1], 1 if screeve <= 6 else 2 if screeve <= 9 else 3)
+            pieces[(f.root, f.preverb, part)].add((f.prefix, f.ending, f.code))
+        for (root, preverb, _), rows in pieces.items():
             key = (bool(preverb), frozenset(rows))
             name = self.classes.get(key)
             if name is None:
