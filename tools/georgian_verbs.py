@@ -374,6 +374,15 @@ def build(entries, known=(), grammar=True):
         if ("", "ob") in shapes or (("i", "eb") in shapes and any(v == "" and t != "eb" for v, t in shapes)):
             medial.add(root)
 
+    # An aorist of the first and second person in -e and an optative in -o without any
+    # third person of the aorist: the third person is in -o (amo-i-R-o), which the
+    # optative's second person has the same letters as.
+    for stem, by_p in stems:
+        if "A" in by_p and "O" in by_p and "a" not in by_p and "b" not in by_p:
+            by_p["b"] = set(by_p["A"]) & set(by_p["O"])
+            if not by_p["b"]:
+                del by_p["b"]
+
     # Voice of the aorist and optative stems: passive when the aorist has the
     # third person plural in -nen and none in -es.
     root_verbs = {split_stem(stem, "P")[1] for stem, by_p in stems if "P" in by_p and not split_stem(stem, "P")[2]}
