@@ -517,14 +517,6 @@ class Rows:
     def verbroot_rows(self):
         return [f"{r},{p},{c},{'g' if p else ''},{n}," for (r, p, c), n in self.roots.items()]
 
-    def conjugation_rows(self):
-        out = []
-        for name, rows in self.class_rows.items():
-            lettered = name.startswith("wp")
-            for prefix, ending, fcode in rows:
-                out.append(f"{name},{prefix}_{ending},{'g,' if lettered else ''}{fcode},")
-        return out
-
 
 def build_rows(known=()):
     """The grammar's rows and figures: (Rows, [(forms, noun, source)])."""
