@@ -23,6 +23,7 @@
 #include "text/utf8.h"
 #include "engine/georgian.h"
 #include "text/hyphenation.h"
+#include "text/typesetting_hyphenation.h"
 
 namespace zelvorin::cli {
 
@@ -121,14 +122,24 @@ the label of the role, a tab and the word. The arguments are joined by blanks in
 sentence. A sentence without a verb has no predicate and gives the line
 "no predicate found".
 )"},
-      {"hyphenate", R"(usage: zelvorin hyphenate [--mark=TEXT] [FILE]
+      {"hyphenate", R"(usage: zelvorin hyphenate [--mark=TEXT] [--rule=RULE] [--min-before=N]
+                          [--min-after=N] [FILE]
 
 Copies the file (standard input when none) with a hyphenation mark inserted at every
 syllable break of every Georgian word. Marks already in a word are replaced.
 
+The orthography rule (the default) breaks as Georgian typesetting does: two vowels
+side by side are broken between them, a single consonant between vowels begins the
+next syllable (უ-ნი-ვერ-სი-ტე-ტი, ა-და-მი-ა-ნი), two consonants are divided, and three
+or more are divided where their sonority falls. No break leaves fewer than the minimum
+letters before the first mark or after the last.
+
 Options:
-  --mark=TEXT   the mark to insert (default the soft hyphen U+00AD; --mark=- for a
-                visible one)
+  --mark=TEXT       the mark to insert (default the soft hyphen U+00AD; --mark=- for
+                    a visible one)
+  --rule=RULE       orthography (default) or design, the rule of the library's exports
+  --min-before=N    the fewest letters before the first mark (default 2)
+  --min-after=N     the fewest letters after the last mark (default 2)
 )"},
       {"roots", R"(usage: zelvorin roots CODE[,CODE...]
 
@@ -542,6 +553,21 @@ int Hyphenate(const Parsed& parsed, const Settings& settings, Io io) {
   } else {
     AppendUtf8(mark, kSoftHyphen);
   }
+  const std::string rule = parsed.Value("--rule").value_or("orthography");
+  if (rule != "orthography" && rule != "design") {
+    throw UsageError("--rule is orthography or design, not \"" + rule + "\"");
+  }
+  TypesettingRule typesetting;
+  const auto minBefore = parsed.Value("--min-before");
+  const auto minAfter = parsed.Value("--min-after");
+  if (rule == "design" && (minBefore || minAfter)) {
+    throw UsageError("--min-before and --min-after belong to the orthography rule");
+  }
+  if (minBefore) typesetting.MinBefore = ParseCount("--min-before", *minBefore, 1);
+  if (minAfter) typesetting.MinAfter = ParseCount("--min-after", *minAfter, 1);
+  const auto hyphenate = [&](std::string_view word) {
+    return rule == "design" ? HyphenateWord(word) : HyphenateForTypesetting(word, typesetting);
+  };
   const std::string file = parsed.Operands.empty() ? "-" : parsed.Operands[0];
   const std::string text = ReadInput(file, io.In);
   try {
@@ -555,7 +581,7 @@ int Hyphenate(const Parsed& parsed, const Settings& settings, Io io) {
   ForEachLine(text, [&](std::string_view line, size_t offset, size_t) {
     for (const Token& token : codec.Tokens(line, offset)) {
       out.append(text, copied, offset + token.Byte - copied);
-      out += ApplyHyphenation(token, HyphenateWord(token.Word), settings.Internal, mark);
+      out += ApplyHyphenation(token, hyphenate(token.Word), settings.Internal, mark);
       copied = offset + token.Byte + token.Written.size();
     }
   });
@@ -639,7 +665,7 @@ const std::map<std::string, Command, std::less<>>& Commands() {
       {"suggest", {Suggest, {}, kSuggestionValues}},
       {"describe", {Describe, {"--raw"}, {}}},
       {"syntax", {Syntax, {}, {}}},
-      {"hyphenate", {Hyphenate, {}, {"--mark"}}},
+      {"hyphenate", {Hyphenate, {}, {"--mark", "--rule", "--min-before", "--min-after"}}},
       {"roots", {Roots, {}, {}}},
       {"add", {Add, {}, {}}},
       {"convert", {Convert, {}, {"--from", "--to", "--from-font", "--to-font"}}},
