@@ -24,6 +24,7 @@
 #include "engine/georgian.h"
 #include "text/hyphenation.h"
 #include "text/typesetting_hyphenation.h"
+#include "lsp/server.h"
 
 namespace zelvorin::cli {
 
@@ -48,6 +49,7 @@ Commands:
   roots CODE[,CODE...]    the stems that carry qualification codes
   add WORD...             add words to the personal dictionary
   convert [FILE]          convert text between font codings and UTF-8
+  lsp                     the language server protocol, for editors
   -a                      the ispell pipe protocol, for editors
 
 Options for every command:
@@ -164,6 +166,15 @@ in Windows code page 1252.
 Options:
   --from CODING, --to CODING      the codings by class number or utf8
   --from-font NAME, --to-font NAME  the coding of a font
+)"},
+      {"lsp", R"(usage: zelvorin lsp [--stdio]
+
+Serves the Language Server Protocol on standard input and output, for editors:
+diagnostics for the misspelt Georgian words of plain text, Markdown, LaTeX and of the
+comments and strings of source code, code actions that replace a word with a
+suggestion or add it to the personal dictionary, and the analysis of a word on hover.
+The settings maxSuggestions (default 5) and maxDiagnostics (default 10000) are read
+from the initialization options and the configuration the editor sends.
 )"},
       {"-a", std::string(R"(usage: zelvorin -a [OPTIONS]
 
@@ -653,6 +664,12 @@ int Pipe(const Parsed&, const Settings& settings, Io io) {
   return kExitOk;
 }
 
+int LanguageServer(const Parsed&, const Settings& settings, Io io) {
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  const TextCodec codec(engine->Config(), /*internal=*/false);
+  return lsp::RunLanguageServer(*engine, codec, /*standard input*/ 0, io.Out);
+}
+
 struct Command {
   int (*Run)(const Parsed&, const Settings&, Io);
   std::set<std::string, std::less<>> Flags;
@@ -669,6 +686,7 @@ const std::map<std::string, Command, std::less<>>& Commands() {
       {"roots", {Roots, {}, {}}},
       {"add", {Add, {}, {}}},
       {"convert", {Convert, {}, {"--from", "--to", "--from-font", "--to-font"}}},
+      {"lsp", {LanguageServer, {"--stdio"}, {}}},
       {"-a",
        {Pipe,
         {"-B", "-C", "-m", "-S"},
