@@ -98,14 +98,14 @@ std::optional<Frame> MessageReader::Next() {
   }
   if (error.empty() && !length) error = "a message header without Content-Length";
   if (!error.empty()) return Frame{{}, error + ": the message was dropped"};
-  if (*length > kMostBody) {
+  if (*length > mostBody_) {
     const size_t have = buffer_.size() - start_;
     const size_t dropped = std::min(have, *length);
     start_ += dropped;
     skipping_ = *length - dropped;
     return Frame{{},
                  "a message of " + std::to_string(*length) + " bytes, more than " +
-                     std::to_string(kMostBody) + ": it was skipped"};
+                     std::to_string(mostBody_) + ": it was skipped"};
   }
   bodyLength_ = *length;
   inBody_ = true;

@@ -257,8 +257,11 @@ size_t SkipArgument(std::string_view text, size_t i) {
 
 size_t SkipLatex(std::string_view text, size_t i) {
   if (text[i] != '\\') return i;
+  // Engines that read UTF-8 take every letter into a command name, Georgian ones too.
   size_t end = i + 1;
-  while (end < text.size() && IsAsciiLetter(text[end])) ++end;
+  while (end < text.size() &&
+         (IsAsciiLetter(text[end]) || static_cast<unsigned char>(text[end]) >= 0x80))
+    ++end;
   if (end == i + 1) return std::min(text.size(), i + 2);  // \\, \%, \{ and the like
   static constexpr std::array<std::string_view, 18> kNaming = {
       "begin",         "end",
