@@ -25,6 +25,7 @@
 #include "text/hyphenation.h"
 #include "text/typesetting_hyphenation.h"
 #include "lsp/server.h"
+#include "cli/paradigm_tables.h"
 
 namespace zelvorin::cli {
 
@@ -664,6 +665,32 @@ int Pipe(const Parsed&, const Settings& settings, Io io) {
   return kExitOk;
 }
 
+int Paradigms(const Parsed& parsed, const Settings& settings, Io io, bool verbs) {
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  const TextCodec codec(engine->Config(), settings.Internal);
+  ParadigmOptions options{parsed.Has("--json"), parsed.Has("--objects"),
+                          parsed.Has("--postpositions"), parsed.Has("--particles"), std::nullopt};
+  if (auto preverb = parsed.Value("--preverb")) {
+    try {
+      options.Preverb = preverb->empty() ? "" : CommandLineWord(codec, *engine, *preverb);
+    } catch (const std::invalid_argument& error) {
+      throw UsageError(std::string("--preverb: ") + error.what());
+    }
+  }
+  bool failed = false;
+  const int status = ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
+    failed |= !(verbs ? WriteConjugation(*engine, codec, arg, word, options, io.Out, io.Err)
+                      : WriteDeclension(*engine, codec, arg, word, options, io.Out, io.Err));
+  });
+  return failed ? kExitError : status;
+}
+int Conjugate(const Parsed& parsed, const Settings& settings, Io io) {
+  return Paradigms(parsed, settings, io, true);
+}
+int Decline(const Parsed& parsed, const Settings& settings, Io io) {
+  return Paradigms(parsed, settings, io, false);
+}
+
 int LanguageServer(const Parsed&, const Settings& settings, Io io) {
   std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
   const TextCodec codec(engine->Config(), /*internal=*/false);
@@ -687,6 +714,8 @@ const std::map<std::string, Command, std::less<>>& Commands() {
       {"add", {Add, {}, {}}},
       {"convert", {Convert, {}, {"--from", "--to", "--from-font", "--to-font"}}},
       {"lsp", {LanguageServer, {"--stdio"}, {}}},
+      {"conjugate", {Conjugate, {"--json", "--objects"}, {"--preverb"}}},
+      {"decline", {Decline, {"--json", "--postpositions", "--particles"}, {}}},
       {"-a",
        {Pipe,
         {"-B", "-C", "-m", "-S"},
