@@ -23,9 +23,9 @@
 #include "text/utf8.h"
 #include "engine/georgian.h"
 #include "text/hyphenation.h"
-#include "text/typesetting_hyphenation.h"
-#include "lsp/server.h"
 #include "cli/paradigm_tables.h"
+#include "lsp/server.h"
+#include "text/typesetting_hyphenation.h"
 
 namespace zelvorin::cli {
 
@@ -678,10 +678,11 @@ int Paradigms(const Parsed& parsed, const Settings& settings, Io io, bool verbs)
     }
   }
   bool failed = false;
-  const int status = ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
-    failed |= !(verbs ? WriteConjugation(*engine, codec, arg, word, options, io.Out, io.Err)
-                      : WriteDeclension(*engine, codec, arg, word, options, io.Out, io.Err));
-  });
+  const int status =
+      ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
+        failed |= !(verbs ? WriteConjugation(*engine, codec, arg, word, options, io.Out, io.Err)
+                          : WriteDeclension(*engine, codec, arg, word, options, io.Out, io.Err));
+      });
   return failed ? kExitError : status;
 }
 int Conjugate(const Parsed& parsed, const Settings& settings, Io io) {

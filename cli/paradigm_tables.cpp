@@ -27,7 +27,8 @@ class Table {
  public:
   void Column(std::string heading) { columns_.push_back(std::move(heading)); }
   // The cell of a row (added with its label when its key is new) and a column.
-  void Add(const std::string& key, const std::string& label, size_t column, const std::string& text) {
+  void Add(const std::string& key, const std::string& label, size_t column,
+           const std::string& text) {
     auto found = std::find(keys_.begin(), keys_.end(), key);
     if (found == keys_.end()) {
       keys_.push_back(key);
@@ -46,17 +47,22 @@ class Table {
       for (const auto& row : rows_) w = std::max(w, Width(row.second[c]));
       widths.push_back(w);
     }
-    const auto line = [&](const std::string& head, const std::vector<std::string>& cells) {
+    // An empty cell shows as "-", an empty heading as nothing.
+    const auto line = [&](const std::string& head, const std::vector<std::string>& cells,
+                          bool body) {
       std::string text = indent + head + std::string(first - Width(head), ' ');
       for (size_t c = 0; c < cells.size(); ++c) {
-        const std::string cell = cells[c].empty() ? "-" : cells[c];
+        const std::string cell = cells[c].empty() && body ? "-" : cells[c];
         text += "  " + cell + std::string(widths[c] - Width(cell), ' ');
       }
       while (!text.empty() && text.back() == ' ') text.pop_back();
       out << text << '\n';
     };
-    line("", columns_);
-    for (const auto& row : rows_) line(row.first, row.second);
+    if (std::any_of(columns_.begin(), columns_.end(),
+                    [](const std::string& c) { return !c.empty(); })) {
+      line("", columns_, false);
+    }
+    for (const auto& row : rows_) line(row.first, row.second, true);
   }
   bool Empty() const { return rows_.empty(); }
 
@@ -84,7 +90,8 @@ Json Texts(const TextCodec& codec, const std::vector<std::string>& texts) {
   return Json(std::move(out));
 }
 
-std::string Labels(const TGeorgian& engine, const TextCodec& codec, const std::string& qualification) {
+std::string Labels(const TGeorgian& engine, const TextCodec& codec,
+                   const std::string& qualification) {
   std::string out;
   for (std::string_view code : CommaFields(qualification + ",")) {
     const std::string label = engine.QualificationText(code);
@@ -140,7 +147,8 @@ bool WriteDeclension(TGeorgian& engine, const TextCodec& codec, const std::strin
     // The numbers in the order of the codes, singular first.
     std::vector<std::string> numbers;
     for (const NounForm& f : p.Forms) {
-      if (std::find(numbers.begin(), numbers.end(), f.Number) == numbers.end()) numbers.push_back(f.Number);
+      if (std::find(numbers.begin(), numbers.end(), f.Number) == numbers.end())
+        numbers.push_back(f.Number);
     }
     Table table;
     for (const std::string& n : numbers) table.Column(codec.Output(n));
@@ -187,17 +195,17 @@ bool WriteConjugation(TGeorgian& engine, const TextCodec& codec, const std::stri
     for (const VerbParadigm& p : paradigms) {
       Json::Array forms;
       for (const VerbForm& f : p.Forms) {
-        forms.push_back(Json::Make(
-            {{"form", codec.Output(f.Form)},
-             {"pieces", Texts(codec, {f.Preverb, f.Prefix, f.Root, f.Ending})},
-             {"code", f.Code},
-             {"voice", f.Voice},
-             {"version", f.Version},
-             {"screeve", f.Screeve},
-             {"subject", f.Subject - '0'},
-             {"object", f.Object - '0'},
-             {"names", Texts(codec, f.Names)},
-             {"pronouns", Texts(codec, f.Pronouns)}}));
+        forms.push_back(
+            Json::Make({{"form", codec.Output(f.Form)},
+                        {"pieces", Texts(codec, {f.Preverb, f.Prefix, f.Root, f.Ending})},
+                        {"code", f.Code},
+                        {"voice", f.Voice},
+                        {"version", f.Version},
+                        {"screeve", f.Screeve},
+                        {"subject", f.Subject - '0'},
+                        {"object", f.Object - '0'},
+                        {"names", Texts(codec, f.Names)},
+                        {"pronouns", Texts(codec, f.Pronouns)}}));
       }
       list.push_back(Json::Make({{"root", codec.Output(p.Root)},
                                  {"preverb", codec.Output(p.Preverb)},
@@ -210,15 +218,17 @@ bool WriteConjugation(TGeorgian& engine, const TextCodec& codec, const std::stri
   }
   for (const VerbParadigm& p : paradigms) {
     std::string preverbs;
-    for (const std::string& v : p.Preverbs) preverbs += (preverbs.empty() ? "" : ", ") + codec.Output(v);
+    for (const std::string& v : p.Preverbs)
+      preverbs += (preverbs.empty() ? "" : ", ") + codec.Output(v);
     out << (p.VerbalNoun.empty() ? written : codec.Output(p.VerbalNoun)) << ": verb, root "
         << codec.Output(p.Root)
         << (p.Preverb.empty() ? ", without preverb" : ", preverb " + codec.Output(p.Preverb));
     if (!preverbs.empty()) out << " (preverbs: " << preverbs << ")";
     out << '\n';
     // The third person object, unless every object is asked for or the verb has none.
-    const bool thirdOnly = !options.Objects && std::any_of(p.Forms.begin(), p.Forms.end(),
-                                                           [](const VerbForm& f) { return f.Object == '3'; });
+    const bool thirdOnly =
+        !options.Objects && std::any_of(p.Forms.begin(), p.Forms.end(),
+                                        [](const VerbForm& f) { return f.Object == '3'; });
     for (size_t from = 0; from < p.Forms.size();) {
       size_t to = from;
       while (to < p.Forms.size() && p.Forms[to].Voice == p.Forms[from].Voice &&

@@ -15,9 +15,9 @@ namespace zelvorin::cli {
 
 struct ParadigmOptions {
   bool Json = false;
-  bool Objects = false;        // conjugate: every object person, not the third alone
-  bool Postpositions = false;  // decline: the forms with postpositions too
-  bool Particles = false;      // decline: the forms with particles too
+  bool Objects = false;                // conjugate: every object person, not the third alone
+  bool Postpositions = false;          // decline: the forms with postpositions too
+  bool Particles = false;              // decline: the forms with particles too
   std::optional<std::string> Preverb;  // conjugate: internal coding
 };
 

@@ -34,7 +34,8 @@ class NounRows {
                                   : engine.EndingHeadB;
     AddEndingRow(head);
     for (size_t i = 1; i < engine.Endings.Items.size(); ++i) AddEndingRow(engine.Endings.Items[i]);
-    const std::string header = engine.CaseTable.Items.empty() ? "" : engine.CaseTable.Items[0] + ",";
+    const std::string header =
+        engine.CaseTable.Items.empty() ? "" : engine.CaseTable.Items[0] + ",";
     for (std::string_view name : CommaFields(header)) header_.emplace_back(name);
   }
 
@@ -118,7 +119,8 @@ class NounRows {
   std::vector<std::string> header_;
 };
 
-std::set<std::string_view> TypesOf(const std::vector<std::pair<std::string, std::string>>& classes) {
+std::set<std::string_view> TypesOf(
+    const std::vector<std::pair<std::string, std::string>>& classes) {
   std::set<std::string_view> types;
   for (const auto& [c, q] : classes) types.insert(StemType(c));
   return types;
@@ -140,9 +142,11 @@ std::vector<std::string> ShapesOf(const NounRows& rows, const std::string& stem)
   const auto types = TypesOf(rows.ClassesOf(stem));
   std::vector<std::string> shapes{stem};
   const auto consider = [&](std::string candidate) {
-    if (candidate.empty() || std::find(shapes.begin(), shapes.end(), candidate) != shapes.end()) return;
+    if (candidate.empty() || std::find(shapes.begin(), shapes.end(), candidate) != shapes.end())
+      return;
     const auto classes = rows.ClassesOf(candidate);
-    if (!classes.empty() && Disjoint(TypesOf(classes), types)) shapes.push_back(std::move(candidate));
+    if (!classes.empty() && Disjoint(TypesOf(classes), types))
+      shapes.push_back(std::move(candidate));
   };
   const size_t last = LastVowel(stem);
   if (last != std::string::npos) consider(stem.substr(0, last) + stem.substr(last + 1));
@@ -162,7 +166,8 @@ std::vector<std::string> ShapesOf(const NounRows& rows, const std::string& stem)
 // --- Verbs ----------------------------------------------------------------------------
 
 // The VerbRoots rows of a root, as their fields.
-std::vector<std::vector<std::string_view>> RootRows(const TGeorgian& engine, std::string_view root) {
+std::vector<std::vector<std::string_view>> RootRows(const TGeorgian& engine,
+                                                    std::string_view root) {
   std::vector<std::vector<std::string_view>> rows;
   if (engine.VerbRoots.Items.empty()) return rows;
   const std::string key = std::string(root) + ",";
@@ -251,7 +256,8 @@ bool IsFormOf(const TGeorgian& engine, std::string_view word, std::string_view r
   for (size_t at = word.find(root, preverb.size()); at != std::string_view::npos;
        at = word.find(root, at + 1)) {
     const std::string_view prefix = word.substr(preverb.size(), at - preverb.size());
-    if (!engine.AnalyseVerb(preverb, prefix, root, word.substr(at + root.size())).empty()) return true;
+    if (!engine.AnalyseVerb(preverb, prefix, root, word.substr(at + root.size())).empty())
+      return true;
   }
   return false;
 }
@@ -286,10 +292,13 @@ std::vector<NounParadigm> DeclineNoun(const TGeorgian& engine, std::string_view 
       return std::make_tuple(a.CaseCode.substr(0, 1), !a.Features.empty(), a.CaseCode) <
              std::make_tuple(b.CaseCode.substr(0, 1), !b.Features.empty(), b.CaseCode);
     });
-    for (const NounForm& f : p.Forms) {
-      if (f.CaseCode == "a" && f.Features.empty()) {
-        p.Lemma = f.Form;
-        break;
+    // The nominative with an ending of its own before the bare stem, where both are forms.
+    for (const bool bare : {false, true}) {
+      for (const NounForm& f : p.Forms) {
+        if (p.Lemma.empty() && f.CaseCode == "a" && f.Features.empty() &&
+            f.Ending.empty() == bare) {
+          p.Lemma = f.Form;
+        }
       }
     }
     paradigms.push_back(std::move(p));
