@@ -9,7 +9,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
+
+#include "cli/personal_dictionary.h"
 
 namespace zelvorin::cli {
 
@@ -68,12 +71,24 @@ TGeoConfig LoadConfig(const std::string& configPath) {
   return TGeoConfig::LoadCodeTables(configPath);
 }
 
-std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath) {
+std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
+                                      std::unique_ptr<PersonalDictionary>* dictionary) {
   TGeoConfig config = LoadConfig(configPath);
+  // The tool keeps its own dictionary file (PersonalDictionary) in the engine's list.
   EngineFiles files;
-  files.CustomDictionary = PersonalDictionaryPath();
-  EnsureFileExists(*files.CustomDictionary);
-  return std::make_unique<TGeorgian>(std::move(config), std::move(files));
+  files.UseCustomDictionary = false;
+  auto engine = std::make_unique<TGeorgian>(std::move(config), std::move(files));
+  try {
+    auto personal = std::make_unique<PersonalDictionary>(*engine, PersonalDictionaryPath());
+    EnsureFileExists(personal->Path());
+    personal->Load();
+    if (dictionary != nullptr) *dictionary = std::move(personal);
+  } catch (const std::exception& error) {
+    // A read-only home must not stop the check: only the additions are lost, and said so.
+    std::cerr << "zelvorin: " << error.what()
+              << "; working without the personal dictionary: words added cannot be saved\n";
+  }
+  return engine;
 }
 
 }  // namespace zelvorin::cli

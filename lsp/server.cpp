@@ -101,8 +101,11 @@ class LineCursor {
 
 }  // namespace
 
-LanguageServer::LanguageServer(TGeorgian& engine, const TextCodec& codec)
-    : engine_(engine), codec_(codec), speller_(engine, /*allowAnalysis=*/true) {}
+LanguageServer::LanguageServer(TGeorgian& engine, const TextCodec& codec,
+                               cli::PersonalDictionary* dictionary)
+    : engine_(engine), codec_(codec), speller_(engine, /*allowAnalysis=*/true) {
+  speller_.SaveAdditionsTo(dictionary);
+}
 
 LanguageServer::~LanguageServer() = default;
 
@@ -552,8 +555,9 @@ Json LanguageServer::ExecuteCommand(const Json& params, std::vector<std::string>
   return {};
 }
 
-int RunLanguageServer(TGeorgian& engine, const TextCodec& codec, int input, std::ostream& out) {
-  LanguageServer server(engine, codec);
+int RunLanguageServer(TGeorgian& engine, const TextCodec& codec,
+                      cli::PersonalDictionary* dictionary, int input, std::ostream& out) {
+  LanguageServer server(engine, codec, dictionary);
   MessageReader reader;
   std::vector<std::string> replies;
   const auto send = [&] {

@@ -49,7 +49,9 @@ class LanguageServer {
   static constexpr std::string_view kAddCommand = "zelvorin.addToDictionary";
   static constexpr size_t kMostDocument = size_t{128} << 20;
 
-  LanguageServer(TGeorgian& engine, const TextCodec& codec);
+  // Words added go to the dictionary when one is given, else to the engine's own.
+  LanguageServer(TGeorgian& engine, const TextCodec& codec,
+                 cli::PersonalDictionary* dictionary = nullptr);
   ~LanguageServer();
 
   // Handles one message body and appends the bodies of the messages to send.
@@ -119,6 +121,7 @@ class LanguageServer {
 
 // Serves the protocol on a file descriptor (standard input) and a stream until exit or
 // the end of the input; returns the exit status.
-int RunLanguageServer(TGeorgian& engine, const TextCodec& codec, int input, std::ostream& out);
+int RunLanguageServer(TGeorgian& engine, const TextCodec& codec,
+                      cli::PersonalDictionary* dictionary, int input, std::ostream& out);
 
 }  // namespace zelvorin::lsp
