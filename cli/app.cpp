@@ -53,6 +53,8 @@ Commands:
   roots CODE[,CODE...]    the stems that carry qualification codes
   add WORD...             add words to the personal dictionary
   convert [FILE]          convert text between font codings and UTF-8
+  conjugate VERB...       the paradigm tables of verbs
+  decline NOUN...         the paradigm tables of nouns
   lsp                     the language server protocol, for editors
   -a                      the ispell pipe protocol, for editors
 
@@ -181,6 +183,29 @@ in Windows code page 1252.
 Options:
   --from CODING, --to CODING      the codings by class number or utf8
   --from-font NAME, --to-font NAME  the coding of a font
+)"},
+      {"conjugate", R"(usage: zelvorin conjugate [--json] [--objects] [--preverb=PREVERB] VERB...
+
+Shows the forms of each verb, generated from the lexicon's rows: for every voice and
+version a table of the screeves by the person of the subject. VERB is any form of the
+verb, its root or its verbal noun. The verb keeps the preverb of the form given; the
+screeves of the present series, which take none, come from the forms without it.
+
+Options:
+  --json               one JSON object a verb, with every form, its pieces and codes
+  --objects            a row for every person of the object, not the third alone
+  --preverb=PREVERB    the forms with this preverb (--preverb= for those without)
+)"},
+      {"decline", R"(usage: zelvorin decline [--json] [--postpositions] [--particles] NOUN...
+
+Shows the forms of each noun, generated from the lexicon's rows: every case in both
+numbers. NOUN is any form of the noun; the stems of its other shapes (a syncopated or
+truncated stem) are part of its table.
+
+Options:
+  --json            one JSON object a noun, with every form and its features
+  --postpositions   also the forms with postpositions
+  --particles       also the forms with particles
 )"},
       {"lsp", R"(usage: zelvorin lsp [--stdio]
 
