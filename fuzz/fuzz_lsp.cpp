@@ -47,8 +47,8 @@ class Bytes {
   }
   // Text of Georgian letters, blanks, line breaks and a few other characters.
   std::string Text() {
-    static const char* const kPieces[] = {"ა", "ს", "ხ", "ლ", "ო", "ი", " ", "\n", "\r", "\r\n",
-                                          "😀", "b", "\"", "/*", "#", "`", "\\", "Ს"};
+    static const char* const kPieces[] = {"ა",    "ს", "ხ", "ლ",  "ო",  "ი", " ", "\n", "\r",
+                                          "\r\n", "😀", "b", "\"", "/*", "#", "`", "\\", "Ს"};
     std::string text;
     for (size_t n = Next() % 24; n > 0; --n) text += kPieces[Next() % std::size(kPieces)];
     return text;
@@ -131,29 +131,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     server.PublishPending(out);
   };
   send(Message("initialize", Json::Make({{"capabilities", Json::Object()}}), 1));
-  static const char* const kLanguages[] = {"plaintext", "markdown", "latex", "cpp", "python",
-                                           "shellscript", "go", "html"};
+  static const char* const kLanguages[] = {"plaintext", "markdown",    "latex", "cpp",
+                                           "python",    "shellscript", "go",    "html"};
   while (in.More()) {
     const char* uri = in.Next() % 2 == 0 ? "file:///a" : "file:///b";
     const Json doc = Json::Make({{"uri", uri}, {"version", 1}});
     switch (in.Next() % 6) {
       case 0:
-        send(Message("textDocument/didOpen",
-                     Json::Make({{"textDocument", Json::Make({{"uri", uri},
-                                                              {"languageId", kLanguages[in.Next() % 8]},
-                                                              {"version", 1},
-                                                              {"text", in.Text()}})}})));
+        send(Message(
+            "textDocument/didOpen",
+            Json::Make({{"textDocument", Json::Make({{"uri", uri},
+                                                     {"languageId", kLanguages[in.Next() % 8]},
+                                                     {"version", 1},
+                                                     {"text", in.Text()}})}})));
         break;
       case 1:
       case 2: {
         Json::Array changes;
         for (size_t n = 1 + in.Next() % 3; n > 0; --n) {
           Json change = Json::Make({{"text", in.Text()}});
-          if (in.Next() % 4 != 0) change.Set("range", Json::Make({{"start", Pos(in)}, {"end", Pos(in)}}));
+          if (in.Next() % 4 != 0)
+            change.Set("range", Json::Make({{"start", Pos(in)}, {"end", Pos(in)}}));
           changes.push_back(std::move(change));
         }
-        send(Message("textDocument/didChange",
-                     Json::Make({{"textDocument", doc}, {"contentChanges", Json(std::move(changes))}})));
+        send(Message(
+            "textDocument/didChange",
+            Json::Make({{"textDocument", doc}, {"contentChanges", Json(std::move(changes))}})));
         break;
       }
       case 3:
@@ -163,7 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      2));
         break;
       case 4:
-        send(Message("textDocument/hover", Json::Make({{"textDocument", doc}, {"position", Pos(in)}}), 3));
+        send(Message("textDocument/hover",
+                     Json::Make({{"textDocument", doc}, {"position", Pos(in)}}), 3));
         break;
       default:
         send(Message("workspace/didChangeConfiguration",

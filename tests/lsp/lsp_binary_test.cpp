@@ -131,10 +131,10 @@ TEST(LspBinary, ASessionOverPipes) {
   ASSERT_FALSE(cleared.IsNull());
   EXPECT_TRUE(cleared.Find("params")->Find("diagnostics")->AsArray().empty());
   // The word added goes to the tool's personal dictionary.
-  server.Send(Message("workspace/executeCommand",
-                      Json::Make({{"command", "zelvorin.addToDictionary"},
-                                  {"arguments", Json::Array{"სახლო"}}}),
-                      3));
+  server.Send(Message(
+      "workspace/executeCommand",
+      Json::Make({{"command", "zelvorin.addToDictionary"}, {"arguments", Json::Array{"სახლო"}}}),
+      3));
   EXPECT_TRUE(server.NextOf("", 3).Find("result")->IsNull());
   EXPECT_NE(ReadFile(tool.DictionaryPath()).find("სახლო\n"), std::string::npos);
   server.Send(Message("shutdown", Json(), 2));
