@@ -93,7 +93,8 @@ Json Texts(const TextCodec& codec, const std::vector<std::string>& texts) {
 std::string Labels(const TGeorgian& engine, const TextCodec& codec,
                    const std::string& qualification) {
   std::string out;
-  for (std::string_view code : CommaFields(qualification + ",")) {
+  const std::string codes = qualification + ",";
+  for (std::string_view code : CommaFields(codes)) {
     const std::string label = engine.QualificationText(code);
     if (label.empty()) continue;
     out += (out.empty() ? "" : ", ") + codec.Output(label);

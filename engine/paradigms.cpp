@@ -119,15 +119,14 @@ class NounRows {
   std::vector<std::string> header_;
 };
 
-std::set<std::string_view> TypesOf(
-    const std::vector<std::pair<std::string, std::string>>& classes) {
-  std::set<std::string_view> types;
-  for (const auto& [c, q] : classes) types.insert(StemType(c));
+std::set<std::string> TypesOf(const std::vector<std::pair<std::string, std::string>>& classes) {
+  std::set<std::string> types;
+  for (const auto& [c, q] : classes) types.emplace(StemType(c));
   return types;
 }
 
-bool Disjoint(const std::set<std::string_view>& a, const std::set<std::string_view>& b) {
-  for (std::string_view t : a) {
+bool Disjoint(const std::set<std::string>& a, const std::set<std::string>& b) {
+  for (const std::string& t : a) {
     if (b.contains(t)) return false;
   }
   return true;
