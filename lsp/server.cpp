@@ -145,6 +145,14 @@ void LanguageServer::Handle(std::string_view body, std::vector<std::string>& out
   if (method == nullptr) return;  // a response to a request of ours
   const bool isRequest = id != nullptr;
   const std::string& name = method->AsString();
+  // A failed request is answered with the error; a failed notification is logged.
+  const auto fail = [&](int code, const std::string& message) {
+    if (isRequest) {
+      out.push_back(ErrorResponse(*id, code, message));
+    } else {
+      Log(kLogError, name + ": " + message, out);
+    }
+  };
   static const Json kNoParams = Json(Json::Object());
   const Json* params = message.Find("params");
   if (params == nullptr) params = &kNoParams;
@@ -165,23 +173,11 @@ void LanguageServer::Handle(std::string_view body, std::vector<std::string>& out
     Json result = Dispatch(name, *params, isRequest, out);
     if (isRequest) out.push_back(Response(*id, std::move(result)));
   } catch (const RequestError& error) {
-    if (isRequest) {
-      out.push_back(ErrorResponse(*id, error.Code, error.Message));
-    } else {
-      Log(kLogError, name + ": " + error.Message, out);
-    }
+    fail(error.Code, error.Message);
   } catch (const JsonError& error) {
-    if (isRequest) {
-      out.push_back(ErrorResponse(*id, kInvalidParams, error.what()));
-    } else {
-      Log(kLogError, name + ": " + error.what(), out);
-    }
+    fail(kInvalidParams, error.what());
   } catch (const std::exception& error) {
-    if (isRequest) {
-      out.push_back(ErrorResponse(*id, kInternalError, error.what()));
-    } else {
-      Log(kLogError, name + ": " + error.what(), out);
-    }
+    fail(kInternalError, error.what());
   }
 }
 
