@@ -6,6 +6,9 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "cli/tex_markup.h"
+#include "text/utf8.h"
+
 namespace zelvorin::lsp {
 
 namespace {
@@ -231,53 +234,34 @@ size_t SkipMarkdown(std::string_view text, size_t i) {
   return i;
 }
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// The braced group that begins at i (after blanks and bracketed options), to its end.
-size_t SkipArgument(std::string_view text, size_t i) {
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i < text.size() && text[i] == '[') {
-    const size_t close = text.find(']', i);
-    if (close == std::string_view::npos) return i;
-    i = close + 1;
-  }
-  if (i >= text.size() || text[i] != '{') return i;
-  int depth = 0;
-  for (size_t j = i; j < text.size(); ++j) {
-    if (text[j] == '\\') {
-      ++j;
-    } else if (text[j] == '{') {
-      ++depth;
-    } else if (text[j] == '}' && --depth == 0) {
-      return j + 1;
+// LaTeX, a line at a time, as the tool's TeX mode reads it: what BlankTexMarkup leaves
+// of a line is checked. It blanks one character for each it takes away, so the two are
+// walked side by side, a character at a time.
+std::vector<Span> LatexSpans(std::string_view text) {
+  std::vector<Span> spans;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = LineEndFrom(text, start);
+    const std::string_view line = text.substr(start, end - start);
+    const std::string kept = cli::BlankTexMarkup(line, /*utf8=*/true);
+    size_t begin = 0;
+    size_t i = 0;
+    for (size_t j = 0; i < line.size() && j < kept.size();) {
+      size_t nextI = i;
+      size_t nextJ = j;
+      DecodeCodePoint(line, nextI);
+      DecodeCodePoint(kept, nextJ);
+      if (line.substr(i, nextI - i) != std::string_view(kept).substr(j, nextJ - j)) {
+        Add(spans, start + begin, start + i);
+        begin = nextI;
+      }
+      i = nextI;
+      j = nextJ;
     }
+    Add(spans, start + begin, start + i);
+    start = end;
+    while (start < text.size() && (text[start] == '\n' || text[start] == '\r')) ++start;
   }
-  return text.size();
-}
-
-size_t SkipLatex(std::string_view text, size_t i) {
-  if (text[i] != '\\') return i;
-  // Engines that read UTF-8 take every letter into a command name, Georgian ones too.
-  size_t end = i + 1;
-  while (end < text.size() &&
-         (IsAsciiLetter(text[end]) || static_cast<unsigned char>(text[end]) >= 0x80))
-    ++end;
-  if (end == i + 1) return std::min(text.size(), i + 2);  // \\, \%, \{ and the like
-  static constexpr std::array<std::string_view, 18> kNaming = {
-      "begin",         "end",
-      "label",         "ref",
-      "eqref",         "pageref",
-      "cite",          "citep",
-      "citet",         "usepackage",
-      "documentclass", "input",
-      "include",       "url",
-      "href",          "includegraphics",
-      "bibliography",  "bibliographystyle"};
-  const std::string_view name = text.substr(i + 1, end - i - 1);
-  for (std::string_view naming : kNaming) {
-    if (name == naming) return SkipArgument(text, end);
-  }
-  return end;
+  return spans;
 }
 
 size_t SkipTag(std::string_view text, size_t i) {
@@ -296,7 +280,7 @@ std::vector<Span> CheckedSpans(std::string_view languageId, std::string_view tex
   if (languageId == "markdown") return ProseSpans(text, SkipMarkdown);
   if (languageId == "latex" || languageId == "tex" || languageId == "plaintex" ||
       languageId == "context") {
-    return ProseSpans(text, SkipLatex);
+    return LatexSpans(text);
   }
   if (languageId == "html" || languageId == "xml" || languageId == "svg") {
     return ProseSpans(text, SkipTag);

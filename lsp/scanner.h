@@ -18,10 +18,11 @@ struct Span {
 // The spans to check, in order and apart, by the document's language identifier as the
 // protocol names it ("plaintext", "markdown", "latex", "cpp", "python", "shellscript",
 // ...). An identifier that is not known is read as plain text. Markdown loses its fenced
-// code blocks, code spans, link targets and tags; LaTeX its commands (a backslash and
-// the letters after it) and the arguments that name things rather than say them (labels,
-// references, environments, packages); HTML and XML their tags. In source code only
-// comments and string literals are checked.
+// code blocks, code spans, link targets and tags; LaTeX what the tool's TeX mode blanks
+// (cli/tex_markup.h: commands and the arguments that name things rather than say them);
+// HTML and XML their tags. In source code only
+// comments and string literals are checked. The text must be UTF-8; spans begin and end
+// between its characters.
 std::vector<Span> CheckedSpans(std::string_view languageId, std::string_view text);
 
 }  // namespace zelvorin::lsp

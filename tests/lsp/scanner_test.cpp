@@ -58,7 +58,9 @@ TEST(LspScanner, ProseOfEachKindOfDocument) {
 }
 
 TEST(LspScanner, SpansAreOrderedAndApartOnAnyInput) {
-  const std::string alphabet = "a\\\"'`#/*-[]()<>{}!~\n\r ა$%";
+  const std::vector<std::string> alphabet = {"a", "\\", "\"", "'", "`", "#", "/", "*", "-",
+                                             "[", "]",  "(",  ")", "<", ">", "{", "}", "!",
+                                             "~", "\n", "\r", " ", "ა", "$", "%", "😀"};
   for (const std::string language : {"markdown", "latex", "cpp", "python", "shellscript", "go",
                                      "lua", "html", "haskell", "sql"}) {
     uint32_t state = 1;
@@ -70,6 +72,12 @@ TEST(LspScanner, SpansAreOrderedAndApartOnAnyInput) {
       }
       size_t last = 0;
       for (const Span& s : CheckedSpans(language, text)) {
+        // Spans begin and end between characters.
+        ASSERT_NE(static_cast<unsigned char>(text[s.Begin]) & 0xC0, 0x80)
+            << language << ": " << text;
+        ASSERT_TRUE(s.End == text.size() ||
+                    (static_cast<unsigned char>(text[s.End]) & 0xC0) != 0x80)
+            << language << ": " << text;
         ASSERT_LE(last, s.Begin) << language << ": " << text;
         ASSERT_LT(s.Begin, s.End) << language << ": " << text;
         ASSERT_LE(s.End, text.size()) << language << ": " << text;
