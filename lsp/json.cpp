@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "text/json.h"
 #include "text/utf8.h"
 
 namespace zelvorin::lsp {
@@ -226,30 +227,8 @@ class Reader {
   size_t pos_ = 0;
 };
 
-void DumpString(const std::string& s, std::string& out) {
-  out += '"';
-  for (const char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += ch;
-    }
-  }
-  out += '"';
-}
+// Strings are written as the reports of the tool write them.
+void DumpString(const std::string& s, std::string& out) { out += JsonString(s); }
 
 }  // namespace
 

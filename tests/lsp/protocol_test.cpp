@@ -25,7 +25,7 @@ TEST(LspJson, ReadsAndWritesMessages) {
   EXPECT_EQ(m.Find("missing"), nullptr);
   EXPECT_EQ(Json::Parse(m.Dump()).Dump(), m.Dump());
   EXPECT_EQ(Json::Make({{"a", "ა\n\x01"}, {"b", Json::Array{1, 2.5, nullptr}}}).Dump(),
-            R"({"a":"ა\n\u0001","b":[1,2.5,null]})");
+            R"({"a":"ა\u000a\u0001","b":[1,2.5,null]})");
   // A lone surrogate names no character.
   EXPECT_EQ(Json::Parse(R"("\ud800x")").AsString(), "\uFFFDx");
   EXPECT_THROW(m.Find("s")->AsInteger(0, 1), JsonError);
