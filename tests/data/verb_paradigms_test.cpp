@@ -160,7 +160,7 @@ std::vector<std::pair<std::string, Expected>> ReadTables() {
   return cells;
 }
 
-class Paradigms : public ::testing::Test {
+class VerbParadigms : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { engine_ = testing::BundledEngine(); }
   static void TearDownTestSuite() { engine_.reset(); }
@@ -169,9 +169,9 @@ class Paradigms : public ::testing::Test {
   }
   static std::unique_ptr<TGeorgian> engine_;
 };
-std::unique_ptr<TGeorgian> Paradigms::engine_;
+std::unique_ptr<TGeorgian> VerbParadigms::engine_;
 
-TEST_F(Paradigms, EveryFormHasTheReadingOfItsTable) {
+TEST_F(VerbParadigms, EveryFormHasTheReadingOfItsTable) {
   const auto cells = ReadTables();
   ASSERT_GT(cells.size(), 1000u);
   std::map<std::string, std::pair<int, int>> byGroup;  // right, all
@@ -193,7 +193,7 @@ TEST_F(Paradigms, EveryFormHasTheReadingOfItsTable) {
 }
 
 // Combinations the language does not have: no reading, or none with these persons.
-TEST_F(Paradigms, UngrammaticalCombinationsHaveNoReading) {
+TEST_F(VerbParadigms, UngrammaticalCombinationsHaveNoReading) {
   for (const char* word : {"vwers", "viTamaSa", "vmwer", "vgvwers", "mgvwers"}) {
     EXPECT_EQ(engine_->SyntaxTags(word).rfind("v:", 0), std::string::npos) << word;
   }
