@@ -17,6 +17,7 @@
 #include "engine/ranking.h"
 #include "text/coded_hyphenation.h"
 #include "text/hyphenation.h"
+#include "text/typesetting_hyphenation.h"
 #include "text/utf8.h"
 
 #ifndef ZELVORIN_LIB_TO_CONFIG
@@ -249,7 +250,9 @@ std::string Speller::AnalysisJson(std::string_view word) const {
 }
 
 std::string Speller::Hyphenate(std::string_view text, std::string_view mark) const {
-  return HyphenateCodedText(*codec_, text, mark);
+  // The tool's default rule, that of Georgian typesetting.
+  return HyphenateCodedText(*codec_, text, mark,
+                            [](std::string_view w) { return HyphenateForTypesetting(w); });
 }
 
 SyntaxReport Speller::Syntax(std::string_view sentence) const {

@@ -62,7 +62,8 @@ class Speller {
   std::vector<WordAnalysis> Analyse(std::string_view word) const;
   // The word's readings as one JSON object (`zelvorin describe --json`).
   std::string AnalysisJson(std::string_view word) const;
-  // The text with mark (by default the soft hyphen) at every syllable break of its words.
+  // The text with mark (by default the soft hyphen) wherever its words may break, as
+  // `zelvorin hyphenate` breaks them (the rule of Georgian typesetting).
   std::string Hyphenate(std::string_view text, std::string_view mark = "\u00AD") const;
   // The syntax report of a sentence: its Georgian words, in order, take the roles.
   SyntaxReport Syntax(std::string_view sentence) const;

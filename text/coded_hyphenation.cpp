@@ -42,15 +42,15 @@ std::string ApplyHyphenation(const Token& token, std::string_view hyphenated, bo
 
 }  // namespace
 
-std::string HyphenateCodedText(const TextCodec& codec, std::string_view text,
-                               std::string_view mark) {
+std::string HyphenateCodedText(const TextCodec& codec, std::string_view text, std::string_view mark,
+                               const WordHyphenation& hyphenateWord) {
   std::string out;
   out.reserve(text.size() + text.size() / 4);
   size_t copied = 0;
   // No token holds a line end, so the tokens of the whole text are those of its lines.
   for (const Token& token : codec.Tokens(text)) {
     out.append(text, copied, token.Byte - copied);
-    out += ApplyHyphenation(token, HyphenateWord(token.Word), codec.Internal(), mark);
+    out += ApplyHyphenation(token, hyphenateWord(token.Word), codec.Internal(), mark);
     copied = token.Byte + token.Written.size();
   }
   out.append(text, copied);

@@ -73,6 +73,8 @@ TEST_F(SpellerTest, AnswersAsTheToolOnTheSample) {
   EXPECT_EQ(speller_->Suggest("ლამზი", 3), (std::vector<std::string>{"ლამაზი", "ლამში", "ლაზი"}));
   EXPECT_EQ(speller_->Hyphenate("საქართველო მდებარეობს კავკასიაში.", "-"),
             "სა-ქარ-თვე-ლო მდე-ბა-რე-ობს კავ-კა-სი-ა-ში.");
+  // By the tool's default rule, that of typesetting: no single letter at a word's edge.
+  EXPECT_EQ(speller_->Hyphenate("უნივერსიტეტი ეზოში", "-"), "უნი-ვერ-სი-ტე-ტი ეზო-ში");
   const SyntaxReport report = speller_->Syntax("ბავშვები ეზოში თამაშობენ.");
   EXPECT_EQ(report.Predicate, "თამაშობენ");
   EXPECT_EQ(report.Subject, "ბავშვები");
