@@ -29,6 +29,7 @@
 #include "cli/tag.h"
 #include "engine/georgian.h"
 #include "engine/ranking.h"
+#include "text/coded_hyphenation.h"
 #include "text/hyphenation.h"
 #include "text/json.h"
 #include "text/utf8.h"
@@ -613,35 +614,6 @@ int Syntax(const Parsed& parsed, const Settings& settings, Io io) {
   return kExitOk;
 }
 
-// The word as written with the marks of the hyphenated internal word: each letter of the
-// result takes the next letter as written, each mark becomes mark.
-std::string ApplyHyphenation(const Token& token, std::string_view hyphenated, bool internal,
-                             std::string_view mark) {
-  std::vector<std::string_view> letters;
-  std::string_view written = token.Written;
-  for (size_t pos = 0; pos < written.size();) {
-    const size_t start = pos;
-    if (internal) {
-      const bool isMark = IsHyphenationMark(static_cast<unsigned char>(written[pos++]));
-      if (!isMark) letters.push_back(written.substr(start, 1));
-    } else if (const char32_t c = DecodeCodePoint(written, pos);
-               c != kSoftHyphen &&
-               !(c < 0x80 && IsHyphenationMark(static_cast<unsigned char>(c)))) {
-      letters.push_back(written.substr(start, pos - start));
-    }
-  }
-  std::string out;
-  size_t next = 0;
-  for (char c : hyphenated) {
-    if (c == kHyphenationMark) {
-      out += mark;
-    } else if (next < letters.size()) {
-      out += letters[next++];
-    }
-  }
-  return out;
-}
-
 int Hyphenate(const Parsed& parsed, const Settings& settings, Io io) {
   if (parsed.Operands.size() > 1) throw UsageError("hyphenate takes one file");
   const TGeoConfig config = LoadConfig(ConfigPath(settings));
@@ -676,18 +648,7 @@ int Hyphenate(const Parsed& parsed, const Settings& settings, Io io) {
   } catch (const Utf8Error& error) {
     throw std::runtime_error(DisplayName(file) + ": " + error.what());
   }
-  std::string out;
-  out.reserve(text.size() + text.size() / 4);
-  size_t copied = 0;
-  ForEachLine(text, [&](std::string_view line, size_t offset, size_t) {
-    for (const Token& token : codec.Tokens(line, offset)) {
-      out.append(text, copied, offset + token.Byte - copied);
-      out += ApplyHyphenation(token, hyphenate(token.Word), settings.Internal, mark);
-      copied = offset + token.Byte + token.Written.size();
-    }
-  });
-  out.append(text, copied);
-  io.Out << out;
+  io.Out << HyphenateCodedText(codec, text, mark, hyphenate);
   return kExitOk;
 }
 

@@ -20,7 +20,7 @@
 
 namespace zelvorin {
 
-const TGeorgian::AnalysisIndex& TGeorgian::Index() {
+const TLexicon::AnalysisIndex& TLexicon::Index() const {
   if (index_) return *index_;
   auto index = std::make_unique<AnalysisIndex>();
   for (const std::string& key : EndingKeys.Items)
