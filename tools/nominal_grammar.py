@@ -36,7 +36,7 @@ TYPE_CLASSES = {"K": ("kf", "kc", "k"), "A": ("af", "ac", None), "E": ("ef", "ec
 ATTRIBUTIVE = "at"  # the bare consonant stem and the form in -i of a modifier before its noun
 INDECLINABLE = "x"  # closed-class words without endings
 ADVERBS = ("xz", "xzc")  # adverbs ending in a vowel and in a consonant: the bare word, the particles, the copula
-LEAST_LEMMA = 3  # a lemma of the dictionary shorter than this is no base (its one-letter stems are noise)
+LEAST_STEM = 2  # a lemma of the dictionary whose full stem is shorter is no base (ს of სი: noise)
 ATTRIBUTIVE_CODES = ("zed", "nac", "ric", "miR")
 
 
@@ -58,7 +58,7 @@ class Form:
 
     __slots__ = ("case", "number", "post", "particle", "form", "copula")
 
-    def __init__(self, case, number, post="", particle="", form="", copula=""):
+    def __init__(self, case, number, post="", particle="", form="", copula=False):
         self.case, self.number, self.post = case, number, post
         self.particle, self.form, self.copula = particle, form, copula
 
@@ -345,8 +345,9 @@ def junk_reason(word, known):
       the vowel is not the preverb or version vowel ა- or the noun ია (ააშენა, იისფერი);
     - "three of a kind": a letter three times running (ხხხი, აუუუ), except a preverb's
       vowel before the version vowel and a root with the same vowel (დააარსა, შეეერთებინა);
-    - "double plural": -ებ- twice where the noun has no -ება stem (ნიმფებების beside
-      ნიმფები; not წარმატებები of წარმატება).
+    - "double plural": -ებ- twice where the list shows the noun without it and its plural
+      with one -ებ-, and no noun in -ება (ნიმფებების beside ნიმფა, ნიმფების; not წარმატებები
+      of წარმატება, nor ნაკრებები of ნაკრები).
     """
     if len(word) > 2 and word[0] == word[1]:
         c = word[0]
@@ -363,7 +364,8 @@ def junk_reason(word, known):
     i = word.find("ებებ")
     while i >= 0:
         single = word[:i] + word[i + 2 :]
-        if word[: i + 2] + "ა" not in known and single in known:
+        plural_of = any(word[:i] + v in known for v in "იაეო")
+        if word[: i + 2] + "ა" not in known and plural_of and single in known:
             return "double plural"
         i = word.find("ებებ", i + 1)
     return None
@@ -428,6 +430,7 @@ class NominalLexicon:
 
     def add_closed_word(self, word, codes):
         if codes == "zms":
+            self.lemmas.setdefault(word, "closed")
             vowel = word[-1] in VOWELS
             cls = ADVERBS[0] if vowel else ADVERBS[1]
             self._class(cls, self.declension.adverb_forms(vowel))
@@ -572,14 +575,14 @@ def build(noun_lemmas, plain_words, known, junk, qualification):
         if base:
             lex.add_base(base)
     for lemma, source in noun_lemmas:
-        if lemma in junk or len(lemma) < LEAST_LEMMA:
+        if lemma in junk or len(lemma) - lemma.endswith("ი") < LEAST_STEM or is_plural_lemma(lemma, known, lex):
             continue
         codes = adjectives.shape_codes(lemma) or qualification(lemma)
         base = dictionary_base(lemma, codes, source, known)
         if base:
             lex.add_base(base)
     for word in plain_words:
-        if word in junk or word in lex.lemmas or not word.endswith("ი") or len(word) < LEAST_LEMMA:
+        if word in junk or word in lex.lemmas or word[-1:] not in "ია" or len(word) <= LEAST_STEM:
             continue
         codes = adjectives.shape_codes(word)
         if codes:
@@ -588,6 +591,16 @@ def build(noun_lemmas, plain_words, known, junk, qualification):
                 lex.add_base(base)
     lex.freeze()
     return lex
+
+
+def is_plural_lemma(lemma, known, lex):
+    """A lemma of the source that is the plural of another (დომენები of დომენი, ნიმფები of
+    ნიმფა): its own declension would be double plurals. Not a stem in -eb- whose -eba noun
+    the list shows."""
+    if not lemma.endswith("ები") or lemma[:-1] + "ა" in known:
+        return False
+    stem = lemma[:-3]
+    return any(stem + v in known or stem + v in lex.lemmas for v in ("ი", "ა", "ე", "ო"))
 
 
 def is_word(text):
