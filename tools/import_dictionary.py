@@ -290,7 +290,7 @@ A_EVIDENCE_CUT = ("ის", "ით", "ები", "ების", "ებს", 
 VERB_EVIDENCE = {"ი": ("ა", "ე", "ეს", "ენ", "ოს", "ოთ", "ეთ"), "ა": ("ეს", "ო", "ოს", "ოთ", "ეთ")}
 # Derivational suffixes that make nouns; an entry of that shape needs only
 # one other case form in the list.
-NOUN_SHAPES = ("ობა", "ცია", "იზმი", "ისტი", "ოლოგია", "ტორი", "მენტი", "ელობა", "ერი")
+NOUN_SHAPES = ("ობა", "ცია", "იზმი", "ისტი", "ოლოგია", "ტორი", "მენტი", "ელობა", "ერი", "ება", "ევა")
 
 
 def inferred_nouns(entries, known, lemmas, min_evidence):
@@ -402,11 +402,10 @@ def build(entries, aff, infer_min):
     nouns = flagged_nouns(entries, aff, known)
     lemmas = set(nouns)
     inferred = inferred_nouns(entries, known, lemmas, infer_min) if infer_min else []
-    plain = [w for w, f in entries if not f and is_georgian(w)]
-    plain_words = set(plain)
+    plain_words = {w for w, f in entries if not f and is_georgian(w)}
     lex = nominal_grammar.build(
         [(w, "dictionary") for w in nouns] + [(w, "inferred") for w in inferred],
-        plain,
+        plain_words,
         known,
         junk,
         lambda lemma: qualification(to_internal(lemma[:-1] if lemma.endswith("ი") else lemma)),

@@ -198,14 +198,15 @@ class Base:
         else:
             self.cut = self.full
 
-    def rows(self):
-        """(class, stem) pairs of the base."""
+    def rows(self, bare_listed=False):
+        """(class, stem) pairs of the base; bare_listed: the word list shows the bare
+        consonant stem, the form before a noun (მცხოვრებ, მიხეილ), which then is a modifier's."""
         full, cut, both = TYPE_CLASSES[self.type]
         if both and self.cut == self.full:
             pairs = [(both, self.full)]
         else:
             pairs = [(full, self.full), (cut, self.cut)]
-        if self.type == "K" and any(c in self.codes.split(",") for c in ATTRIBUTIVE_CODES):
+        if self.type == "K" and (bare_listed or any(c in self.codes.split(",") for c in ATTRIBUTIVE_CODES)):
             pairs += [(ATTRIBUTIVE, self.full), (ATTRIBUTIVE, self.lemma)]
         return pairs
 
@@ -378,7 +379,7 @@ def junk_reason(word, known):
 # before the tables before the dictionary's nouns.
 SOURCE_ORDER = ("closed", "numeral", "loanword", "adjective", "dictionary", "inferred", "shape")
 SYNCOPE_VOWELS = "აეო"
-SYNCOPE_CONSONANTS = "ლმნრ"
+SYNCOPE_CONSONANTS = "ლმნრვ"
 OBLIQUE_EVIDENCE = ("ის", "ით", "ები", "ების", "ებს", "ებში", "ად")
 
 
@@ -415,12 +416,12 @@ class NominalLexicon:
         self.source_rows[source] += 1
         return True
 
-    def add_base(self, base):
+    def add_base(self, base, listed=()):
         if base.lemma in self.lemmas or not base.full or not base.cut:
             return False
         self.lemmas[base.lemma] = base.source
         self.sources[base.source] += 1
-        for cls, stem in base.rows():
+        for cls, stem in base.rows(base.full in listed):
             if cls == ATTRIBUTIVE:
                 self._class(cls, {"": Form("a", "sg")})
             else:
@@ -538,8 +539,8 @@ def build(noun_lemmas, plain_words, known, junk, qualification):
     """The nominal lexicon.
 
     noun_lemmas: [(lemma, source)] the dictionary's nouns (flagged or inferred);
-    plain_words: the plain entries of the dictionary, whose adjective and participle shapes
-    become bases; known: every form of the dictionary; junk: forms never to be made a base;
+    plain_words: the plain entries of the dictionary (a set), whose adjective and participle
+    shapes become bases, as do the words in -i whose bare stem they list beside a case form; known: every form of the dictionary; junk: forms never to be made a base;
     qualification(lemma) gives the codes of a noun (ars, or a family name's).
     """
     lex = NominalLexicon(Declension())
@@ -580,15 +581,19 @@ def build(noun_lemmas, plain_words, known, junk, qualification):
         codes = adjectives.shape_codes(lemma) or qualification(lemma)
         base = dictionary_base(lemma, codes, source, known)
         if base:
-            lex.add_base(base)
+            lex.add_base(base, plain_words)
     for word in plain_words:
         if word in junk or word in lex.lemmas or word[-1:] not in "ია" or len(word) <= LEAST_STEM:
             continue
         codes = adjectives.shape_codes(word)
+        if not codes and word.endswith("ი") and word[:-1] in plain_words:
+            # The list shows the bare stem before a noun and one case form: an adjective.
+            if any(word[:-1] + e in known for e in ("ს", "მა", "ის", "ით", "ად", "ები")):
+                codes = "zed"
         if codes:
             base = dictionary_base(word, codes, "shape", known)
             if base:
-                lex.add_base(base)
+                lex.add_base(base, plain_words)
     lex.freeze()
     return lex
 
