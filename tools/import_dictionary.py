@@ -298,7 +298,7 @@ def inferred_nouns(entries, known, lemmas, min_evidence):
 
     An entry in -i or -a whose stem shows at least min_evidence distinct case forms in
     the list (one, for an entry with a noun-forming suffix) is a noun, unless the same
-    stem carries verb endings.
+    stem carries two verb endings, or one and fewer than four case forms.
     """
     found = []
     for word, flags in entries:
@@ -312,10 +312,13 @@ def inferred_nouns(entries, known, lemmas, min_evidence):
             evidence = sum(word + e in known for e in A_EVIDENCE_KEPT) + sum(stem + e in known for e in A_EVIDENCE_CUT)
         else:
             continue
-        if any(stem + e in known for e in VERB_EVIDENCE[last]):
-            continue
         if nominal_grammar.syncopated_stem(stem, known):
             evidence += 1
+        # Verb endings on the stem make it a verb, unless the case forms outnumber them
+        # well (გაგება beside a stray გაგებო).
+        verbal = sum(stem + e in known for e in VERB_EVIDENCE[last])
+        if verbal and (verbal >= 2 or evidence < verbal + 3):
+            continue
         needed = 1 if word.endswith(NOUN_SHAPES) else min_evidence
         if evidence >= needed:
             found.append(word)
@@ -403,15 +406,17 @@ def build(entries, aff, infer_min):
     lemmas = set(nouns)
     inferred = inferred_nouns(entries, known, lemmas, infer_min) if infer_min else []
     plain_words = {w for w, f in entries if not f and is_georgian(w)}
+    clean = [(w, f) for w, f in entries if w not in junk]
+    verbs = georgian_verbs.build(clean, {w for w in known if w not in junk})
     lex = nominal_grammar.build(
         [(w, "dictionary") for w in nouns] + [(w, "inferred") for w in inferred],
         plain_words,
         known,
         junk,
         lambda lemma: qualification(to_internal(lemma[:-1] if lemma.endswith("ი") else lemma)),
+        verbs.gives,
     )
-    clean = [(w, f) for w, f in entries if w not in junk]
-    lex.verbs = georgian_verbs.build(clean, {w for w in known if w not in junk})
+    lex.verbs = verbs
     stats.update(lex.verbs.stats)
     words = set(lex.extra_words)
     lex.junk_removed = collections.defaultdict(list)

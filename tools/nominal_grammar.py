@@ -230,10 +230,15 @@ class Closed:
         self.words = []  # (word, codes)
         self.declined = []  # (lemma, cut, type, codes)
         self.pronouns = []  # (codes, [(stem, ending, Form)])
+        self.no_nouns = set()  # words of the source that are no nouns (verb forms)
         for line in _lines("closed.txt"):
             kind, _, rest = line.partition(" ")
             head, _, body = rest.partition(":")
-            if kind == "words":
+            if kind == "nonouns:":
+                body = rest
+            if kind == "nonouns:":
+                self.no_nouns |= set(body.split())
+            elif kind == "words":
                 self.words += [(w, head.strip()) for w in body.split()]
             elif kind == "decline":
                 stem_type, codes = head.split()
@@ -271,11 +276,17 @@ class Adjectives:
         self.words = []  # (lemma, cut)
         self.suffixes = []  # (codes, least length, ending)
         self.circumfixes = []  # (codes, least length, prefix, suffix)
+        self.nouns = set()  # nouns of an adjective's shape
+        self.noun_circumfixes = []  # (prefix, suffix) of nouns
         for line in _lines("adjectives.txt"):
             head, _, body = line.partition(":")
             f = head.split()
             if f[0] == "words":
                 self.words += [_split_lemma(w)[:2] for w in body.split()]
+            elif f[0] == "nouns":
+                self.nouns |= set(body.split())
+            elif f[0] == "noun-circumfix":
+                self.noun_circumfixes += [tuple(item.split("...")) for item in body.split()]
             elif f[0] == "suffix":
                 self.suffixes += [(f[1], int(f[2]), e) for e in body.split()]
             elif f[0] == "circumfix":
@@ -284,6 +295,14 @@ class Adjectives:
                     self.circumfixes.append((f[1], int(f[2]), pre, suf))
             else:
                 raise ValueError(f"adjectives.txt: unknown line {line!r}")
+
+    def noun_shape_codes(self, word):
+        """The codes of a noun entry of the source: the dictionary lists adjectives among its
+        nouns, so an adjective's or participle's shape makes one, except where a noun's
+        shape or the list of nouns of such shapes says otherwise (ადამიანი, სიყვარული)."""
+        if word in self.nouns or any(word.startswith(p) and word.endswith(s) for p, s in self.noun_circumfixes):
+            return None
+        return self.shape_codes(word)
 
     def shape_codes(self, word):
         """The codes an adjective or participle of this shape has, or None. Participles first."""
@@ -398,6 +417,7 @@ class NominalLexicon:
         self.lemmas = {}  # lemma -> source
         self.order = []  # the closed classes, tried first for the empty ending
         self.extra_words = set()  # the first parts of hyphenated loanwords (ელ-ფოსტა)
+        self.closed_stems = set()  # stems of the declined closed-class words and pronouns
         self._by_ending = None
 
     def _class(self, cls, forms):
@@ -411,6 +431,10 @@ class NominalLexicon:
     def add_row(self, cls, stem, codes, source):
         if (cls, stem) in self.quals:
             return False  # the earlier source keeps the stem
+        if source != "closed" and stem in self.closed_stems:
+            return False  # a pronoun's stem is no noun's (რა-ს, not a noun რა-ი)
+        if source == "closed" and cls not in (INDECLINABLE,) + ADVERBS:
+            self.closed_stems.add(stem)
         self.stems[cls].add(stem)
         self.quals[(cls, stem)] = codes
         self.source_rows[source] += 1
@@ -535,13 +559,14 @@ def dictionary_base(word, codes, source, known):
     return Base(word, stem_type, cut, codes, source)
 
 
-def build(noun_lemmas, plain_words, known, junk, qualification):
+def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda word: False):
     """The nominal lexicon.
 
     noun_lemmas: [(lemma, source)] the dictionary's nouns (flagged or inferred);
     plain_words: the plain entries of the dictionary (a set), whose adjective and participle
     shapes become bases, as do the words in -i whose bare stem they list beside a case form; known: every form of the dictionary; junk: forms never to be made a base;
-    qualification(lemma) gives the codes of a noun (ars, or a family name's).
+    qualification(lemma) gives the codes of a noun (ars, or a family name's); verb_form(word)
+    tells a form the verb rows give, which no inferred or shaped base may be.
     """
     lex = NominalLexicon(Declension())
     # The readings of the endings of the nouns first: where a particle of a closed word
@@ -578,12 +603,16 @@ def build(noun_lemmas, plain_words, known, junk, qualification):
     for lemma, source in noun_lemmas:
         if lemma in junk or len(lemma) - lemma.endswith("ი") < LEAST_STEM or is_plural_lemma(lemma, known, lex):
             continue
-        codes = adjectives.shape_codes(lemma) or qualification(lemma)
+        if lemma in closed.no_nouns or source != "dictionary" and verb_form(lemma):
+            continue
+        codes = adjectives.noun_shape_codes(lemma) or qualification(lemma)
         base = dictionary_base(lemma, codes, source, known)
         if base:
             lex.add_base(base, plain_words)
     for word in plain_words:
         if word in junk or word in lex.lemmas or word[-1:] not in "ია" or len(word) <= LEAST_STEM:
+            continue
+        if word in closed.no_nouns or verb_form(word):
             continue
         codes = adjectives.shape_codes(word)
         if not codes and word.endswith("ი") and word[:-1] in plain_words:
