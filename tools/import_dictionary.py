@@ -257,6 +257,27 @@ def flagged_nouns(entries, aff, known):
     return lemmas
 
 
+FROM_INTERNAL = str.maketrans(INTERNAL, GEORGIAN)
+
+
+def verb_roots(verbs):
+    """(root, preverb, thematic suffix) of the verb rows of the active and medial verbs, in
+    Georgian script: what their verbal nouns and participles are made of. The thematic
+    suffix is that of the present (a bare root's class of paradigm p, a preverb row with
+    the letter p), None for the rows of other paradigms, which give only the preverbs."""
+    out = []
+    for row in verbs.verbroot_rows():
+        root, preverb, cls, letters = row.split(",")[:4]
+        paradigm = cls[0] if cls[:1].isalpha() else ""
+        cls = cls[len(paradigm):]
+        if len(cls) < 2 or cls[0] not in "13":
+            continue
+        present = paradigm == "p" or (not paradigm and "p" in letters)
+        theme = cls[2:].translate(FROM_INTERNAL) if present else None
+        out.append((root.translate(FROM_INTERNAL), preverb.translate(FROM_INTERNAL), theme))
+    return out
+
+
 # Forms of the dictionary's noun rules that no grammar makes: (what the entry ends with,
 # what the form adds to the entry, the rule's name).
 BAD_NOUN_FORMS = (
@@ -415,6 +436,7 @@ def build(entries, aff, infer_min):
         junk,
         lambda lemma: qualification(to_internal(lemma[:-1] if lemma.endswith("ი") else lemma)),
         verbs.gives,
+        verb_roots(verbs),
     )
     lex.verbs = verbs
     stats.update(lex.verbs.stats)

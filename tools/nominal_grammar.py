@@ -321,6 +321,52 @@ class Adjectives:
         return None
 
 
+def derivations():
+    """derivation.txt: {theme: [(codes, pattern)]} of the verbs and [(from, codes, pattern)]
+    of the nouns and adjectives."""
+    verbal, nominal = collections.defaultdict(list), []
+    for line in _lines("derivation.txt"):
+        source, codes, pattern = line.split()
+        if source in ("ars", "zed"):
+            nominal.append((source, codes, pattern))
+        else:
+            verbal[source].append((codes, pattern))
+    return verbal, nominal
+
+
+def attested(lemma, known):
+    """Whether the dictionary lists the word or one of its case forms."""
+    stem = lemma[:-1] if lemma[-1:] in VOWELS and lemma[-1:] != "ო" else lemma
+    return lemma in known or any(stem + e in known for e in DERIVED_EVIDENCE if e)
+
+
+def verbal_nominals(verb_roots, known):
+    """[(lemma, codes)] of the verbal nouns and participles of the verb roots that the
+    dictionary attests. verb_roots: [(root, preverb, theme)] in Georgian script, theme None
+    for a row that gives only a preverb; a present without a thematic suffix takes the
+    patterns of -ი."""
+    verbal, _ = derivations()
+    themes = collections.defaultdict(set)
+    preverbs = collections.defaultdict(set)
+    for root, preverb, theme in verb_roots:
+        if theme is not None:
+            themes[root].add(theme or "ი")
+        preverbs[root].add(preverb)
+    out = []
+    for root in sorted(themes):
+        if len(root) < 2:
+            continue
+        for theme in sorted(themes[root]):
+            for codes, pattern in verbal.get(theme, ()):
+                # A participle with a preverb's place needs a preverb (დაწერილი, not წერილი).
+                choices = preverbs[root] | ({""} if codes == "saw" else set()) if "P" in pattern else {""}
+                for preverb in sorted(choices - ({""} if codes != "saw" else set())):
+                    lemma = pattern.replace("P", preverb).replace("R", root)
+                    if attested(lemma, known):
+                        out.append((lemma, codes))
+    return out
+
+
 def numerals():
     """[(lemma, cut, type, codes)] of the cardinals, ordinals and fractions."""
     table = {}
@@ -394,9 +440,8 @@ def junk_reason(word, known):
 # ---------------------------------------------------------------------------
 # The nominal lexicon
 
-# Priority of the sources where one stem has two qualifications: the closed classes
-# before the tables before the dictionary's nouns.
-SOURCE_ORDER = ("closed", "numeral", "loanword", "adjective", "dictionary", "inferred", "shape")
+# The forms that show the dictionary knows a derived word, added to its stem.
+DERIVED_EVIDENCE = ("", "ის", "ს", "ით", "ად", "ები", "ების", "ში", "მა", "ზე", "ია")
 SYNCOPE_VOWELS = "აეო"
 SYNCOPE_CONSONANTS = "ლმნრვ"
 OBLIQUE_EVIDENCE = ("ის", "ით", "ები", "ების", "ებს", "ებში", "ად")
@@ -559,14 +604,15 @@ def dictionary_base(word, codes, source, known):
     return Base(word, stem_type, cut, codes, source)
 
 
-def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda word: False):
+def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda word: False, verb_roots=()):
     """The nominal lexicon.
 
     noun_lemmas: [(lemma, source)] the dictionary's nouns (flagged or inferred);
     plain_words: the plain entries of the dictionary (a set), whose adjective and participle
     shapes become bases, as do the words in -i whose bare stem they list beside a case form; known: every form of the dictionary; junk: forms never to be made a base;
     qualification(lemma) gives the codes of a noun (ars, or a family name's); verb_form(word)
-    tells a form the verb rows give, which no inferred or shaped base may be.
+    tells a form the verb rows give, which no inferred or shaped base may be; verb_roots:
+    [(root, preverb, theme)] of the verb rows, whose derived nominals become bases.
     """
     lex = NominalLexicon(Declension())
     # The readings of the endings of the nouns first: where a particle of a closed word
@@ -600,6 +646,8 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
             base.cut = cut
         if base:
             lex.add_base(base)
+    derived = verbal_nominals(verb_roots, known)
+    add_verbal_nominals(lex, derived, True, junk, closed, verb_form, known, plain_words)
     for lemma, source in noun_lemmas:
         if lemma in junk or len(lemma) - lemma.endswith("ი") < LEAST_STEM or is_plural_lemma(lemma, known, lex):
             continue
@@ -615,16 +663,61 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
         if word in closed.no_nouns or verb_form(word):
             continue
         codes = adjectives.shape_codes(word)
-        if not codes and word.endswith("ი") and word[:-1] in plain_words:
-            # The list shows the bare stem before a noun and one case form: an adjective.
-            if any(word[:-1] + e in known for e in ("ს", "მა", "ის", "ით", "ად", "ები")):
+        if not codes and word.endswith("ი") and len(word) >= 6 and word[:-1] in plain_words:
+            # The list shows the bare stem before a noun and two case forms: an adjective.
+            if sum(word[:-1] + e in known for e in ("ს", "მა", "ის", "ად", "ები", "ების")) >= 2:
                 codes = "zed"
         if codes:
             base = dictionary_base(word, codes, "shape", known)
             if base:
                 lex.add_base(base, plain_words)
+    add_verbal_nominals(lex, derived, False, junk, closed, verb_form, known, plain_words)
+    add_derived_nouns(lex, known, junk, plain_words)
     lex.freeze()
     return lex
+
+
+MASDAR_ENDINGS = ("ება", "ვა", "მა", "ობა", "ევა")
+
+
+def add_verbal_nominals(lex, derived, masdars, junk, closed, verb_form, known, plain_words):
+    """Bases of the verbs' derived nominals: with masdars the verbal nouns of an
+    unambiguous ending (-ება, -ვა ...), read before the dictionary's nouns; otherwise the
+    rest, after the nouns, where no noun has the word (ადგილი is no participle of დგ)."""
+    for lemma, codes in derived:
+        if ("saw" in codes and lemma.endswith(MASDAR_ENDINGS)) != masdars:
+            continue
+        if lemma in junk or lemma in closed.no_nouns or verb_form(lemma):
+            continue
+        base = dictionary_base(lemma, codes, "verbal noun" if "saw" in codes else "participle", known)
+        if base:
+            lex.add_base(base, plain_words)
+
+
+def add_derived_nouns(lex, known, junk, plain_words):
+    """The productive derivations of the bases (სა-...-ე, -ობა, -ური ...) that the
+    dictionary attests and that are no bases yet."""
+    _, nominal = derivations()
+    found = []
+    for lemma, source in list(lex.lemmas.items()):
+        if source in ("closed", "numeral"):
+            continue
+        stem = lemma[:-1] if lemma[-1:] in VOWELS else lemma
+        if len(stem) < 3:
+            continue
+        codes = next((q for (cls, s), q in ((k, lex.quals.get(k)) for k in ((c, lemma[:-1]) for c in ("k", "kf")))
+                      if q), None) or next((lex.quals[(c, lemma)] for c in ("af", "ef", "o") if (c, lemma) in lex.quals), "")
+        kind = codes.split(",")[0]
+        for source_kind, new_codes, pattern in nominal:
+            if source_kind != kind:
+                continue
+            word = pattern.replace("S", stem)
+            if word not in lex.lemmas and word not in junk and attested(word, known):
+                found.append((word, new_codes))
+    for word, codes in found:
+        base = dictionary_base(word, codes, "derivation", known)
+        if base:
+            lex.add_base(base, plain_words)
 
 
 def is_plural_lemma(lemma, known, lex):
