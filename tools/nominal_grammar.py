@@ -98,7 +98,7 @@ class Declension:
             elif kind == "post":
                 self.posts.append((f[1], f[2], _dash(f[3]), _dash(f[4]), f[5] if len(f) > 5 else ""))
             elif kind == "particle":
-                self.particles.append((f[1], _dash(f[2]), _dash(f[3])))
+                self.particles.append((f[1], _dash(f[2]), _dash(f[3]), f[4] if len(f) > 4 else ""))
             elif kind == "copula":
                 self.copula = (_dash(f[2]), _dash(f[3]))
             else:
@@ -136,9 +136,9 @@ class Declension:
             if form.form or form.case == "g":
                 continue
             vowel = self._final_is_vowel(ending, stem_final_vowel)
-            for text, after_v, after_c in self.particles:
+            for text, after_v, after_c, cases in self.particles:
                 add = after_v if vowel else after_c
-                if add:
+                if add and (not cases or form.case in cases):
                     put(ending + add, Form(form.case, form.number, form.post, particle=text))
             if self.copula and (form.case in ("a", "d") or form.post):
                 add = self.copula[0] if vowel else self.copula[1]
