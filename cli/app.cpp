@@ -1,6 +1,8 @@
 // The subcommands of zelvorin, their option parsing and their help texts.
 #include "cli/app.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -15,14 +17,17 @@
 
 #include "cli/convert.h"
 #include "cli/describe.h"
+#include "cli/dictionary_name.h"
+#include "cli/hunspell_command.h"
 #include "cli/ispell_pipe.h"
+#include "cli/personal_dictionary.h"
 #include "cli/progress.h"
-#include "engine/ranking.h"
 #include "cli/setup.h"
 #include "cli/speller.h"
-#include "text/utf8.h"
 #include "engine/georgian.h"
+#include "engine/ranking.h"
 #include "text/hyphenation.h"
+#include "text/utf8.h"
 
 namespace zelvorin::cli {
 
@@ -32,7 +37,7 @@ namespace {
 
 constexpr std::string_view kToolHelp =
     R"(usage: zelvorin [--config FILE] [--internal] COMMAND [OPTIONS] [ARGUMENTS]
-       zelvorin -a
+       zelvorin -a | -l [OPTIONS]
 
 Georgian spelling, analysis, hyphenation and font conversion. Text is read and
 written as UTF-8; Georgian letters are the Mkhedruli letters U+10D0 to U+10F0, and
@@ -47,7 +52,10 @@ Commands:
   roots CODE[,CODE...]    the stems that carry qualification codes
   add WORD...             add words to the personal dictionary
   convert [FILE]          convert text between font codings and UTF-8
+  export-hunspell DIR     write the Hunspell dictionary ka_GE.aff and ka_GE.dic
   -a                      the ispell pipe protocol, for editors
+  -l                      list the misspelt words of standard input, one a line
+  -v, -vv                 the banner of the ispell pipe, with its version
 
 Options for every command:
   --config FILE   read this Geo.ini instead of the bundled one
@@ -56,12 +64,13 @@ Options for every command:
   --version       show the version
 
 A WORD on the command line may be written in Georgian letters or in the internal
-transliteration (a b g d e v z T i k l m n o p J r s t u f q R y S C c Z w W x j h).
+transliteration (a b g d e v z T i k l m n o p J r s t u f q R y S C c Z w W x j h);
+add takes the transliteration only with --internal.
 
 Files: the configuration is share/zelvorin2/Geo.ini beside the directory of the
 executable; the personal dictionary is $XDG_DATA_HOME/zelvorin2/Custom.dic, or
 ~/.local/share/zelvorin2/Custom.dic when XDG_DATA_HOME is not set, created empty on
-first use.
+first use: one Georgian word a line, in UTF-8.
 
 Exit status: 0 success, 1 misspelt words found (check), 2 errors.
 )";
@@ -69,7 +78,26 @@ Exit status: 0 success, 1 misspelt words found (check), 2 errors.
 constexpr std::string_view kSuggestionOptionsHelp =
     R"(  --max N             show at most N suggestions (default 10)
   --prefix-length N   candidates share the first N letters with the word (default 0)
-  --max-distance N    the largest word distance of a candidate (default 2)
+  --max-distance N    the largest word distance of a candidate (default 2); both
+                      bound the words one edit away as well
+)";
+
+constexpr std::string_view kPipeOptionsHelp =
+    R"(  -d NAME             the dictionary: ka (also ka_GE, ka_GE.UTF-8, georgian);
+                      others are refused
+  -p FILE             the personal dictionary to read and add words to, instead of
+                      the tool's own (created empty when missing)
+  -i ENCODING         the encoding of the text: UTF-8 is the only one spoken
+  -t, -Ttex           start in TeX mode; -n, and -T with another kind, start without
+  -W N                words of at most N letters are correct
+  -B, -C, -m, -S, -P, -x, -w CHARS, -L N and the other options of ispell and
+  hunspell that editors pass are accepted and change nothing
+)";
+
+constexpr std::string_view kVersionHelp = R"(usage: zelvorin -v | -vv
+
+Writes the banner line of the ispell pipe, by which editors learn the version of the
+checker, and exits.
 )";
 
 const std::map<std::string, std::string, std::less<>>& CommandHelp() {
@@ -79,11 +107,14 @@ const std::map<std::string, std::string, std::less<>>& CommandHelp() {
 Checks the spelling of every Georgian word of the files (standard input when no file
 is named, or for "-") and reports each misspelt word as
   FILE:LINE:COLUMN: WORD: SUGGESTION, SUGGESTION, ...
-with lines and columns counted from 1, columns in characters. A word is a run of
-Georgian letters and soft hyphens; other text is not checked. Suggestions are ranked:
-by word distance to the word; at equal distance the word with two neighbouring
-letters swapped first, then the longer ending shared with the word, then alphabet
-order.
+with lines and columns counted from 1, columns in characters (a byte-order mark at
+the start takes none). A word is a run of Georgian letters and soft hyphens; other
+text is not checked. Suggestions are the engine's candidates together with the words
+one edit away that the analysis accepts, ranked likeliest first: by the edit distance
+with swaps of neighbours, then by the slip (a swap or a missing letter, then a wrong
+letter of a neighbouring key, then a wrong or an extra letter), a listed word before
+an analysed one, the longer ending shared with the word, and alphabet order. A word
+with a capital first letter or all capitals gets its suggestions written so.
 
 Options:
   --json              one JSON report on standard output instead of lines
@@ -109,7 +140,9 @@ Options:
 
 Shows every grammatical analysis of each word as a block: the pieces of the word, its
 stem and the other parts, the case features of a noun or the voice, version, screeve
-and pronouns of a verb, and the category labels of the stem.
+and pronouns of a verb, and the category labels of the stem. A word of the word list
+or the personal dictionary that no analysis covers is "a listed word, correct without
+an analysis"; any other word without one has "no analysis".
 
 Options:
   --raw   print the description lines as the engine gives them, one a line
@@ -134,11 +167,15 @@ Options:
 
 Lists, one a line, the stems of the lexicon whose qualification holds one of the
 codes, such as ars or zmn; for zmn alone also the verb roots. Codes are written in the
-internal transliteration or in Georgian letters.
+internal transliteration or in Georgian letters. The list holds at most the first 101
+stems found and the roots of the first 1001 verb rows; when these limits leave any out,
+a line on standard error says so.
 )"},
       {"add", R"(usage: zelvorin add WORD...
 
-Adds the words to the personal dictionary; they are correct from then on.
+Adds the words to the personal dictionary, all in one save; they are correct from then
+on. Words are written in Georgian letters: one in the internal transliteration is
+taken only with --internal, so that Latin text is not added by mistake.
 )"},
       {"convert", R"(usage: zelvorin convert (--from CODING | --from-font NAME)
                         (--to CODING | --to-font NAME) [FILE]
@@ -171,13 +208,31 @@ of these characters are commands:
   #        save the personal dictionary (every addition is saved at once)
   !        terse mode: no answers for correct words
   %        leave terse mode
-  + -      TeX and nroff modes: accepted, no effect
+  &WORD    add WORD to the personal dictionary (Georgian has one letter case)
+  + -      TeX mode on and off: in TeX mode command names and the arguments of
+           commands that name things (\ref, \cite, \label, \begin...) are skipped
+  ~KIND    the kind of the text that follows: ~tex and ~plaintex turn TeX mode on,
+           ~nroff and ~plain turn it off, other kinds change nothing; no answer
 
 Options:
 )") + std::string(kSuggestionOptionsHelp) +
-                 R"(  -d NAME, -i ENCODING, -B, -C, -m, -S
-                      accepted for compatibility with editors and ignored
+                 std::string(kPipeOptionsHelp)},
+      {"export-hunspell", R"(usage: zelvorin export-hunspell DIR
+
+Writes DIR/ka_GE.aff and DIR/ka_GE.dic (UTF-8), a Hunspell dictionary that accepts the
+forms the check accepts: the plain words, the nominal stems with the endings of their
+classes and the verb stems with the endings of their conjugations, each set of endings
+a suffix class. The personal dictionary is not included. DIR is created when missing.
 )"},
+      {"-l", std::string(R"(usage: zelvorin -l [OPTIONS]
+
+Writes every misspelt Georgian word of standard input as written, one a line, and
+exits with status 0, as ispell -l does for editors that check a large region at once.
+
+Options:
+)") + std::string(kPipeOptionsHelp)},
+      {"-v", std::string(kVersionHelp)},
+      {"-vv", std::string(kVersionHelp)},
   };
   return help;
 }
@@ -188,6 +243,7 @@ struct Settings {
   std::string Config;
   bool Internal = false;
   RankingSettings Ranking;
+  std::string PersonalDictionary;  // empty: the tool's own
 };
 
 class UsageError : public std::runtime_error {
@@ -228,6 +284,11 @@ Parsed ParseArguments(const std::vector<std::string>& args, size_t first,
     }
     if (arg == "--") {
       options = false;
+      continue;
+    }
+    // Single-letter options of the pipe may carry their value in the same word (-Ttex).
+    if (arg.size() > 2 && arg[1] != '-' && values.contains(arg.substr(0, 2))) {
+      parsed.Values[arg.substr(0, 2)] = arg.substr(2);
       continue;
     }
     const size_t equals = arg.find('=');
@@ -403,15 +464,14 @@ int Check(const Parsed& parsed, const Settings& settings, Io io) {
                        ",\"byte\":" + std::to_string(offset + token.Byte) +
                        ",\"word\":" + JsonString(token.Written) + ",\"suggestions\":[";
             for (size_t s = 0; s < suggestions.size(); ++s) {
-              entries +=
-                  (s == 0 ? "" : ",") + JsonString(codec.Output(suggestions[s], token.AllCapitals));
+              entries += (s == 0 ? "" : ",") + JsonString(codec.Output(suggestions[s], token));
             }
             entries += "]}";
             continue;
           }
           io.Out << name << ':' << number << ':' << token.Column + 1 << ": " << token.Written;
           for (size_t s = 0; s < suggestions.size(); ++s) {
-            io.Out << (s == 0 ? ": " : ", ") << codec.Output(suggestions[s], token.AllCapitals);
+            io.Out << (s == 0 ? ": " : ", ") << codec.Output(suggestions[s], token);
           }
           io.Out << '\n';
         }
@@ -454,11 +514,12 @@ int Suggest(const Parsed& parsed, const Settings& settings, Io io) {
   const TextCodec codec(engine->Config(), settings.Internal);
   Suggester suggester(*engine, settings.Ranking);
   return ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
-    const bool capitals = codec.Tokens(arg).size() == 1 && codec.Tokens(arg)[0].AllCapitals;
+    const std::vector<Token> tokens = codec.Tokens(arg);
+    const Token writtenAs = tokens.size() == 1 ? tokens[0] : Token{};
     io.Out << arg << ':';
     const std::vector<std::string> suggestions = suggester.Suggestions(word);
     for (size_t s = 0; s < suggestions.size(); ++s) {
-      io.Out << (s == 0 ? " " : ", ") << codec.Output(suggestions[s], capitals);
+      io.Out << (s == 0 ? " " : ", ") << codec.Output(suggestions[s], writtenAs);
     }
     io.Out << '\n';
   });
@@ -474,6 +535,9 @@ int Describe(const Parsed& parsed, const Settings& settings, Io io) {
     first = false;
     if (parsed.Has("--raw")) {
       for (std::string_view line : CommaFields(description)) io.Out << codec.Output(line) << '\n';
+    } else if (description.empty() && engine->IsKnownWord(word)) {
+      // Correct all the same: not to be taken for an unknown word.
+      io.Out << arg << ": a listed word, correct without an analysis\n";
     } else {
       io.Out << FormatDescription(arg, description, codec);
     }
@@ -577,18 +641,44 @@ int Roots(const Parsed& parsed, const Settings& settings, Io io) {
       throw UsageError("\"" + arg + "\": " + error.what());
     }
   }
-  const std::string stems = engine->FilterRoots(request);
+  TGeorgian::RootFilterCuts cuts;
+  const std::string stems = engine->FilterRoots(request, cuts);
   for (std::string_view stem : CommaFields(stems)) {
     io.Out << codec.Output(stem) << '\n';
+  }
+  // The list stays a clean list; what is missing from it is said apart.
+  if (cuts.Stems) {
+    io.Err << "zelvorin: more stems carry the codes: the list holds the first 101 only\n";
+  }
+  if (cuts.VerbRoots) {
+    io.Err << "zelvorin: the verb roots are those of the first 1001 rows only\n";
   }
   return kExitOk;
 }
 
 int Add(const Parsed& parsed, const Settings& settings, Io io) {
-  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  std::unique_ptr<PersonalDictionary> dictionary;
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings), &dictionary);
   const TextCodec codec(engine->Config(), settings.Internal);
-  return ForEachWord(parsed, codec, *engine, io,
-                     [&](const std::string&, std::string word) { engine->AddCustomWord(word); });
+  std::vector<std::string> words;
+  const int status =
+      ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
+        // Elsewhere a transliterated word is a convenience; in the dictionary "hello" would
+        // stay for good as a Georgian word nobody meant.
+        if (!settings.Internal && std::any_of(arg.begin(), arg.end(), [](unsigned char c) {
+              return std::isalpha(c) != 0 && c < 0x80;
+            })) {
+          throw std::invalid_argument("\"" + arg +
+                                      "\" is not in Georgian letters (add --internal to add "
+                                      "a word written in the internal transliteration)");
+        }
+        words.push_back(std::move(word));
+      });
+  if (words.empty()) return status;
+  if (!dictionary) throw std::runtime_error("no word was added");
+  // All the words in one save: a large dictionary is sorted and written once.
+  dictionary->Add(words);
+  return status;
 }
 
 int Convert(const Parsed& parsed, const Settings& settings, Io io) {
@@ -619,12 +709,73 @@ int Convert(const Parsed& parsed, const Settings& settings, Io io) {
   return kExitOk;
 }
 
-int Pipe(const Parsed&, const Settings& settings, Io io) {
-  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+// The settings of the pipe's ispell and hunspell options.
+PipeOptions ApplyPipeOptions(const Parsed& parsed, Settings& settings) {
+  if (auto name = parsed.Value("-d"); name && !IsGeorgianDictionaryName(*name)) {
+    throw UsageError(UnknownDictionaryMessage(*name));
+  }
+  if (auto encoding = parsed.Value("-i"); encoding && !IsUtf8EncodingName(*encoding)) {
+    throw UsageError("-i " + *encoding + ": the only encoding spoken is UTF-8");
+  }
+  if (auto file = parsed.Value("-p")) settings.PersonalDictionary = ExpandHome(*file);
+  PipeOptions options;
+  options.Tex = parsed.Has("-t");
+  if (auto kind = parsed.Value("-T")) options.Tex = *kind == "tex" || *kind == "latex";
+  if (parsed.Has("-n")) options.Tex = false;
+  if (auto letters = parsed.Value("-W")) {
+    options.AlwaysCorrect = static_cast<size_t>(ParseCount("-W", *letters, 0));
+  }
+  return options;
+}
+
+// The pipe (-a) or the list of misspelt words (-l), which share their options.
+int RunPipe(const Parsed& parsed, const Settings& given, Io io, bool list) {
+  Settings settings = given;
+  const PipeOptions options = ApplyPipeOptions(parsed, settings);
+  std::unique_ptr<PersonalDictionary> dictionary;
+  std::unique_ptr<TGeorgian> engine =
+      OpenEngine(ConfigPath(settings), &dictionary, settings.PersonalDictionary);
   const TextCodec codec(engine->Config(), settings.Internal);
   Speller speller(*engine, /*allowAnalysis=*/true);
-  IspellPipe(speller, codec, settings.Ranking).Run(io.In, io.Out);
+  speller.SaveAdditionsTo(dictionary.get());
+  IspellPipe pipe(speller, codec, settings.Ranking, options);
+  if (list) {
+    pipe.List(io.In, io.Out, io.Err);
+  } else {
+    pipe.Run(io.In, io.Out);
+  }
   return kExitOk;
+}
+
+int Pipe(const Parsed& parsed, const Settings& settings, Io io) {
+  return RunPipe(parsed, settings, io, /*list=*/false);
+}
+
+int List(const Parsed& parsed, const Settings& settings, Io io) {
+  return RunPipe(parsed, settings, io, /*list=*/true);
+}
+
+int ExportHunspell(const Parsed& parsed, const Settings& settings, Io io) {
+  if (parsed.Operands.size() != 1) throw UsageError("export-hunspell takes one directory");
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  WriteHunspellDictionary(*engine, parsed.Operands[0], io.Out);
+  return kExitOk;
+}
+
+int Version(const Parsed&, const Settings&, Io io) {
+  io.Out << IspellBanner() << '\n';
+  return kExitOk;
+}
+
+// The options of ispell and hunspell that editors pass to the pipe and to -l.
+const std::set<std::string, std::less<>> kPipeFlags = {
+    "-B", "-C", "-P", "-m", "-S", "-t", "-n", "-x", "-b", "-H", "-o", "-r", "-X", "-G", "-1"};
+const std::set<std::string, std::less<>> kPipeValues = {"-d", "-i", "-p", "-w", "-W", "-T", "-L"};
+
+std::set<std::string, std::less<>> PipeValues() {
+  auto values = kSuggestionValues;
+  values.insert(kPipeValues.begin(), kPipeValues.end());
+  return values;
 }
 
 struct Command {
@@ -643,14 +794,11 @@ const std::map<std::string, Command, std::less<>>& Commands() {
       {"roots", {Roots, {}, {}}},
       {"add", {Add, {}, {}}},
       {"convert", {Convert, {}, {"--from", "--to", "--from-font", "--to-font"}}},
-      {"-a",
-       {Pipe,
-        {"-B", "-C", "-m", "-S"},
-        [] {
-          auto values = kSuggestionValues;
-          values.insert({"-d", "-i"});
-          return values;
-        }()}},
+      {"export-hunspell", {ExportHunspell, {}, {}}},
+      {"-a", {Pipe, kPipeFlags, PipeValues()}},
+      {"-l", {List, kPipeFlags, PipeValues()}},
+      {"-v", {Version, {}, {}}},
+      {"-vv", {Version, {}, {}}},
   };
   return commands;
 }
@@ -667,30 +815,33 @@ int RunTool(const std::vector<std::string>& args, std::istream& in, std::ostream
     std::vector<std::string> leading;
     while (i < args.size() && args[i].starts_with("-") && !Commands().contains(args[i])) {
       leading.push_back(args[i]);
-      if ((args[i] == "--config") && i + 1 < args.size()) leading.push_back(args[++i]);
+      // Editors may give the pipe's options before -a, as hunspell takes them.
+      if ((args[i] == "--config" || kPipeValues.contains(args[i])) && i + 1 < args.size()) {
+        leading.push_back(args[++i]);
+      }
       ++i;
     }
-    const Parsed global = ParseArguments(leading, 0, {}, {});
-    if (global.Has("--version")) {
-      out << "zelvorin (Zelvorin2) 2.0.0\n";
-      return kExitOk;
-    }
-    if (i == args.size()) {
-      if (global.Has("--help")) {
-        out << kToolHelp;
+    const auto command = i < args.size() ? Commands().find(args[i]) : Commands().end();
+    if (command == Commands().end()) {
+      const Parsed global = ParseArguments(leading, 0, {}, {});
+      if (global.Has("--version")) {
+        out << "zelvorin (Zelvorin2) 2.0.0\n";
         return kExitOk;
       }
-      throw UsageError("no command given");
-    }
-    commandName = args[i];
-    const auto command = Commands().find(commandName);
-    if (command == Commands().end()) {
-      commandName = "zelvorin";
+      if (i == args.size()) {
+        if (global.Has("--help")) {
+          out << kToolHelp;
+          return kExitOk;
+        }
+        throw UsageError("no command given");
+      }
       throw UsageError("unknown command \"" + args[i] + "\"");
     }
-    const Parsed parsed =
-        ParseArguments(args, i + 1, command->second.Flags, command->second.Values);
-    if (parsed.Has("--help") || global.Has("--help")) {
+    commandName = args[i];
+    // The options before the command are read as its own.
+    leading.insert(leading.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+    const Parsed parsed = ParseArguments(leading, 0, command->second.Flags, command->second.Values);
+    if (parsed.Has("--help")) {
       out << CommandHelp().at(commandName);
       return kExitOk;
     }
@@ -699,7 +850,6 @@ int RunTool(const std::vector<std::string>& args, std::istream& in, std::ostream
       return kExitOk;
     }
     Settings settings;
-    ApplyCommon(global, settings);
     ApplyCommon(parsed, settings);
     return command->second.Run(parsed, settings, io);
   } catch (const UsageError& error) {

@@ -9,7 +9,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
+
+#include "cli/personal_dictionary.h"
 
 namespace zelvorin::cli {
 
@@ -22,6 +25,22 @@ std::string BundledConfigPath() {
   return (exe.parent_path().parent_path() / "share" / "zelvorin2" / "Geo.ini").string();
 }
 
+namespace {
+
+std::string HomeDirectory() {
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') {
+    const passwd* user = getpwuid(getuid());
+    if (user == nullptr || user->pw_dir == nullptr) {
+      throw std::runtime_error("cannot find the home directory: HOME is not set");
+    }
+    home = user->pw_dir;
+  }
+  return home;
+}
+
+}  // namespace
+
 std::string PersonalDictionaryPath() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   fs::path base;
@@ -29,17 +48,14 @@ std::string PersonalDictionaryPath() {
   if (xdg != nullptr && xdg[0] == '/') {
     base = xdg;
   } else {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') {
-      const passwd* user = getpwuid(getuid());
-      if (user == nullptr || user->pw_dir == nullptr) {
-        throw std::runtime_error("cannot find the home directory: HOME is not set");
-      }
-      home = user->pw_dir;
-    }
-    base = fs::path(home) / ".local" / "share";
+    base = fs::path(HomeDirectory()) / ".local" / "share";
   }
   return (base / "zelvorin2" / "Custom.dic").string();
+}
+
+std::string ExpandHome(const std::string& path) {
+  if (path == "~" || path.starts_with("~/")) return HomeDirectory() + path.substr(1);
+  return path;
 }
 
 void EnsureFileExists(const std::string& path) {
@@ -68,12 +84,26 @@ TGeoConfig LoadConfig(const std::string& configPath) {
   return TGeoConfig::LoadCodeTables(configPath);
 }
 
-std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath) {
+std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
+                                      std::unique_ptr<PersonalDictionary>* dictionary,
+                                      const std::string& personalDictionary) {
   TGeoConfig config = LoadConfig(configPath);
+  // The tool keeps its own dictionary file (PersonalDictionary) in the engine's list.
   EngineFiles files;
-  files.CustomDictionary = PersonalDictionaryPath();
-  EnsureFileExists(*files.CustomDictionary);
-  return std::make_unique<TGeorgian>(std::move(config), std::move(files));
+  files.UseCustomDictionary = false;
+  auto engine = std::make_unique<TGeorgian>(std::move(config), std::move(files));
+  try {
+    auto personal = std::make_unique<PersonalDictionary>(
+        *engine, personalDictionary.empty() ? PersonalDictionaryPath() : personalDictionary);
+    EnsureFileExists(personal->Path());
+    personal->Load();
+    if (dictionary != nullptr) *dictionary = std::move(personal);
+  } catch (const std::exception& error) {
+    // A read-only home must not stop the check: only the additions are lost, and said so.
+    std::cerr << "zelvorin: " << error.what()
+              << "; working without the personal dictionary: words added cannot be saved\n";
+  }
+  return engine;
 }
 
 }  // namespace zelvorin::cli

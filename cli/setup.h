@@ -18,6 +18,9 @@ std::string BundledConfigPath();
 // not set).
 std::string PersonalDictionaryPath();
 
+// The path with a leading ~ for the home directory, as editors pass it unexpanded.
+std::string ExpandHome(const std::string& path);
+
 // Creates the file empty, with its directories, when it does not exist. Throws
 // std::runtime_error with the reason when it cannot.
 void EnsureFileExists(const std::string& path);
@@ -25,7 +28,15 @@ void EnsureFileExists(const std::string& path);
 // Reads the configuration; throws std::runtime_error when the file cannot be read.
 TGeoConfig LoadConfig(const std::string& configPath);
 
-// The engine over the configuration with the personal dictionary (created when missing).
-std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath);
+class PersonalDictionary;
+
+// The engine over the configuration with the words of the personal dictionary (the file
+// created empty when missing). When the dictionary cannot be created or read, the engine
+// works without it and says once on standard error that additions cannot be saved.
+// dictionary, when given, receives the dictionary to save additions to (null then).
+// personalDictionary names the file; empty, the tool's own (PersonalDictionaryPath).
+std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
+                                      std::unique_ptr<PersonalDictionary>* dictionary = nullptr,
+                                      const std::string& personalDictionary = {});
 
 }  // namespace zelvorin::cli

@@ -14,6 +14,8 @@ class TGeorgian;
 
 namespace zelvorin::cli {
 
+class PersonalDictionary;
+
 enum class Verdict {
   Known,     // a one-letter word, or a word of the lexicon, the personal dictionary or the session
   Analysed,  // accepted by the morphological analysis; Root names its stem
@@ -37,13 +39,17 @@ class Speller {
   const std::string& RootOf(std::string_view word);
   // Accepts a word until the speller is destroyed.
   void AcceptForSession(std::string_view word);
-  // Adds a word to the personal dictionary, which the engine saves at once.
+  // Adds a word to the personal dictionary and saves it at once; without one (see
+  // SaveAdditionsTo), to the engine's CustomWords alone.
   void AddToDictionary(std::string_view word);
+  // The dictionary that AddToDictionary saves to, or null for none.
+  void SaveAdditionsTo(PersonalDictionary* dictionary) { dictionary_ = dictionary; }
 
   TGeorgian& Engine() { return engine_; }
 
  private:
   TGeorgian& engine_;
+  PersonalDictionary* dictionary_ = nullptr;
   bool allowAnalysis_;
   int32_t useEndingHeadB_;
   std::unordered_set<std::string> session_;
