@@ -215,10 +215,13 @@ def main(argv):
                 got = "/".join(f"{a.case()}.{a.number()}" for a in nominal)
                 miss("case", f"{tag} {gold_case}.{gold_number}:{got}")
         if host.upos in LEMMA_UPOS:
+            part = "verb" if host.upos == "VERB" else "nominal"
             counts["lemma words"] += 1
+            counts[f"{part} lemma words"] += 1
             gold = dic.to_internal(host.lemma)
             if any(a.kind == "noun" and gold in m.lemmas(a.stem) for a in analyses):
                 counts["lemma"] += 1
+                counts[f"{part} lemma"] += 1
             else:
                 miss("lemma", tag)
 
@@ -232,6 +235,8 @@ def main(argv):
         print(f"  of the analysed, with a gold part of speech: {share('pos', 'analysed')}")
         print(f"  nominals with the gold case and number: {share('case', 'nominals')}")
         print(f"  nouns, adjectives and verbs with the gold lemma: {share('lemma', 'lemma words')}")
+        print(f"    of them nouns and adjectives: {share('nominal lemma', 'nominal lemma words')}")
+        print(f"    of them verbs: {share('verb lemma', 'verb lemma words')}")
     for kind, words in misses.items():
         print(f"{kind}: " + " ".join(words))
     return 0
