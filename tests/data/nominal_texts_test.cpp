@@ -110,8 +110,7 @@ TEST(NominalTexts, JunkOfTheSourceIsRejected) {
        {"yyvelaferi", "CCvili", "ninfebebis", "domenebebi", "xxxi", "instruqciama", "atomviT"}) {
     EXPECT_FALSE(engine->CheckWord(junk, 1, 1)) << junk;
   }
-  for (const char* real :
-       {"aaSena", "SeeZlo", "iisferi", "mmarTveli", "warmatebebi", "daaarsa"}) {
+  for (const char* real : {"aaSena", "SeeZlo", "iisferi", "mmarTveli", "warmatebebi", "daaarsa"}) {
     EXPECT_TRUE(engine->CheckWord(real, 1, 1)) << real;
   }
 }
