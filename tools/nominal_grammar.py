@@ -100,7 +100,7 @@ class Declension:
             elif kind == "particle":
                 self.particles.append((f[1], _dash(f[2]), _dash(f[3]), f[4] if len(f) > 4 else ""))
             elif kind == "copula":
-                self.copula = (_dash(f[2]), _dash(f[3]))
+                self.copula = (_dash(f[2]), _dash(f[3]), frozenset(f[4:]))
             else:
                 raise ValueError(f"declension.txt: unknown line {line!r}")
         self._slots = {}
@@ -119,7 +119,7 @@ class Declension:
 
         hosts = dict(plain)
         for ending, form in plain.items():
-            if form.form or form.case == "g":
+            if form.form == "sruli" or form.case == "g":
                 continue
             for post, host_case, strip, join, cond in self.posts:
                 if form.case != host_case or not ending.endswith(strip) and strip:
@@ -134,13 +134,13 @@ class Declension:
         for ending, form in hosts.items():
             put(ending, form)
             if form.form or form.case == "g":
-                continue
+                continue  # no particle after an extended form, the old plural, the vocative
             vowel = self._final_is_vowel(ending, stem_final_vowel)
             for text, after_v, after_c, cases in self.particles:
                 add = after_v if vowel else after_c
                 if add and (not cases or form.case in cases):
                     put(ending + add, Form(form.case, form.number, form.post, particle=text))
-            if self.copula and (form.case in ("a", "d") or form.post):
+            if self.copula and (form.case in ("a", "d") and not form.post or form.post in self.copula[2]):
                 add = self.copula[0] if vowel else self.copula[1]
                 put(ending + add, Form(form.case, form.number, form.post, copula=True))
         return out
