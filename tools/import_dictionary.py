@@ -303,12 +303,15 @@ def bad_noun_form(entry, form):
 
 # Evidence forms: endings (relative to the consonant stem or the -a stem)
 # whose presence in the word list shows that a bare entry is a noun.
-K_EVIDENCE = ("ის", "ით", "ს", "მა", "ში", "ზე", "თან", "ად", "ები", "ების", "ებს", "ებში")
-A_EVIDENCE_KEPT = ("ს", "ში", "ზე", "მ", "მა", "სთან", "ად")
-A_EVIDENCE_CUT = ("ის", "ით", "ები", "ების", "ებს", "იდან")
+K_EVIDENCE = ("ის", "ით", "ს", "მა", "ში", "ზე", "თან", "ად", "ები", "ების", "ებს", "ებში", "იდან", "ისთვის",
+              "ისგან", "ამდე", "ებზე", "ებთან", "ებიდან", "ებით")
+A_EVIDENCE_KEPT = ("ს", "ში", "ზე", "მ", "მა", "სთან", "ად", "მდე")
+V_EVIDENCE = ("ს", "მ", "ში", "ზე", "თი", "დან", "სთვის", "ები", "ების", "ებს", "ებში", "სთან")
+A_EVIDENCE_CUT = ("ის", "ით", "ები", "ების", "ებს", "იდან", "ისთვის", "ისგან", "ებში", "ებზე")
 # Endings that show the entry is a verb form instead (gaitaca beside gaitaces,
 # davdeqi beside davdeqe): the nominal endings above also end many verb forms.
-VERB_EVIDENCE = {"ი": ("ა", "ე", "ეს", "ენ", "ოს", "ოთ", "ეთ"), "ა": ("ეს", "ო", "ოს", "ოთ", "ეთ")}
+VERB_EVIDENCE = {"ი": ("ა", "ე", "ეს", "ენ", "ოს", "ოთ", "ეთ"), "ა": ("ეს", "ო", "ოს", "ოთ", "ეთ"), "ო": ("ა", "ე", "ეს", "ენ"),
+                 "უ": (), "ე": ("ა", "ო", "ოს", "ეს")}
 # Derivational suffixes that make nouns; an entry of that shape needs only
 # one other case form in the list.
 NOUN_SHAPES = ("ობა", "ცია", "იზმი", "ისტი", "ოლოგია", "ტორი", "მენტი", "ელობა", "ერი", "ება", "ევა")
@@ -317,8 +320,8 @@ NOUN_SHAPES = ("ობა", "ცია", "იზმი", "ისტი", "ოლ
 def inferred_nouns(entries, known, lemmas, min_evidence):
     """Unflagged entries whose other case forms stand in the word list: nouns.
 
-    An entry in -i or -a whose stem shows at least min_evidence distinct case forms in
-    the list (one, for an entry with a noun-forming suffix) is a noun, unless the same
+    An entry in -i, -a or another vowel whose stem shows at least min_evidence distinct
+    case forms in the list (one, for an entry with a noun-forming suffix) is a noun, unless the same
     stem carries two verb endings, or one and fewer than four case forms.
     """
     found = []
@@ -331,6 +334,8 @@ def inferred_nouns(entries, known, lemmas, min_evidence):
             evidence = sum(stem + e in known for e in K_EVIDENCE)
         elif last == "ა":
             evidence = sum(word + e in known for e in A_EVIDENCE_KEPT) + sum(stem + e in known for e in A_EVIDENCE_CUT)
+        elif last in "ოუე":
+            evidence = sum(word + e in known for e in V_EVIDENCE)
         else:
             continue
         if nominal_grammar.syncopated_stem(stem, known):

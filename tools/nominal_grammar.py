@@ -579,11 +579,13 @@ class NominalLexicon:
 
 def syncopated_stem(stem, known):
     """The stem without the vowel of its last syllable when the word list shows
-    oblique forms on it and none on the full stem (მეგობრ-ის beside მეგობარ-ი)."""
+    oblique forms on it, twice as many as on the full stem (მეგობრ-ის beside მეგობარ-ი;
+    მეზობლ-ის, მეზობლ-ები beside a stray მეზობელ-ის)."""
     if len(stem) < 4 or stem[-2] not in SYNCOPE_VOWELS or stem[-1] not in SYNCOPE_CONSONANTS:
         return None
     short = stem[:-2] + stem[-1]
-    if sum(short + e in known for e in OBLIQUE_EVIDENCE) >= 1 and not any(stem + e in known for e in ("ის", "ები", "ით")):
+    on_short = sum(short + e in known for e in OBLIQUE_EVIDENCE)
+    if on_short >= 1 and on_short >= 2 * sum(stem + e in known for e in OBLIQUE_EVIDENCE):
         return short
     return None
 
