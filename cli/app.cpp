@@ -19,14 +19,18 @@
 #include "cli/describe.h"
 #include "cli/dictionary_name.h"
 #include "cli/hunspell_command.h"
+#include "cli/input.h"
 #include "cli/ispell_pipe.h"
+#include "cli/json_reports.h"
 #include "cli/personal_dictionary.h"
 #include "cli/progress.h"
 #include "cli/setup.h"
 #include "cli/speller.h"
+#include "cli/tag.h"
 #include "engine/georgian.h"
 #include "engine/ranking.h"
 #include "text/hyphenation.h"
+#include "text/json.h"
 #include "text/utf8.h"
 
 namespace zelvorin::cli {
@@ -48,6 +52,7 @@ Commands:
   suggest WORD...         suggest corrections for words
   describe WORD...        the grammatical analyses of words
   syntax SENTENCE...      predicate, subject and objects of a sentence
+  tag [FILE...]           annotate running text in CoNLL-U
   hyphenate [FILE]        insert soft hyphens at syllable breaks
   roots CODE[,CODE...]    the stems that carry qualification codes
   add WORD...             add words to the personal dictionary
@@ -136,7 +141,7 @@ Suggests corrections for each word, likeliest first (ranked as for check), as
 
 Options:
 )") + std::string(kSuggestionOptionsHelp)},
-      {"describe", R"(usage: zelvorin describe [--raw] WORD...
+      {"describe", R"(usage: zelvorin describe [--raw | --json] WORD...
 
 Shows every grammatical analysis of each word as a block: the pieces of the word, its
 stem and the other parts, the case features of a noun or the voice, version, screeve
@@ -146,13 +151,35 @@ an analysis"; any other word without one has "no analysis".
 
 Options:
   --raw   print the description lines as the engine gives them, one a line
+  --json  one JSON object a word, one a line: {"word": ..., "correct": true|false,
+          "analyses": [{"upos": ..., "lemma": ..., "stem": ..., "pieces": [...],
+          "labels": [...], "feats": {...}}, ...]}, likeliest first, with the parts of
+          speech and features of Universal Dependencies
 )"},
-      {"syntax", R"(usage: zelvorin syntax SENTENCE...
+      {"syntax", R"(usage: zelvorin syntax [--json] SENTENCE...
 
 Reports the predicate, the subject and the objects of a sentence, one role a line:
 the label of the role, a tab and the word. The arguments are joined by blanks into one
 sentence. A sentence without a verb has no predicate and gives the line
 "no predicate found".
+
+Options:
+  --json  one JSON object instead: {"sentence": ..., "predicate": ..., "subject": ...,
+          "direct_object": ..., "indirect_object": ...}, null where there is none
+)"},
+      {"tag", R"(usage: zelvorin tag [-j N] [FILE...]
+
+Annotates the text of the files (standard input when none, or for "-") in CoNLL-U:
+for every sentence a "# sent_id" and a "# text" line, then one token a line with ten
+tab-separated columns: the number of the token in the sentence, the form, the lemma,
+the part of speech (UPOS), the screeve of a verb form or "_", the features, and "_" in
+the other four. A sentence ends after ".", "!", "?" or "..." and at an empty line. Of
+the analyses of a word the likeliest in its place is given; a word without analysis
+gets a guess from its ending. Punctuation marks are tokens of their own (PUNCT), as
+are numbers (NUM) and other text (X).
+
+Options:
+  -j N    annotate with N threads (default 1); the output is the same
 )"},
       {"hyphenate", R"(usage: zelvorin hyphenate [--mark=TEXT] [FILE]
 
@@ -339,27 +366,6 @@ std::string ConfigPath(const Settings& settings) {
 
 // --- Input --------------------------------------------------------------------------
 
-std::string DisplayName(const std::string& file) { return file == "-" ? "<stdin>" : file; }
-
-// The whole of a stream, read in large blocks.
-std::string ReadAll(std::istream& in) {
-  std::string text;
-  char block[1 << 16];
-  while (in.read(block, sizeof block) || in.gcount() > 0) {
-    text.append(block, static_cast<size_t>(in.gcount()));
-  }
-  return text;
-}
-
-std::string ReadInput(const std::string& file, std::istream& in) {
-  if (file == "-") return ReadAll(in);
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::runtime_error(file + ": cannot open the file");
-  std::string text = ReadAll(stream);
-  if (stream.bad()) throw std::runtime_error(file + ": cannot read the file");
-  return text;
-}
-
 // Calls lineFn(line, byteOffsetOfLine, lineNumber) for every line; the line end stays
 // out of the line.
 template <typename LineFn>
@@ -386,24 +392,6 @@ std::string CommandLineWord(const TextCodec& codec, const TGeorgian& engine,
     throw std::invalid_argument("\"" + arg + "\" is not a Georgian word");
   }
   return word;
-}
-
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
 }
 
 // --- Commands -----------------------------------------------------------------------
@@ -528,6 +516,14 @@ int Suggest(const Parsed& parsed, const Settings& settings, Io io) {
 int Describe(const Parsed& parsed, const Settings& settings, Io io) {
   std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
   const TextCodec codec(engine->Config(), settings.Internal);
+  if (parsed.Has("--raw") && parsed.Has("--json"))
+    throw UsageError("give --raw or --json, not both");
+  if (parsed.Has("--json")) {
+    Speller speller(*engine, /*allowAnalysis=*/true);
+    return ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
+      io.Out << DescribeJson(speller, codec, arg, word) << '\n';
+    });
+  }
   bool first = true;
   return ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
     const std::string description = engine->DescribeWord(word);
@@ -558,6 +554,10 @@ int Syntax(const Parsed& parsed, const Settings& settings, Io io) {
     for (const Token& token : codec.Tokens(given)) {
       sentence += (sentence.empty() ? "" : " ") + RemoveHyphens(token.Word);
     }
+  }
+  if (parsed.Has("--json")) {
+    io.Out << SyntaxJson(*engine, codec, given, sentence) << '\n';
+    return kExitOk;
   }
   const std::string report = engine->CheckSentence(2, sentence);
   io.Out << (report.empty() ? std::string("no predicate found\n")
@@ -709,6 +709,14 @@ int Convert(const Parsed& parsed, const Settings& settings, Io io) {
   return kExitOk;
 }
 
+int TagText(const Parsed& parsed, const Settings& settings, Io io) {
+  TagSettings tag{ConfigPath(settings), settings.Internal, 1};
+  if (auto jobs = parsed.Value("-j")) tag.Jobs = ParseCount("-j", *jobs, 1);
+  std::vector<std::string> files = parsed.Operands;
+  if (files.empty()) files.push_back("-");
+  return Tag(files, tag, io.In, io.Out, io.Err);
+}
+
 // The settings of the pipe's ispell and hunspell options.
 PipeOptions ApplyPipeOptions(const Parsed& parsed, Settings& settings) {
   if (auto name = parsed.Value("-d"); name && !IsGeorgianDictionaryName(*name)) {
@@ -788,8 +796,9 @@ const std::map<std::string, Command, std::less<>>& Commands() {
   static const std::map<std::string, Command, std::less<>> commands = {
       {"check", {Check, {"--json", "--no-suggest", "--no-analysis"}, kSuggestionValues}},
       {"suggest", {Suggest, {}, kSuggestionValues}},
-      {"describe", {Describe, {"--raw"}, {}}},
-      {"syntax", {Syntax, {}, {}}},
+      {"describe", {Describe, {"--raw", "--json"}, {}}},
+      {"syntax", {Syntax, {"--json"}, {}}},
+      {"tag", {TagText, {}, {"-j"}}},
       {"hyphenate", {Hyphenate, {}, {"--mark"}}},
       {"roots", {Roots, {}, {}}},
       {"add", {Add, {}, {}}},
