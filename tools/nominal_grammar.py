@@ -110,15 +110,18 @@ class Declension:
         return ending[-1] in VOWELS if ending else stem_final_vowel
 
     def extend(self, plain, stem_final_vowel):
-        """The plain case forms {ending: Form} with their postpositions, particles and
-        copula added; the extended forms and the vocative take neither."""
+        """{ending: Form} of the plain case forms [(ending, Form)] with their postpositions,
+        particles and copula added (the first reading of an ending kept); the extended
+        forms and the vocative take neither."""
         out = {}
 
         def put(ending, form):
             out.setdefault(ending, form)
 
-        hosts = dict(plain)
-        for ending, form in plain.items():
+        # Hosts are pairs: one ending may be two case forms (-ს the dative and the genitive
+        # of the -o stems), each with its own postpositions.
+        hosts = list(plain)
+        for ending, form in plain:
             if form.form == "sruli" or form.case == "g":
                 continue
             for post, host_case, strip, join, cond in self.posts:
@@ -130,8 +133,8 @@ class Declension:
                 before_vowel = self._final_is_vowel(base, stem_final_vowel)
                 if cond == "C" and before_vowel or cond == "V" and not before_vowel:
                     continue
-                hosts.setdefault(base + join + post, Form(form.case, form.number, post=post))
-        for ending, form in hosts.items():
+                hosts.append((base + join + post, Form(form.case, form.number, post=post)))
+        for ending, form in hosts:
             put(ending, form)
             if form.form or form.case == "g":
                 continue  # no particle after an extended form, the old plural, the vocative
@@ -150,16 +153,16 @@ class Declension:
         key = (stem_type, slot)
         if key in self._slots:
             return self._slots[key]
-        plain = {}
+        plain = []
         for s, case, number, ending, sruli in self.cases[stem_type]:
             if s == slot:
-                plain.setdefault(ending, Form(case, number, form="sruli" if sruli else ""))
+                plain.append((ending, Form(case, number, form="sruli" if sruli else "")))
         if self.plural.get(stem_type) == slot:
             for case, ending, sruli in self.pcases:
-                plain.setdefault("ებ" + ending, Form(case, "pl", form="sruli" if sruli else ""))
+                plain.append(("ებ" + ending, Form(case, "pl", form="sruli" if sruli else "")))
         if slot == "full":
             for case, ending in self.oldplural:
-                plain.setdefault(ending, Form(case, "pl", form="narTaniani"))
+                plain.append((ending, Form(case, "pl", form="narTaniani")))
         final_vowel = slot == "full" and stem_type != "K"
         forms = self.extend(plain, final_vowel)
         self._slots[key] = forms
@@ -180,7 +183,7 @@ class Declension:
         raise KeyError(cls)
 
     def adverb_forms(self, final_vowel):
-        return self.extend({"": Form("a", "sg")}, final_vowel)
+        return self.extend([("", Form("a", "sg"))], final_vowel)
 
 
 class Base:
@@ -519,7 +522,7 @@ class NominalLexicon:
             plain[stem][ending] = form
         for stem, forms in plain.items():
             final_vowel = stem[-1] in VOWELS
-            extended = self.declension.extend(forms, final_vowel)
+            extended = self.declension.extend(list(forms.items()), final_vowel)
             for e, form in extended.items():
                 self.endings[cls].add(e)
                 if e:
@@ -579,13 +582,13 @@ class NominalLexicon:
 
 def syncopated_stem(stem, known):
     """The stem without the vowel of its last syllable when the word list shows
-    oblique forms on it, twice as many as on the full stem (მეგობრ-ის beside მეგობარ-ი;
+    oblique forms on it, at least as many as on the full stem (მეგობრ-ის beside მეგობარ-ი;
     მეზობლ-ის, მეზობლ-ები beside a stray მეზობელ-ის)."""
     if len(stem) < 4 or stem[-2] not in SYNCOPE_VOWELS or stem[-1] not in SYNCOPE_CONSONANTS:
         return None
     short = stem[:-2] + stem[-1]
     on_short = sum(short + e in known for e in OBLIQUE_EVIDENCE)
-    if on_short >= 1 and on_short >= 2 * sum(stem + e in known for e in OBLIQUE_EVIDENCE):
+    if on_short >= 1 and on_short >= sum(stem + e in known for e in OBLIQUE_EVIDENCE):
         return short
     return None
 
@@ -660,7 +663,7 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
         if base:
             lex.add_base(base, plain_words)
     for word in plain_words:
-        if word in junk or word in lex.lemmas or word[-1:] not in "ია" or len(word) <= LEAST_STEM:
+        if word in junk or word in lex.lemmas or word[-1:] not in VOWELS or len(word) <= LEAST_STEM:
             continue
         if word in closed.no_nouns or verb_form(word):
             continue
