@@ -583,10 +583,13 @@ class NominalLexicon:
 def syncopated_stem(stem, known):
     """The stem without the vowel of its last syllable when the word list shows
     oblique forms on it, at least as many as on the full stem (მეგობრ-ის beside მეგობარ-ი;
-    მეზობლ-ის, მეზობლ-ები beside a stray მეზობელ-ის)."""
+    მეზობლ-ის, მეზობლ-ები beside a stray მეზობელ-ის), and no noun has it for its own
+    nominative."""
     if len(stem) < 4 or stem[-2] not in SYNCOPE_VOWELS or stem[-1] not in SYNCOPE_CONSONANTS:
         return None
     short = stem[:-2] + stem[-1]
+    if short + "ი" in known or short + "ა" in known:
+        return None  # the short stem is another noun's (სახლ-ი beside სახელ-ი)
     on_short = sum(short + e in known for e in OBLIQUE_EVIDENCE)
     if on_short >= 1 and on_short >= sum(stem + e in known for e in OBLIQUE_EVIDENCE):
         return short
