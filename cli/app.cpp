@@ -583,7 +583,7 @@ int Describe(const Parsed& parsed, const Settings& settings, Io io) {
       // Correct all the same: not to be taken for an unknown word.
       io.Out << arg << ": a listed word, correct without an analysis\n";
     } else {
-      io.Out << FormatDescription(arg, description, codec);
+      io.Out << FormatDescription(arg, description, codec, engine.get());
     }
   });
 }
