@@ -408,8 +408,9 @@ def junk_reason(word, known):
     """Why a form of the source is junk no grammar makes, or None.
 
     - "doubled first letter": a consonant typed twice at the start, where the word
-      without it is a form (ყყველაფერი, ჩჩვილი); not მმ and გგ, which are a prefix before
-      a root with the same letter (მმართველი, გგონია), nor a word of consonants only (an
+      without it is a form (ყყველაფერი, ჩჩვილი); not მმ, გგ and ვვ, which are a prefix
+      before a root with the same letter (მმართველი, გგონია, ვვარდები), nor a word of
+      consonants only (an
       abbreviation such as სსრკ); a vowel only where the word without it is a form and
       the vowel is not the preverb or version vowel ა- or the noun ია (ააშენა, იისფერი);
     - "three of a kind": a letter three times running (ხხხი, აუუუ), except a preverb's
@@ -423,7 +424,7 @@ def junk_reason(word, known):
         if c in VOWELS:
             if c not in "აი" and word[1:] in known:
                 return "doubled first letter"
-        elif c not in "მგ" and any(ch in VOWELS for ch in word):
+        elif c not in "მგვ" and any(ch in VOWELS for ch in word):
             return "doubled first letter"
     for i in range(len(word) - 2):
         if word[i] == word[i + 1] == word[i + 2]:

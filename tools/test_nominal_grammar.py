@@ -123,6 +123,7 @@ class Junk(unittest.TestCase):
             ("იისფერი", None),
             ("მმართველი", None),
             ("გგონია", None),
+            ("ვვარდები", None),
             ("უუნარო", None),
             ("უუძვირფასესი", "doubled first letter"),
             ("სსრკ", None),
