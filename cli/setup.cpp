@@ -11,6 +11,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/lexicon_checksum.h"
+
 namespace zelvorin::cli {
 
 namespace fs = std::filesystem;
@@ -59,13 +61,7 @@ void EnsureFileExists(const std::string& path) {
 }
 
 TGeoConfig LoadConfig(const std::string& configPath) {
-  // The library takes a missing configuration as all defaults; for the tool it is an error.
-  std::ifstream probe(configPath);
-  if (!probe) {
-    throw std::runtime_error("cannot read the configuration " + configPath + ": " +
-                             std::strerror(errno));
-  }
-  return TGeoConfig::LoadCodeTables(configPath);
+  return TGeoConfig::LoadConfiguration(configPath);
 }
 
 std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath) {
@@ -73,7 +69,11 @@ std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath) {
   EngineFiles files;
   files.CustomDictionary = PersonalDictionaryPath();
   EnsureFileExists(*files.CustomDictionary);
-  return std::make_unique<TGeorgian>(std::move(config), std::move(files));
+  try {
+    return std::make_unique<TGeorgian>(std::move(config), std::move(files));
+  } catch (const LexiconError& error) {
+    throw std::runtime_error(error.Named());
+  }
 }
 
 }  // namespace zelvorin::cli

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/georgian.h"
+#include "engine/lexicon_checksum.h"
 #include "text/errors.h"
 #include "text/text_file.h"
 
@@ -91,7 +92,14 @@ TGeorgian::TGeorgian(TGeoConfig config, EngineFiles files)
 
   CustomWords.LoadFromFile(customPath_);
   collation_.SortUnique(CustomWords);
-  LoadSections(ReadFileBytes(lexiconPath_));
+  try {
+    const std::string file = ReadFileBytes(lexiconPath_);
+    LoadSections(VerifiedLexiconData(file, lexiconPath_));
+  } catch (const LexiconError&) {
+    throw;
+  } catch (const Error& e) {
+    throw LexiconError(lexiconPath_, e.what());
+  }
   Index();
   BuildLookups();
 }
@@ -102,7 +110,8 @@ std::unique_ptr<TGeorgian> TGeorgian::FromConfigFile(const std::string& iniPath,
 }
 
 void TGeorgian::LoadLexiconFile(TGeoList& list, const std::string& path) const {
-  DecodeLexicon(list, ReadFileBytes(path));
+  const std::string file = ReadFileBytes(path);
+  DecodeLexicon(list, VerifiedLexiconData(file, path));
 }
 
 void TGeorgian::DecodeLexicon(TGeoList& list, std::string_view data) const {
