@@ -9,12 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "library_host.h"
 
@@ -110,10 +112,11 @@ std::map<std::string, Export> TextExports() {
 }
 
 // The peak memory of one call in a child, beyond what it held before, per byte of the
-// word; negative when the child failed.
-double BytesPerWordByte(const std::string& iniPath, const Export& call, size_t bytes) {
+// word; nothing when the child failed.
+std::optional<double> BytesPerWordByte(const std::string& iniPath, const Export& call,
+                                       size_t bytes) {
   int channel[2];
-  if (::pipe(channel) != 0) return -1;
+  if (::pipe(channel) != 0) return std::nullopt;
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(channel[0]);
@@ -143,12 +146,13 @@ double BytesPerWordByte(const std::string& iniPath, const Export& call, size_t b
     ::_exit(0);
   }
   ::close(channel[1]);
-  double perByte = -1;
-  if (::read(channel[0], &perByte, sizeof perByte) != sizeof perByte) perByte = -1;
+  double perByte = 0;
+  const bool read = ::read(channel[0], &perByte, sizeof perByte) == sizeof perByte;
   ::close(channel[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? perByte : -1;
+  if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return std::max(perByte, 0.0);  // the call may leave less resident than it found
 }
 
 TEST(LongWordMemory, AtMostFourBytesForEachByteOfTheWord) {
@@ -162,10 +166,10 @@ TEST(LongWordMemory, AtMostFourBytesForEachByteOfTheWord) {
     for (const char* file : {"Geo.ini", "geo.bin", "Custom.dic"}) {
       fs::copy_file(bundled / file, install.Path() / file);
     }
-    const double perByte = BytesPerWordByte(install.File("Geo.ini"), call, bytes);
-    std::printf("%-16s %.3f bytes per byte of a %zu-byte word\n", name.c_str(), perByte, bytes);
-    EXPECT_GE(perByte, 0) << name << ": the child failed";
-    EXPECT_LE(perByte, 4.0) << name;
+    const std::optional<double> perByte = BytesPerWordByte(install.File("Geo.ini"), call, bytes);
+    ASSERT_TRUE(perByte) << name << ": the child failed";
+    std::printf("%-16s %.3f bytes per byte of a %zu-byte word\n", name.c_str(), *perByte, bytes);
+    EXPECT_LE(*perByte, 4.0) << name;
   }
 }
 
