@@ -1,6 +1,8 @@
 // The subcommands of zelvorin, their option parsing and their help texts.
 #include "cli/app.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -18,6 +20,7 @@
 #include "cli/describe.h"
 #include "cli/input.h"
 #include "cli/ispell_pipe.h"
+#include "cli/personal_dictionary.h"
 #include "cli/progress.h"
 #include "cli/setup.h"
 #include "cli/speller.h"
@@ -58,12 +61,13 @@ Options for every command:
   --version       show the version
 
 A WORD on the command line may be written in Georgian letters or in the internal
-transliteration (a b g d e v z T i k l m n o p J r s t u f q R y S C c Z w W x j h).
+transliteration (a b g d e v z T i k l m n o p J r s t u f q R y S C c Z w W x j h);
+add takes the transliteration only with --internal.
 
 Files: the configuration is share/zelvorin2/Geo.ini beside the directory of the
 executable; the personal dictionary is $XDG_DATA_HOME/zelvorin2/Custom.dic, or
 ~/.local/share/zelvorin2/Custom.dic when XDG_DATA_HOME is not set, created empty on
-first use.
+first use: one Georgian word a line, in UTF-8.
 
 Exit status: 0 success, 1 misspelt words found (check), 2 errors.
 )";
@@ -71,7 +75,8 @@ Exit status: 0 success, 1 misspelt words found (check), 2 errors.
 constexpr std::string_view kSuggestionOptionsHelp =
     R"(  --max N             show at most N suggestions (default 10)
   --prefix-length N   candidates share the first N letters with the word (default 0)
-  --max-distance N    the largest word distance of a candidate (default 2)
+  --max-distance N    the largest word distance of a candidate (default 2); both
+                      bound the words one edit away as well
 )";
 
 const std::map<std::string, std::string, std::less<>>& CommandHelp() {
@@ -81,11 +86,14 @@ const std::map<std::string, std::string, std::less<>>& CommandHelp() {
 Checks the spelling of every Georgian word of the files (standard input when no file
 is named, or for "-") and reports each misspelt word as
   FILE:LINE:COLUMN: WORD: SUGGESTION, SUGGESTION, ...
-with lines and columns counted from 1, columns in characters. A word is a run of
-Georgian letters and soft hyphens; other text is not checked. Suggestions are ranked:
-by word distance to the word; at equal distance the word with two neighbouring
-letters swapped first, then the longer ending shared with the word, then alphabet
-order.
+with lines and columns counted from 1, columns in characters (a byte-order mark at
+the start takes none). A word is a run of Georgian letters and soft hyphens; other
+text is not checked. Suggestions are the engine's candidates together with the words
+one edit away that the analysis accepts, ranked likeliest first: by the edit distance
+with swaps of neighbours, then by the slip (a swap or a missing letter, then a wrong
+letter of a neighbouring key, then a wrong or an extra letter), a listed word before
+an analysed one, the longer ending shared with the word, and alphabet order. A word
+with a capital first letter or all capitals gets its suggestions written so.
 
 Options:
   --json              one JSON report on standard output instead of lines
@@ -115,7 +123,9 @@ Options:
 
 Shows every grammatical analysis of each word as a block: the pieces of the word, its
 stem and the other parts, the case features of a noun or the voice, version, screeve
-and pronouns of a verb, and the category labels of the stem.
+and pronouns of a verb, and the category labels of the stem. A word of the word list
+or the personal dictionary that no analysis covers is "a listed word, correct without
+an analysis"; any other word without one has "no analysis".
 
 Options:
   --raw   print the description lines as the engine gives them, one a line
@@ -140,11 +150,15 @@ Options:
 
 Lists, one a line, the stems of the lexicon whose qualification holds one of the
 codes, such as ars or zmn; for zmn alone also the verb roots. Codes are written in the
-internal transliteration or in Georgian letters.
+internal transliteration or in Georgian letters. The list holds at most the first 101
+stems found and the roots of the first 1001 verb rows; when these limits leave any out,
+a line on standard error says so.
 )"},
       {"add", R"(usage: zelvorin add WORD...
 
-Adds the words to the personal dictionary; they are correct from then on.
+Adds the words to the personal dictionary, all in one save; they are correct from then
+on. Words are written in Georgian letters: one in the internal transliteration is
+taken only with --internal, so that Latin text is not added by mistake.
 )"},
       {"convert", R"(usage: zelvorin convert (--from CODING | --from-font NAME)
                         (--to CODING | --to-font NAME) [FILE]
@@ -346,11 +360,12 @@ int Suggest(const Parsed& parsed, const Settings& settings, Io io) {
   const TextCodec codec(engine->Config(), settings.Internal);
   Suggester suggester(*engine, settings.Ranking);
   return ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
-    const bool capitals = codec.Tokens(arg).size() == 1 && codec.Tokens(arg)[0].AllCapitals;
+    const std::vector<Token> tokens = codec.Tokens(arg);
+    const Token writtenAs = tokens.size() == 1 ? tokens[0] : Token{};
     io.Out << arg << ':';
     const std::vector<std::string> suggestions = suggester.Suggestions(word);
     for (size_t s = 0; s < suggestions.size(); ++s) {
-      io.Out << (s == 0 ? " " : ", ") << codec.Output(suggestions[s], capitals);
+      io.Out << (s == 0 ? " " : ", ") << codec.Output(suggestions[s], writtenAs);
     }
     io.Out << '\n';
   });
@@ -366,6 +381,9 @@ int Describe(const Parsed& parsed, const Settings& settings, Io io) {
     first = false;
     if (parsed.Has("--raw")) {
       for (std::string_view line : CommaFields(description)) io.Out << codec.Output(line) << '\n';
+    } else if (description.empty() && engine->IsKnownWord(word)) {
+      // Correct all the same: not to be taken for an unknown word.
+      io.Out << arg << ": a listed word, correct without an analysis\n";
     } else {
       io.Out << FormatDescription(arg, description, codec);
     }
@@ -469,18 +487,44 @@ int Roots(const Parsed& parsed, const Settings& settings, Io io) {
       throw UsageError("\"" + arg + "\": " + error.what());
     }
   }
-  const std::string stems = engine->FilterRoots(request);
+  TGeorgian::RootFilterCuts cuts;
+  const std::string stems = engine->FilterRoots(request, cuts);
   for (std::string_view stem : CommaFields(stems)) {
     io.Out << codec.Output(stem) << '\n';
+  }
+  // The list stays a clean list; what is missing from it is said apart.
+  if (cuts.Stems) {
+    io.Err << "zelvorin: more stems carry the codes: the list holds the first 101 only\n";
+  }
+  if (cuts.VerbRoots) {
+    io.Err << "zelvorin: the verb roots are those of the first 1001 rows only\n";
   }
   return kExitOk;
 }
 
 int Add(const Parsed& parsed, const Settings& settings, Io io) {
-  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  std::unique_ptr<PersonalDictionary> dictionary;
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings), &dictionary);
   const TextCodec codec(engine->Config(), settings.Internal);
-  return ForEachWord(parsed, codec, *engine, io,
-                     [&](const std::string&, std::string word) { engine->AddCustomWord(word); });
+  std::vector<std::string> words;
+  const int status =
+      ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
+        // Elsewhere a transliterated word is a convenience; in the dictionary "hello" would
+        // stay for good as a Georgian word nobody meant.
+        if (!settings.Internal && std::any_of(arg.begin(), arg.end(), [](unsigned char c) {
+              return std::isalpha(c) != 0 && c < 0x80;
+            })) {
+          throw std::invalid_argument("\"" + arg +
+                                      "\" is not in Georgian letters (add --internal to add "
+                                      "a word written in the internal transliteration)");
+        }
+        words.push_back(std::move(word));
+      });
+  if (words.empty()) return status;
+  if (!dictionary) throw std::runtime_error("no word was added");
+  // All the words in one save: a large dictionary is sorted and written once.
+  dictionary->Add(words);
+  return status;
 }
 
 int Convert(const Parsed& parsed, const Settings& settings, Io io) {
@@ -512,9 +556,11 @@ int Convert(const Parsed& parsed, const Settings& settings, Io io) {
 }
 
 int Pipe(const Parsed&, const Settings& settings, Io io) {
-  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  std::unique_ptr<PersonalDictionary> dictionary;
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings), &dictionary);
   const TextCodec codec(engine->Config(), settings.Internal);
   Speller speller(*engine, /*allowAnalysis=*/true);
+  speller.SaveAdditionsTo(dictionary.get());
   IspellPipe(speller, codec, settings.Ranking).Run(io.In, io.Out);
   return kExitOk;
 }

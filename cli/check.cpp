@@ -114,14 +114,14 @@ class Worker {
              ",\"byte\":" + std::to_string(byte) + ",\"word\":" + JsonString(token.Written) +
              ",\"suggestions\":[";
       for (size_t s = 0; s < suggestions.size(); ++s) {
-        out += (s == 0 ? "" : ",") + JsonString(codec_.Output(suggestions[s], token.AllCapitals));
+        out += (s == 0 ? "" : ",") + JsonString(codec_.Output(suggestions[s], token));
       }
       out += "]}";
       return;
     }
     out += name + ':' + std::to_string(line) + ':' + std::to_string(column) + ": " + token.Written;
     for (size_t s = 0; s < suggestions.size(); ++s) {
-      out += (s == 0 ? ": " : ", ") + codec_.Output(suggestions[s], token.AllCapitals);
+      out += (s == 0 ? ": " : ", ") + codec_.Output(suggestions[s], token);
     }
     out += '\n';
   }
@@ -269,6 +269,10 @@ class PieceReader {
       line_ += static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
       column_ = 0;
       text.remove_prefix(lastEnd + 1);
+    }
+    // A byte-order mark at the start of the input takes no column.
+    if (!internal_ && byte_ == text.size() && text.starts_with("\xEF\xBB\xBF")) {
+      text.remove_prefix(3);
     }
     if (internal_) {
       column_ += text.size();

@@ -49,6 +49,7 @@ void IspellPipe::Line(std::string_view line, std::ostream& out) {
         return;
       case '*':  // add to the personal dictionary, which is saved at once
         if (std::string word = CommandWord(line.substr(1)); !word.empty()) {
+          suggestions_.clear();
           speller_.AddToDictionary(word);
         }
         return;
@@ -83,6 +84,18 @@ void IspellPipe::Line(std::string_view line, std::ostream& out) {
   }
 }
 
+const std::vector<std::string>& IspellPipe::SuggestionsFor(const std::string& word) {
+  // Texts repeat their misspellings as they repeat their words; the answers are kept up
+  // to a bound, and forgotten when the dictionary changes.
+  static constexpr size_t kMostKept = 100000;
+  auto known = suggestions_.find(word);
+  if (known == suggestions_.end()) {
+    if (suggestions_.size() >= kMostKept) suggestions_.clear();
+    known = suggestions_.emplace(word, suggester_.Suggestions(word)).first;
+  }
+  return known->second;
+}
+
 void IspellPipe::CheckText(std::string_view text, size_t offset, std::ostream& out) {
   for (const Token& token : codec_.Tokens(text, offset)) {
     const size_t position = offset + token.Column;
@@ -99,14 +112,13 @@ void IspellPipe::CheckText(std::string_view text, size_t offset, std::ostream& o
         }
       }
     } else {
-      const std::vector<std::string> suggestions =
-          suggester_.Suggestions(RemoveHyphens(token.Word));
+      const std::vector<std::string>& suggestions = SuggestionsFor(RemoveHyphens(token.Word));
       if (suggestions.empty()) {
         out << "# " << token.Written << ' ' << position << '\n';
       } else {
         out << "& " << token.Written << ' ' << suggestions.size() << ' ' << position << ':';
         for (size_t i = 0; i < suggestions.size(); ++i) {
-          out << (i == 0 ? " " : ", ") << codec_.Output(suggestions[i], token.AllCapitals);
+          out << (i == 0 ? " " : ", ") << codec_.Output(suggestions[i], token);
         }
         out << '\n';
       }

@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/ranking.h"
 
@@ -32,10 +34,12 @@ class IspellPipe {
   // The word of a "*WORD" or "@WORD" command in the internal coding; empty when it holds
   // no Georgian word.
   std::string CommandWord(std::string_view text) const;
+  const std::vector<std::string>& SuggestionsFor(const std::string& word);
 
   Speller& speller_;
   const TextCodec& codec_;
   Suggester suggester_;
+  std::unordered_map<std::string, std::vector<std::string>> suggestions_;
   bool terse_ = false;
   size_t lineNumber_ = 0;
 };

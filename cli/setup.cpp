@@ -4,13 +4,16 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 
+#include "cli/personal_dictionary.h"
 #include "engine/lexicon_checksum.h"
 
 namespace zelvorin::cli {
@@ -64,16 +67,33 @@ TGeoConfig LoadConfig(const std::string& configPath) {
   return TGeoConfig::LoadConfiguration(configPath);
 }
 
-std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath) {
+std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
+                                      std::unique_ptr<PersonalDictionary>* dictionary) {
   TGeoConfig config = LoadConfig(configPath);
+  // The tool keeps its own dictionary file (PersonalDictionary) in the engine's list.
   EngineFiles files;
-  files.CustomDictionary = PersonalDictionaryPath();
-  EnsureFileExists(*files.CustomDictionary);
+  files.UseCustomDictionary = false;
+  std::unique_ptr<TGeorgian> engine;
   try {
-    return std::make_unique<TGeorgian>(std::move(config), std::move(files));
+    engine = std::make_unique<TGeorgian>(std::move(config), std::move(files));
   } catch (const LexiconError& error) {
     throw std::runtime_error(error.Named());
   }
+  try {
+    auto personal = std::make_unique<PersonalDictionary>(*engine, PersonalDictionaryPath());
+    EnsureFileExists(personal->Path());
+    personal->Load();
+    if (dictionary != nullptr) *dictionary = std::move(personal);
+  } catch (const std::exception& error) {
+    // A read-only home must not stop the check: only the additions are lost, and said so,
+    // once for the run however many engines (check -j) are opened.
+    static std::atomic<bool> said = false;
+    if (!said.exchange(true)) {
+      std::cerr << "zelvorin: " << error.what()
+                << "; working without the personal dictionary: words added cannot be saved\n";
+    }
+  }
+  return engine;
 }
 
 }  // namespace zelvorin::cli

@@ -25,7 +25,13 @@ void EnsureFileExists(const std::string& path);
 // Reads the configuration; throws std::runtime_error when the file cannot be read.
 TGeoConfig LoadConfig(const std::string& configPath);
 
-// The engine over the configuration with the personal dictionary (created when missing).
-std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath);
+class PersonalDictionary;
+
+// The engine over the configuration with the words of the personal dictionary (the file
+// created empty when missing). When the dictionary cannot be created or read, the engine
+// works without it and says once on standard error that additions cannot be saved.
+// dictionary, when given, receives the dictionary to save additions to (null then).
+std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
+                                      std::unique_ptr<PersonalDictionary>* dictionary = nullptr);
 
 }  // namespace zelvorin::cli

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "cli/personal_dictionary.h"
 #include "engine/georgian.h"
 #include "text/hyphenation.h"
 
@@ -59,8 +60,13 @@ void Speller::AcceptForSession(std::string_view written) {
 
 void Speller::AddToDictionary(std::string_view written) {
   const std::string word = RemoveHyphens(written);
-  engine_.AddCustomWord(word);
-  verdicts_.erase(word);
+  // The save brings in what other programs added meanwhile, so any verdict may change.
+  verdicts_.clear();
+  if (dictionary_ != nullptr) {
+    dictionary_->Add({word});
+  } else {
+    engine_.AddCustomWord(word);
+  }
 }
 
 }  // namespace zelvorin::cli

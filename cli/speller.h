@@ -15,6 +15,8 @@ class TGeorgian;
 
 namespace zelvorin::cli {
 
+class PersonalDictionary;
+
 // Longer runs of letters are no words: misspelt at once, without analysis or
 // suggestions.
 inline constexpr size_t kLongestWord = 200;
@@ -43,8 +45,11 @@ class Speller {
   const std::string& RootOf(std::string_view word);
   // Accepts a word until the speller is destroyed.
   void AcceptForSession(std::string_view word);
-  // Adds a word to the personal dictionary, which the engine saves at once.
+  // Adds a word to the personal dictionary and saves it at once; without one (see
+  // SaveAdditionsTo), to the engine's CustomWords alone.
   void AddToDictionary(std::string_view word);
+  // The dictionary that AddToDictionary saves to, or null for none.
+  void SaveAdditionsTo(PersonalDictionary* dictionary) { dictionary_ = dictionary; }
 
   TGeorgian& Engine() { return engine_; }
 
@@ -52,6 +57,7 @@ class Speller {
 
  private:
   TGeorgian& engine_;
+  PersonalDictionary* dictionary_ = nullptr;
   bool allowAnalysis_;
   int32_t useEndingHeadB_;
   std::unordered_set<std::string> session_;

@@ -49,6 +49,24 @@ std::string Misspell(const std::string& word, int kind, std::mt19937& random,
   return out;
 }
 
+constexpr const char* kHelp =
+    R"(usage: zelvorin-tune [--config FILE] [--count N] [--pairs FILE] [--grid]
+
+Measures how often the suggestions put the intended word first, among the first 3, 5
+and 10, or at all, with the number of candidates and the time per word. The
+misspellings are made from forms of the lexicon, one edit each (a wrong letter, one
+left out, one too many, two neighbours swapped), or read from a file.
+
+Options:
+  --config FILE   read this Geo.ini instead of the bundled one
+  --count N       measure at most N misspellings (default 400)
+  --pairs FILE    misspellings from FILE: lines of the misspelt word, a tab and the
+                  intended word, in UTF-8
+  --grid          every prefix length 0 to 3 with every distance 1 to 3, instead of the
+                  tool's settings with and without the single edits
+  --help          show this help
+)";
+
 }  // namespace
 
 // Misspellings made elsewhere: lines of the misspelt word, a tab and the intended word,
@@ -77,11 +95,24 @@ int main(int argc, char** argv) {
   bool grid = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--grid") grid = true;
-    if (i + 1 >= argc) continue;
-    if (arg == "--config") config = argv[i + 1];
-    if (arg == "--count") count = std::strtoul(argv[i + 1], nullptr, 10);
-    if (arg == "--pairs") pairs = argv[i + 1];
+    if (arg == "--help") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    }
+    if (arg == "--grid") {
+      grid = true;
+    } else if ((arg == "--config" || arg == "--count" || arg == "--pairs") && i + 1 < argc) {
+      const char* value = argv[++i];
+      if (arg == "--config") config = value;
+      if (arg == "--count") count = std::strtoul(value, nullptr, 10);
+      if (arg == "--pairs") pairs = value;
+    } else {
+      std::fprintf(
+          stderr,
+          "zelvorin-tune: unknown option or missing value: %s\nTry 'zelvorin-tune --help'.\n",
+          arg.c_str());
+      return 2;
+    }
   }
   const auto engine = zelvorin::TGeorgian::FromConfigFile(config);
   std::string letters;

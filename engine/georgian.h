@@ -22,6 +22,9 @@ namespace zelvorin {
 // the configuration's InstallDir.
 struct EngineFiles {
   std::optional<std::string> CustomDictionary;
+  // False: no custom dictionary file is read or written; CustomWords starts empty, for a
+  // front end that keeps its own dictionary to fill, and AddCustomWord changes it only.
+  bool UseCustomDictionary = true;
 };
 
 class TGeorgian {
@@ -113,6 +116,12 @@ class TGeorgian {
 
   // --- Root filter (root_filter.cpp) ---
   std::string FilterRoots(std::string_view request) const;
+  // Which limits of FilterRoots left out stems or verb roots that the request matches.
+  struct RootFilterCuts {
+    bool Stems = false;      // more stems match than the 101 taken
+    bool VerbRoots = false;  // VerbRoots has rows after the 1001 read
+  };
+  std::string FilterRoots(std::string_view request, RootFilterCuts& cuts) const;
 
   // The lexicon and scratch lists.
   TGeoList Words;
@@ -207,6 +216,7 @@ class TGeorgian {
   TGeoConfig config_;
   Collation collation_;
   std::string customPath_;
+  bool customFile_ = true;  // EngineFiles::UseCustomDictionary
   std::string lexiconPath_;
   mutable std::optional<std::vector<int64_t>> stemLengths_;
   // Built at construction (Index()); the lexicon lists do not change afterwards.

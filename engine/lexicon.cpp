@@ -87,10 +87,13 @@ struct CountSink {
 
 TGeorgian::TGeorgian(TGeoConfig config, EngineFiles files)
     : config_(std::move(config)), collation_(config_) {
-  customPath_ = files.CustomDictionary ? *files.CustomDictionary : config_.FilePath("Custom.dic");
+  customFile_ = files.UseCustomDictionary;
+  if (customFile_) {
+    customPath_ = files.CustomDictionary ? *files.CustomDictionary : config_.FilePath("Custom.dic");
+  }
   lexiconPath_ = config_.FilePath(config_.EditionName == "standard" ? "geo.bin" : "geo0.bin");
 
-  CustomWords.LoadFromFile(customPath_);
+  if (customFile_) CustomWords.LoadFromFile(customPath_);
   collation_.SortUnique(CustomWords);
   try {
     const std::string file = ReadFileBytes(lexiconPath_);

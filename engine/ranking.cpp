@@ -231,8 +231,14 @@ std::vector<std::string> Suggester::Suggestions(std::string_view word) {
     std::vector<std::string> sorted = candidates;
     std::sort(sorted.begin(), sorted.end());
     const size_t found = candidates.size();
+    // The edits are bound by the settings as the engine's candidates are: the same first
+    // PrefixLength letters as the word, and within MaxDistance of it.
+    const size_t prefix = static_cast<size_t>(std::max(settings_.PrefixLength, 0));
+    const std::string_view head = word.substr(0, std::min(prefix, word.size()));
     for (std::string& edit : SingleEdits(word, alphabet_)) {
-      if (std::binary_search(sorted.begin(), sorted.end(), edit) || !runs_->MayBeWord(edit) ||
+      if (std::binary_search(sorted.begin(), sorted.end(), edit) ||
+          std::string_view(edit).substr(0, std::min(prefix, edit.size())) != head ||
+          !WithinDistance(edit, word, settings_.MaxDistance) || !runs_->MayBeWord(edit) ||
           !engine_.AcceptsWord(edit, settings_.UseEndingHeadB, 1)) {
         continue;
       }

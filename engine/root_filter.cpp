@@ -15,6 +15,12 @@ constexpr size_t kVerbRootRows = 1001;
 }  // namespace
 
 std::string TGeorgian::FilterRoots(std::string_view request) const {
+  RootFilterCuts cuts;
+  return FilterRoots(request, cuts);
+}
+
+std::string TGeorgian::FilterRoots(std::string_view request, RootFilterCuts& cuts) const {
+  cuts = {};
   std::string codes(request);
   if (codes.empty() || codes.back() != ',') codes += ',';
   const std::vector<std::string_view> searchTexts = CommaFields(codes);
@@ -40,12 +46,18 @@ std::string TGeorgian::FilterRoots(std::string_view request) const {
       return !text.empty() && qualification.find(text) != std::string_view::npos;
     });
     if (!matches) continue;
+    // After the 101 taken the scan goes on only to tell whether the limit cut the answer.
+    if (taken > kMaxTakenStems) {
+      cuts.Stems = true;
+      break;
+    }
     found.Add(std::move(stem));
-    if (++taken > kMaxTakenStems) break;
+    ++taken;
   }
 
   if (codes == "zmn,") {
     const size_t rows = std::min(kVerbRootRows, VerbRoots.Items.size());
+    cuts.VerbRoots = VerbRoots.Items.size() > kVerbRootRows;
     for (size_t i = 0; i < rows; ++i) {
       // A row without a comma has no root field, and one that begins with a comma has an
       // empty root: neither adds anything.

@@ -1,5 +1,7 @@
 // The word check by lookup and analysis, and the user's custom dictionary.
 #include "engine/georgian.h"
+#include "text/shared_file.h"
+#include "text/text_file.h"
 
 namespace zelvorin {
 
@@ -42,7 +44,14 @@ void TGeorgian::AddCustomWord(std::string_view word) {
   // The word joins the list first, so it stays known even when the save fails.
   CustomWords.Add(std::string(word));
   collation_.SortUnique(CustomWords);
-  CustomWords.SaveToFile(CustomDictionaryPath());
+  if (!customFile_) return;
+  // Other programs may have added words since the load: the file keeps theirs as well,
+  // and the list takes them, so that list and file agree.
+  UpdateSharedFile(customPath_, [this](std::string_view onDisk) {
+    for (std::string& saved : SplitTextLines(onDisk)) CustomWords.Add(std::move(saved));
+    collation_.SortUnique(CustomWords);
+    return JoinTextLines(CustomWords.Items, "\r\n");
+  });
 }
 
 }  // namespace zelvorin

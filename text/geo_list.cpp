@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "text/errors.h"
+#include "text/shared_file.h"
 #include "text/text_file.h"
 
 namespace zelvorin {
@@ -28,7 +29,10 @@ void TGeoList::Sort(const std::function<int(const std::string&, const std::strin
             [&compare](const std::string& a, const std::string& b) { return compare(a, b) < 0; });
 }
 
-void TGeoList::LoadFromFile(const std::string& path) { Items = ReadTextLines(path); }
+void TGeoList::LoadFromFile(const std::string& path) {
+  // Read as the writers of the file expect (text/shared_file.h), never half updated.
+  Items = SplitTextLines(ReadSharedFile(path));
+}
 
 void TGeoList::SaveToFile(const std::string& path) const { WriteTextLines(path, Items); }
 

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "text/errors.h"
+#include "text/shared_file.h"
 
 namespace zelvorin {
 namespace {
@@ -23,23 +24,28 @@ bool ReadAll(const std::string& path, std::string& out, int& error) {
     return false;
   }
   out.clear();
+  const bool read = ReadToEnd(fd, out, error);
+  ::close(fd);
+  return read;
+}
+
+}  // namespace
+
+bool ReadToEnd(int fd, std::string& out, int& error) {
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
       error = errno;
-      ::close(fd);
       return false;
     }
-    if (n == 0) break;
+    if (n == 0) return true;
     out.append(buffer, static_cast<size_t>(n));
   }
-  ::close(fd);
-  return true;
 }
 
-bool WriteAll(int fd, const std::string& data) {
+bool WriteFully(int fd, std::string_view data) {
   size_t done = 0;
   while (done < data.size()) {
     const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -51,8 +57,6 @@ bool WriteAll(int fd, const std::string& data) {
   }
   return true;
 }
-
-}  // namespace
 
 std::string SystemErrorText(int errorNumber) {
   switch (errorNumber) {
@@ -93,41 +97,18 @@ std::vector<std::string> ReadTextLines(const std::string& path) {
   return SplitTextLines(data);
 }
 
-void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+std::string JoinTextLines(const std::vector<std::string>& lines, std::string_view lineEnd) {
   std::string data;
   for (const std::string& line : lines) {
     data += line;
-    data += "\r\n";
+    data += lineEnd;
   }
-  const auto fail = [&path](int error) {
-    throw FileError("Cannot create file \"" + path + "\". " + SystemErrorText(error));
-  };
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) fail(errno);
-  int error = 0;
-  if (!WriteAll(fd, data) || ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0) {
-    // Keep the permissions a replaced file had, or the usual ones for a new file.
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    ::chmod(temp.c_str(), mode);
-    if (::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-  }
-  if (error == 0) {
-    // Make the rename itself durable.
-    const size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-      ::fsync(dirFd);
-      ::close(dirFd);
-    }
-    return;
-  }
-  ::unlink(temp.c_str());
-  fail(error);
+  return data;
+}
+
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+  const std::string data = JoinTextLines(lines, "\r\n");
+  UpdateSharedFile(path, [&data](std::string_view) { return data; });
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -15,15 +15,23 @@ std::vector<std::string> SplitTextLines(std::string_view text);
 // "Cannot open file "<path>". <reason>" when it cannot be read.
 std::vector<std::string> ReadTextLines(const std::string& path);
 
-// Writes every line followed by CR LF. The content goes to a temporary file in the same
-// directory, is flushed to disk and then renamed over the target, so the old file stays
-// whole until the new one is complete. Raises FileError
-// "Cannot create file "<path>". <reason>" on failure, leaving the old file untouched.
+// Every line followed by lineEnd.
+std::string JoinTextLines(const std::vector<std::string>& lines, std::string_view lineEnd);
+
+// Writes every line followed by CR LF, through UpdateSharedFile (text/shared_file.h): the
+// old file stays whole until the new one is complete, links are kept, other writers wait.
+// Raises FileError "Cannot create file "<path>". <reason>" on failure, leaving the old
+// file untouched.
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Reads a whole file as bytes. Raises FileError with the input/output error's text
 // ("File not found" for a file that does not exist).
 std::string ReadFileBytes(const std::string& path);
+
+// Reads an open file to its end, appending to out; false with the error number on failure.
+bool ReadToEnd(int fd, std::string& out, int& error);
+// Writes all of data to an open file; false on failure, errno saying why.
+bool WriteFully(int fd, std::string_view data);
 
 // The system's text for an error number.
 std::string SystemErrorText(int errorNumber);

@@ -91,9 +91,11 @@ std::vector<Token> TextCodec::Tokens(std::string_view line, size_t base) const {
   bool open = false;
   bool hasLetter = false;
   bool allCapitals = true;
+  bool firstCapital = false;
   const auto close = [&] {
     if (open && hasLetter) {
       current.AllCapitals = allCapitals;
+      current.FirstCapital = firstCapital;
       tokens.push_back(std::move(current));
     }
     current = Token{};
@@ -101,7 +103,10 @@ std::vector<Token> TextCodec::Tokens(std::string_view line, size_t base) const {
     allCapitals = true;
   };
   size_t column = 0;
-  for (size_t pos = 0; pos < line.size(); ++column) {
+  size_t pos = 0;
+  // A byte-order mark at the start of the text takes no column.
+  if (!internal_ && base == 0 && line.starts_with("\xEF\xBB\xBF")) pos = 3;
+  for (; pos < line.size(); ++column) {
     const size_t start = pos;
     char internalByte = 0;
     bool letter = false;
@@ -137,6 +142,7 @@ std::vector<Token> TextCodec::Tokens(std::string_view line, size_t base) const {
     current.Written.append(line.substr(start, pos - start));
     current.Word += internalByte;
     if (letter) {
+      if (!hasLetter) firstCapital = capital;
       hasLetter = true;
       allCapitals = allCapitals && capital;
     }
@@ -163,6 +169,13 @@ std::string TextCodec::Output(std::string_view internal, bool capitals) const {
     }
   }
   return out;
+}
+
+std::string TextCodec::Output(std::string_view internal, const Token& writtenAs) const {
+  if (writtenAs.AllCapitals || !writtenAs.FirstCapital || internal.empty()) {
+    return Output(internal, writtenAs.AllCapitals);
+  }
+  return Output(internal.substr(0, 1), true) + Output(internal.substr(1));
 }
 
 std::string TextCodec::Input(std::string_view text) const {

@@ -44,6 +44,7 @@ struct Token {
   size_t Byte = 0;           // offset of its first byte in the line
   size_t Column = 0;         // offset of its first character in the line, 0-based
   bool AllCapitals = false;  // every letter was written as a Mtavruli capital
+  bool FirstCapital = false;  // the first letter was
 };
 
 // The tool's view of text: UTF-8 Georgian, or the internal coding as it stands.
@@ -60,6 +61,8 @@ class TextCodec {
   // Internal-coding text for output: letters as Georgian characters (capitals when
   // asked), hyphenation marks as the soft hyphen, other bytes as they are.
   std::string Output(std::string_view internal, bool capitals = false) const;
+  // As Output, with capitals as the token was written: all letters, or only the first.
+  std::string Output(std::string_view internal, const Token& writtenAs) const;
 
   // Text typed by a person (arguments) into the internal coding: Georgian letters and
   // the soft hyphen map to their bytes, ASCII characters stay as they are. Throws

@@ -103,9 +103,9 @@ TEST(ToolDictionary, CreatedOnFirstUseAndExtendedByAdd) {
   ASSERT_TRUE(std::filesystem::exists(tool.DictionaryPath()));
   EXPECT_EQ(ReadFile(tool.DictionaryPath()), "");
 
-  const ToolRun add = tool.Run({"add", "ბბბ", "aaa"});
+  const ToolRun add = tool.Run({"add", "ბბბ", "ააა"});
   EXPECT_EQ(add.Status, 0) << add.Err;
-  EXPECT_EQ(ReadFile(tool.DictionaryPath()), "aaa\r\nbbb\r\n");
+  EXPECT_EQ(ReadFile(tool.DictionaryPath()), "ააა\nბბბ\n");
   EXPECT_EQ(tool.Run({"check"}, "ბბბ ააა\n").Status, 0);
 
   EXPECT_EQ(tool.Run({"add", "hello!"}).Status, 2);
@@ -117,13 +117,13 @@ TEST(ToolDictionary, HomeWhenXdgDataHomeIsNotSet) {
       RunProgram(ZELVORIN_CLI_PATH, {"--config", tool.Install().IniPath(), "add", "ბბბ"}, "",
                  {tool.Home(), std::nullopt});
   EXPECT_EQ(run.Status, 0) << run.Err;
-  EXPECT_EQ(ReadFile(tool.Home() + "/.local/share/zelvorin2/Custom.dic"), "bbb\r\n");
+  EXPECT_EQ(ReadFile(tool.Home() + "/.local/share/zelvorin2/Custom.dic"), "ბბბ\n");
   // A relative XDG_DATA_HOME is not a place to keep files in.
   const ToolRun relative =
       RunProgram(ZELVORIN_CLI_PATH, {"--config", tool.Install().IniPath(), "add", "გგგ"}, "",
                  {tool.Home(), "relative/dir"});
   EXPECT_EQ(relative.Status, 0);
-  EXPECT_EQ(ReadFile(tool.Home() + "/.local/share/zelvorin2/Custom.dic"), "bbb\r\nggg\r\n");
+  EXPECT_EQ(ReadFile(tool.Home() + "/.local/share/zelvorin2/Custom.dic"), "ბბბ\nგგგ\n");
 }
 
 TEST(ToolWords, SuggestDescribeSyntaxRoots) {
@@ -239,7 +239,7 @@ TEST(ToolPipe, SpeaksTheIspellProtocol) {
             "& სახლსი 2 6: სახლის, სახლი\n\n"
             "+ ᲡᲐᲮᲚ\n\n"
             "\n");
-  EXPECT_EQ(ReadFile(tool.DictionaryPath()), "bbb\r\n");
+  EXPECT_EQ(ReadFile(tool.DictionaryPath()), "ბბბ\n");
 
   // A dictionary that cannot be saved is reported, and the session goes on. (Permissions
   // do not stop the superuser.)

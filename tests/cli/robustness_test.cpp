@@ -34,13 +34,13 @@ std::string Utf8Of(const std::string& internal) {
   return out;
 }
 
-// The file the engine writes for a set of words: sorted, each followed by CR LF.
+// The file the tool writes for a set of words: sorted, in UTF-8, each followed by LF.
 std::string DictionaryText(const TGeorgian& engine, const std::set<std::string>& words) {
   TGeoList list;
   list.Items.assign(words.begin(), words.end());
   engine.Alphabet().SortUnique(list);
   std::string text;
-  for (const std::string& w : list.Items) text += w + "\r\n";
+  for (const std::string& w : list.Items) text += Utf8Of(w) + "\n";
   return text;
 }
 

@@ -98,4 +98,36 @@ TEST(RootFilterLimits, AtMost101RowsAnd1001VerbRoots) {
 }
 
 }  // namespace
+TEST(RootFilterLimits, SaysWhenTheLimitsCutTheAnswer) {
+  const auto lexicon = [](int stems, int verbRows) {
+    LexiconSections s = testing::MinimalLexicon();
+    s.Stems.clear();
+    for (int i = 0; i < stems; ++i) {
+      std::string w;
+      for (int bit = 7; bit >= 0; --bit) w += (i >> bit) & 1 ? 'b' : 'a';
+      s.Stems.push_back("k1,8," + w + ",ars");
+    }
+    s.Stems.push_back("k1,3,abg,zmn");
+    for (int i = 0; i < verbRows; ++i)
+      s.VerbRoots.push_back("r" + std::to_string(10000 + i) + ",c1,");
+    return s;
+  };
+  struct Case {
+    int Stems, VerbRows;
+    const char* Request;
+    bool StemsCut, VerbRootsCut;
+  };
+  for (const Case& c : {Case{101, 0, "ars", false, false}, Case{102, 0, "ars", true, false},
+                        Case{102, 0, "zmn", false, false}, Case{0, 1001, "zmn", false, false},
+                        Case{0, 1002, "zmn", false, true}, Case{0, 1002, "zmn,ars", false, false},
+                        Case{150, 1100, "ars", true, false}}) {
+    const auto engine = Installation(lexicon(c.Stems, c.VerbRows)).Engine();
+    TGeorgian::RootFilterCuts cuts;
+    const std::string answer = engine->FilterRoots(c.Request, cuts);
+    EXPECT_EQ(answer, engine->FilterRoots(c.Request));  // the same answer
+    EXPECT_EQ(cuts.Stems, c.StemsCut) << c.Stems << " " << c.Request;
+    EXPECT_EQ(cuts.VerbRoots, c.VerbRootsCut) << c.VerbRows << " " << c.Request;
+  }
+}
+
 }  // namespace zelvorin

@@ -64,6 +64,21 @@ TEST(CustomDictionary, SavedSortedWithoutDuplicates) {
   EXPECT_EQ(inst.Engine()->CustomWords.Items, (Items{"", "deda", "Tavi"}));
 }
 
+TEST(CustomDictionary, TwoEnginesOnOneFileKeepEachOthersWords) {
+  // Two host programs with the library loaded: each save takes in what the other saved.
+  const testing::Installation inst(testing::MinimalLexicon(), {.CustomDictionary = "Tavi\r\n"});
+  const auto first = inst.Engine();
+  const auto second = inst.Engine();
+  first->AddCustomWord("deda");
+  second->AddCustomWord("mama");
+  first->AddCustomWord("ca");
+  EXPECT_EQ(testing::ReadFile(inst.File("Custom.dic")), "deda\r\nTavi\r\nmama\r\nca\r\n");
+  // List and file agree after each save.
+  EXPECT_EQ(first->CustomWords.Items, (Items{"deda", "Tavi", "mama", "ca"}));
+  EXPECT_TRUE(second->IsKnownWord("deda"));
+  EXPECT_FALSE(second->IsKnownWord("ca"));
+}
+
 void ExpectFailedSave(TGeorgian& engine, const std::string& path, const std::string& old) {
   try {
     engine.AddCustomWord("axali");
