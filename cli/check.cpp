@@ -119,7 +119,9 @@ class Worker {
       out += "]}";
       return;
     }
-    out += name + ':' + std::to_string(line) + ':' + std::to_string(column) + ": " + token.Written;
+    // Piece by piece: a long word is not copied into a temporary first.
+    out.append(name).append(":").append(std::to_string(line)).append(":");
+    out.append(std::to_string(column)).append(": ").append(token.Written);
     for (size_t s = 0; s < suggestions.size(); ++s) {
       out += (s == 0 ? ": " : ", ") + codec_.Output(suggestions[s], token);
     }
@@ -214,8 +216,13 @@ class PieceReader {
       if (eof_ && cut == std::string::npos) cut = buffer_.size();
     }
     Piece piece;
-    piece.Text = buffer_.substr(0, cut);
-    buffer_.erase(0, cut);
+    if (cut == buffer_.size()) {
+      piece.Text = std::move(buffer_);  // a long line that filled the buffer is not copied
+      buffer_ = std::string();
+    } else {
+      piece.Text = buffer_.substr(0, cut);
+      buffer_.erase(0, cut);
+    }
     piece.Byte = byte_;
     piece.Line = line_;
     piece.Column = column_;
