@@ -119,6 +119,7 @@ long PeakKilobytes(const std::vector<std::string>& args, size_t megabytes) {
 
 // The input's size is ZELVORIN_CHECK_MB megabytes (96 unless set).
 TEST(CheckStream, MemoryStaysBoundedOnALargeInput) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizers' own memory would be counted";
   const char* given = std::getenv("ZELVORIN_CHECK_MB");
   const size_t megabytes = given != nullptr ? std::strtoul(given, nullptr, 10) : 96;
   for (const std::vector<std::string>& args :

@@ -27,18 +27,6 @@ namespace fs = std::filesystem;
 using testing::CountedText;
 using testing::LoadedLibrary;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 size_t WordBytes() {
   const char* megabytes = std::getenv("ZELVORIN_LONG_WORD_MB");
   return (megabytes != nullptr ? std::strtoul(megabytes, nullptr, 10) : 8) << 20;
@@ -156,7 +144,7 @@ std::optional<double> BytesPerWordByte(const std::string& iniPath, const Export&
 }
 
 TEST(LongWordMemory, AtMostFourBytesForEachByteOfTheWord) {
-  if (kSanitized) GTEST_SKIP() << "the sanitizers' own memory would be counted";
+  if (testing::kSanitized) GTEST_SKIP() << "the sanitizers' own memory would be counted";
   const fs::path bundled = fs::path(ZELVORIN_BINARY_DIR) / "share" / "zelvorin2";
   if (!fs::exists(bundled / "Geo.ini")) GTEST_SKIP() << "no bundled data";
   const size_t bytes = WordBytes();
