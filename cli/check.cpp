@@ -47,17 +47,39 @@ struct PieceReport {
   std::optional<std::string> NamedError;  // the same for standard error
 };
 
-// The misspellings' suggestions that one worker remembers, since texts repeat their
-// misspellings as they repeat their words; forgotten all at once when there are many.
-constexpr size_t kMostRememberedSuggestions = size_t{1} << 14;
+// The misspellings' suggestions, remembered for all workers, since texts repeat their
+// misspellings as they repeat their words and suggestions are the dearest part of a
+// check; forgotten all at once when there are many.
+class SuggestionMemory {
+ public:
+  static constexpr size_t kMost = size_t{1} << 14;
 
-// One checking thread's engine and what it remembers.
+  std::optional<std::vector<std::string>> Find(const std::string& word) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    const auto known = suggestions_.find(word);
+    if (known == suggestions_.end()) return std::nullopt;
+    return known->second;
+  }
+
+  void Keep(const std::string& word, const std::vector<std::string>& suggestions) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (suggestions_.size() >= kMost) suggestions_.clear();
+    suggestions_.emplace(word, suggestions);
+  }
+
+ private:
+  std::mutex lock_;
+  std::unordered_map<std::string, std::vector<std::string>> suggestions_;
+};
+
+// One checking thread's engine and speller.
 class Worker {
  public:
-  explicit Worker(const CheckOptions& options)
+  Worker(const CheckOptions& options, SuggestionMemory& memory)
       // Each worker loads its own lexicon: the engine keeps scratch state per call.
       : engine_(OpenEngine(options.ConfigPath)),
         options_(options),
+        memory_(memory),
         codec_(engine_->Config(), options.Internal),
         speller_(*engine_, options.AllowAnalysis),
         suggester_(*engine_, Ranking(options)) {}
@@ -94,21 +116,18 @@ class Worker {
     return ranking;
   }
 
-  const std::vector<std::string>& Suggestions(const Token& token) {
-    static const std::vector<std::string> none;
+  std::vector<std::string> Suggestions(const Token& token) {
     const std::string word = RemoveHyphens(token.Word);
-    if (!options_.Suggest || word.size() > kLongestWord) return none;
-    auto known = suggestions_.find(word);
-    if (known == suggestions_.end()) {
-      if (suggestions_.size() >= kMostRememberedSuggestions) suggestions_.clear();
-      known = suggestions_.emplace(word, suggester_.Suggestions(word)).first;
-    }
-    return known->second;
+    if (!options_.Suggest || word.size() > kLongestWord) return {};
+    if (std::optional<std::vector<std::string>> known = memory_.Find(word)) return *known;
+    std::vector<std::string> suggestions = suggester_.Suggestions(word);
+    memory_.Keep(word, suggestions);
+    return suggestions;
   }
 
   void Report(const Token& token, const std::string& name, size_t line, size_t column, size_t byte,
               std::string& out) {
-    const std::vector<std::string>& suggestions = Suggestions(token);
+    const std::vector<std::string> suggestions = Suggestions(token);
     if (options_.Json) {
       out += ",{\"line\":" + std::to_string(line) + ",\"column\":" + std::to_string(column) +
              ",\"byte\":" + std::to_string(byte) + ",\"word\":" + JsonString(token.Written) +
@@ -130,10 +149,10 @@ class Worker {
 
   std::unique_ptr<TGeorgian> engine_;
   const CheckOptions& options_;
+  SuggestionMemory& memory_;
   TextCodec codec_;
   Speller speller_;
   Suggester suggester_;
-  std::unordered_map<std::string, std::vector<std::string>> suggestions_;
 };
 
 // A file's report held back until the file is done: in memory up to a limit, beyond
@@ -322,7 +341,7 @@ class WorkerPool {
     for (size_t w = 0; w < options.Jobs; ++w) {
       loaders.emplace_back([&, w] {
         try {
-          workers_[w] = std::make_unique<Worker>(options);
+          workers_[w] = std::make_unique<Worker>(options, memory_);
         } catch (...) {
           failures[w] = std::current_exception();
         }
@@ -381,6 +400,7 @@ class WorkerPool {
     }
   }
 
+  SuggestionMemory memory_;
   std::vector<std::unique_ptr<Worker>> workers_;
   std::vector<std::thread> threads_;
   std::mutex lock_;
@@ -421,8 +441,9 @@ int CheckFiles(const CheckOptions& options, const std::vector<std::string>& file
                std::ostream& out, std::ostream& err) {
   const TGeoConfig config = LoadConfig(options.ConfigPath);
   WorkerPool pool(options);
-  // Two pieces for each worker: one it checks, one waiting for it.
-  const size_t inFlight = 2 * options.Jobs;
+  // Four pieces for each worker: one it checks, the others waiting, so that a slow piece
+  // at the head of the order does not leave the others idle.
+  const size_t inFlight = 4 * options.Jobs;
   bool misspelt = false;
   bool failed = false;
   if (options.Json) out << "{\"files\":[";

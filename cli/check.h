@@ -21,12 +21,12 @@ struct CheckOptions {
   size_t Jobs = 1;
   // How much of the input one piece holds: whole lines, or a line cut where no word
   // goes on when one line is longer.
-  size_t PieceSize = size_t{1} << 19;
+  size_t PieceSize = size_t{1} << 16;
 };
 
 // Checks every file ("-" standard input) and writes the report of each in input order,
 // as lines or, with Json, as one JSON object. Memory is bounded by the pieces in flight
-// (two for each job), whatever the size of the input. The exit status: 0 every word
+// (four for each job), whatever the size of the input. The exit status: 0 every word
 // correct, 1 a word misspelt, 2 an error (the file's report is then left out).
 int CheckFiles(const CheckOptions& options, const std::vector<std::string>& files, std::istream& in,
                std::ostream& out, std::ostream& err);
