@@ -325,7 +325,7 @@ class PieceReader {
 // A piece on its way through a worker.
 struct Job {
   Piece Work;
-  const std::string* Name = nullptr;
+  std::string Name;  // the input's, for the report lines
   PieceReport Report;
   bool Done = false;
 };
@@ -389,7 +389,7 @@ class WorkerPool {
         job = std::move(queue_.front());
         queue_.pop_front();
       }
-      PieceReport report = worker.Check(job->Work, *job->Name);
+      PieceReport report = worker.Check(job->Work, job->Name);
       {
         const std::lock_guard<std::mutex> hold(lock_);
         job->Report = std::move(report);
@@ -418,20 +418,27 @@ struct FileReport {
   std::optional<std::string> Error;
   std::optional<std::string> NamedError;
 
+  // The first error of a file replaces its report.
+  void Fail(std::string error, std::string named) {
+    if (Error) return;
+    Error = std::move(error);
+    NamedError = std::move(named);
+    Entries.Clear();
+  }
+
   void Add(PieceReport& piece, bool json) {
     if (Error) return;
-    if (piece.Error) {
-      Error = std::move(piece.Error);
-      NamedError = std::move(piece.NamedError);
-      Entries.Clear();
-      return;
-    }
+    if (piece.Error) return Fail(std::move(*piece.Error), std::move(*piece.NamedError));
     Words += piece.Words;
     Misspelt = Misspelt || piece.Misspelt;
     std::string_view entries = piece.Entries;
     // JSON entries are joined by commas: the first of the file has none before it.
     if (json && Entries.Empty() && !entries.empty()) entries.remove_prefix(1);
-    Entries.Append(entries);
+    try {
+      Entries.Append(entries);
+    } catch (const std::exception& error) {
+      Fail(error.what(), error.what());
+    }
   }
 };
 
@@ -467,17 +474,14 @@ int CheckFiles(const CheckOptions& options, const std::vector<std::string>& file
         if (!piece) break;
         auto job = std::make_shared<Job>();
         job->Work = std::move(*piece);
-        job->Name = &name;
+        job->Name = name;
         jobs.push_back(job);
         pool.Submit(std::move(job));
         while (jobs.size() >= inFlight || (!jobs.empty() && jobs.front()->Done)) finishFirst();
         progress->Update(reader.Offset());
       }
     } catch (const std::exception& error) {
-      if (!report.Error) {
-        report.Error = report.NamedError = error.what();
-        report.Entries.Clear();
-      }
+      report.Fail(error.what(), error.what());
     }
     while (!jobs.empty()) finishFirst();
     progress.reset();
