@@ -18,15 +18,20 @@
 #include "cli/check.h"
 #include "cli/convert.h"
 #include "cli/describe.h"
+#include "cli/dictionary_name.h"
+#include "cli/hunspell_command.h"
 #include "cli/input.h"
 #include "cli/ispell_pipe.h"
+#include "cli/json_reports.h"
 #include "cli/personal_dictionary.h"
 #include "cli/progress.h"
 #include "cli/setup.h"
 #include "cli/speller.h"
+#include "cli/tag.h"
 #include "engine/georgian.h"
 #include "engine/ranking.h"
 #include "text/hyphenation.h"
+#include "text/json.h"
 #include "text/utf8.h"
 
 namespace zelvorin::cli {
@@ -37,7 +42,7 @@ namespace {
 
 constexpr std::string_view kToolHelp =
     R"(usage: zelvorin [--config FILE] [--internal] COMMAND [OPTIONS] [ARGUMENTS]
-       zelvorin -a
+       zelvorin -a | -l [OPTIONS]
 
 Georgian spelling, analysis, hyphenation and font conversion. Text is read and
 written as UTF-8; Georgian letters are the Mkhedruli letters U+10D0 to U+10F0, and
@@ -48,11 +53,15 @@ Commands:
   suggest WORD...         suggest corrections for words
   describe WORD...        the grammatical analyses of words
   syntax SENTENCE...      predicate, subject and objects of a sentence
+  tag [FILE...]           annotate running text in CoNLL-U
   hyphenate [FILE]        insert soft hyphens at syllable breaks
   roots CODE[,CODE...]    the stems that carry qualification codes
   add WORD...             add words to the personal dictionary
   convert [FILE]          convert text between font codings and UTF-8
+  export-hunspell DIR     write the Hunspell dictionary ka_GE.aff and ka_GE.dic
   -a                      the ispell pipe protocol, for editors
+  -l                      list the misspelt words of standard input, one a line
+  -v, -vv                 the banner of the ispell pipe, with its version
 
 Options for every command:
   --config FILE   read this Geo.ini instead of the bundled one
@@ -77,6 +86,24 @@ constexpr std::string_view kSuggestionOptionsHelp =
   --prefix-length N   candidates share the first N letters with the word (default 0)
   --max-distance N    the largest word distance of a candidate (default 2); both
                       bound the words one edit away as well
+)";
+
+constexpr std::string_view kPipeOptionsHelp =
+    R"(  -d NAME             the dictionary: ka (also ka_GE, ka_GE.UTF-8, georgian);
+                      others are refused
+  -p FILE             the personal dictionary to read and add words to, instead of
+                      the tool's own (created empty when missing)
+  -i ENCODING         the encoding of the text: UTF-8 is the only one spoken
+  -t, -Ttex           start in TeX mode; -n, and -T with another kind, start without
+  -W N                words of at most N letters are correct
+  -B, -C, -m, -S, -P, -x, -w CHARS, -L N and the other options of ispell and
+  hunspell that editors pass are accepted and change nothing
+)";
+
+constexpr std::string_view kVersionHelp = R"(usage: zelvorin -v | -vv
+
+Writes the banner line of the ispell pipe, by which editors learn the version of the
+checker, and exits.
 )";
 
 const std::map<std::string, std::string, std::less<>>& CommandHelp() {
@@ -119,7 +146,7 @@ Suggests corrections for each word, likeliest first (ranked as for check), as
 
 Options:
 )") + std::string(kSuggestionOptionsHelp)},
-      {"describe", R"(usage: zelvorin describe [--raw] WORD...
+      {"describe", R"(usage: zelvorin describe [--raw | --json] WORD...
 
 Shows every grammatical analysis of each word as a block: the pieces of the word, its
 stem and the other parts, the case features of a noun or the voice, version, screeve
@@ -129,13 +156,35 @@ an analysis"; any other word without one has "no analysis".
 
 Options:
   --raw   print the description lines as the engine gives them, one a line
+  --json  one JSON object a word, one a line: {"word": ..., "correct": true|false,
+          "analyses": [{"upos": ..., "lemma": ..., "stem": ..., "pieces": [...],
+          "labels": [...], "feats": {...}}, ...]}, likeliest first, with the parts of
+          speech and features of Universal Dependencies
 )"},
-      {"syntax", R"(usage: zelvorin syntax SENTENCE...
+      {"syntax", R"(usage: zelvorin syntax [--json] SENTENCE...
 
 Reports the predicate, the subject and the objects of a sentence, one role a line:
 the label of the role, a tab and the word. The arguments are joined by blanks into one
 sentence. A sentence without a verb has no predicate and gives the line
 "no predicate found".
+
+Options:
+  --json  one JSON object instead: {"sentence": ..., "predicate": ..., "subject": ...,
+          "direct_object": ..., "indirect_object": ...}, null where there is none
+)"},
+      {"tag", R"(usage: zelvorin tag [-j N] [FILE...]
+
+Annotates the text of the files (standard input when none, or for "-") in CoNLL-U:
+for every sentence a "# sent_id" and a "# text" line, then one token a line with ten
+tab-separated columns: the number of the token in the sentence, the form, the lemma,
+the part of speech (UPOS), the screeve of a verb form or "_", the features, and "_" in
+the other four. A sentence ends after ".", "!", "?" or "..." and at an empty line. Of
+the analyses of a word the likeliest in its place is given; a word without analysis
+gets a guess from its ending. Punctuation marks are tokens of their own (PUNCT), as
+are numbers (NUM) and other text (X).
+
+Options:
+  -j N    annotate with N threads (default 1); the output is the same
 )"},
       {"hyphenate", R"(usage: zelvorin hyphenate [--mark=TEXT] [FILE]
 
@@ -191,13 +240,31 @@ of these characters are commands:
   #        save the personal dictionary (every addition is saved at once)
   !        terse mode: no answers for correct words
   %        leave terse mode
-  + -      TeX and nroff modes: accepted, no effect
+  &WORD    add WORD to the personal dictionary (Georgian has one letter case)
+  + -      TeX mode on and off: in TeX mode command names and the arguments of
+           commands that name things (\ref, \cite, \label, \begin...) are skipped
+  ~KIND    the kind of the text that follows: ~tex and ~plaintex turn TeX mode on,
+           ~nroff and ~plain turn it off, other kinds change nothing; no answer
 
 Options:
 )") + std::string(kSuggestionOptionsHelp) +
-                 R"(  -d NAME, -i ENCODING, -B, -C, -m, -S
-                      accepted for compatibility with editors and ignored
+                 std::string(kPipeOptionsHelp)},
+      {"export-hunspell", R"(usage: zelvorin export-hunspell DIR
+
+Writes DIR/ka_GE.aff and DIR/ka_GE.dic (UTF-8), a Hunspell dictionary that accepts the
+forms the check accepts: the plain words, the nominal stems with the endings of their
+classes and the verb stems with the endings of their conjugations, each set of endings
+a suffix class. The personal dictionary is not included. DIR is created when missing.
 )"},
+      {"-l", std::string(R"(usage: zelvorin -l [OPTIONS]
+
+Writes every misspelt Georgian word of standard input as written, one a line, and
+exits with status 0, as ispell -l does for editors that check a large region at once.
+
+Options:
+)") + std::string(kPipeOptionsHelp)},
+      {"-v", std::string(kVersionHelp)},
+      {"-vv", std::string(kVersionHelp)},
   };
   return help;
 }
@@ -208,6 +275,7 @@ struct Settings {
   std::string Config;
   bool Internal = false;
   RankingSettings Ranking;
+  std::string PersonalDictionary;  // empty: the tool's own
 };
 
 class UsageError : public std::runtime_error {
@@ -248,6 +316,11 @@ Parsed ParseArguments(const std::vector<std::string>& args, size_t first,
     }
     if (arg == "--") {
       options = false;
+      continue;
+    }
+    // Single-letter options of the pipe may carry their value in the same word (-Ttex).
+    if (arg.size() > 2 && arg[1] != '-' && values.contains(arg.substr(0, 2))) {
+      parsed.Values[arg.substr(0, 2)] = arg.substr(2);
       continue;
     }
     const size_t equals = arg.find('=');
@@ -374,6 +447,14 @@ int Suggest(const Parsed& parsed, const Settings& settings, Io io) {
 int Describe(const Parsed& parsed, const Settings& settings, Io io) {
   std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
   const TextCodec codec(engine->Config(), settings.Internal);
+  if (parsed.Has("--raw") && parsed.Has("--json"))
+    throw UsageError("give --raw or --json, not both");
+  if (parsed.Has("--json")) {
+    Speller speller(*engine, /*allowAnalysis=*/true);
+    return ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
+      io.Out << DescribeJson(speller, codec, arg, word) << '\n';
+    });
+  }
   bool first = true;
   return ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
     const std::string description = engine->DescribeWord(word);
@@ -404,6 +485,10 @@ int Syntax(const Parsed& parsed, const Settings& settings, Io io) {
     for (const Token& token : codec.Tokens(given)) {
       sentence += (sentence.empty() ? "" : " ") + RemoveHyphens(token.Word);
     }
+  }
+  if (parsed.Has("--json")) {
+    io.Out << SyntaxJson(*engine, codec, given, sentence) << '\n';
+    return kExitOk;
   }
   const std::string report = engine->CheckSentence(2, sentence);
   io.Out << (report.empty() ? std::string("no predicate found\n")
@@ -555,14 +640,81 @@ int Convert(const Parsed& parsed, const Settings& settings, Io io) {
   return kExitOk;
 }
 
-int Pipe(const Parsed&, const Settings& settings, Io io) {
+int TagText(const Parsed& parsed, const Settings& settings, Io io) {
+  TagSettings tag{ConfigPath(settings), settings.Internal, 1};
+  if (auto jobs = parsed.Value("-j")) tag.Jobs = ParseCount("-j", *jobs, 1);
+  std::vector<std::string> files = parsed.Operands;
+  if (files.empty()) files.push_back("-");
+  return Tag(files, tag, io.In, io.Out, io.Err);
+}
+
+// The settings of the pipe's ispell and hunspell options.
+PipeOptions ApplyPipeOptions(const Parsed& parsed, Settings& settings) {
+  if (auto name = parsed.Value("-d"); name && !IsGeorgianDictionaryName(*name)) {
+    throw UsageError(UnknownDictionaryMessage(*name));
+  }
+  if (auto encoding = parsed.Value("-i"); encoding && !IsUtf8EncodingName(*encoding)) {
+    throw UsageError("-i " + *encoding + ": the only encoding spoken is UTF-8");
+  }
+  if (auto file = parsed.Value("-p")) settings.PersonalDictionary = ExpandHome(*file);
+  PipeOptions options;
+  options.Tex = parsed.Has("-t");
+  if (auto kind = parsed.Value("-T")) options.Tex = *kind == "tex" || *kind == "latex";
+  if (parsed.Has("-n")) options.Tex = false;
+  if (auto letters = parsed.Value("-W")) {
+    options.AlwaysCorrect = static_cast<size_t>(ParseCount("-W", *letters, 0));
+  }
+  return options;
+}
+
+// The pipe (-a) or the list of misspelt words (-l), which share their options.
+int RunPipe(const Parsed& parsed, const Settings& given, Io io, bool list) {
+  Settings settings = given;
+  const PipeOptions options = ApplyPipeOptions(parsed, settings);
   std::unique_ptr<PersonalDictionary> dictionary;
-  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings), &dictionary);
+  std::unique_ptr<TGeorgian> engine =
+      OpenEngine(ConfigPath(settings), &dictionary, settings.PersonalDictionary);
   const TextCodec codec(engine->Config(), settings.Internal);
   Speller speller(*engine, /*allowAnalysis=*/true);
   speller.SaveAdditionsTo(dictionary.get());
-  IspellPipe(speller, codec, settings.Ranking).Run(io.In, io.Out);
+  IspellPipe pipe(speller, codec, settings.Ranking, options);
+  if (list) {
+    pipe.List(io.In, io.Out, io.Err);
+  } else {
+    pipe.Run(io.In, io.Out);
+  }
   return kExitOk;
+}
+
+int Pipe(const Parsed& parsed, const Settings& settings, Io io) {
+  return RunPipe(parsed, settings, io, /*list=*/false);
+}
+
+int List(const Parsed& parsed, const Settings& settings, Io io) {
+  return RunPipe(parsed, settings, io, /*list=*/true);
+}
+
+int ExportHunspell(const Parsed& parsed, const Settings& settings, Io io) {
+  if (parsed.Operands.size() != 1) throw UsageError("export-hunspell takes one directory");
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  WriteHunspellDictionary(*engine, parsed.Operands[0], io.Out);
+  return kExitOk;
+}
+
+int Version(const Parsed&, const Settings&, Io io) {
+  io.Out << IspellBanner() << '\n';
+  return kExitOk;
+}
+
+// The options of ispell and hunspell that editors pass to the pipe and to -l.
+const std::set<std::string, std::less<>> kPipeFlags = {
+    "-B", "-C", "-P", "-m", "-S", "-t", "-n", "-x", "-b", "-H", "-o", "-r", "-X", "-G", "-1"};
+const std::set<std::string, std::less<>> kPipeValues = {"-d", "-i", "-p", "-w", "-W", "-T", "-L"};
+
+std::set<std::string, std::less<>> PipeValues() {
+  auto values = kSuggestionValues;
+  values.insert(kPipeValues.begin(), kPipeValues.end());
+  return values;
 }
 
 struct Command {
@@ -582,20 +734,18 @@ const std::map<std::string, Command, std::less<>>& Commands() {
           return values;
         }()}},
       {"suggest", {Suggest, {}, kSuggestionValues}},
-      {"describe", {Describe, {"--raw"}, {}}},
-      {"syntax", {Syntax, {}, {}}},
+      {"describe", {Describe, {"--raw", "--json"}, {}}},
+      {"syntax", {Syntax, {"--json"}, {}}},
+      {"tag", {TagText, {}, {"-j"}}},
       {"hyphenate", {Hyphenate, {}, {"--mark"}}},
       {"roots", {Roots, {}, {}}},
       {"add", {Add, {}, {}}},
       {"convert", {Convert, {}, {"--from", "--to", "--from-font", "--to-font"}}},
-      {"-a",
-       {Pipe,
-        {"-B", "-C", "-m", "-S"},
-        [] {
-          auto values = kSuggestionValues;
-          values.insert({"-d", "-i"});
-          return values;
-        }()}},
+      {"export-hunspell", {ExportHunspell, {}, {}}},
+      {"-a", {Pipe, kPipeFlags, PipeValues()}},
+      {"-l", {List, kPipeFlags, PipeValues()}},
+      {"-v", {Version, {}, {}}},
+      {"-vv", {Version, {}, {}}},
   };
   return commands;
 }
@@ -612,30 +762,33 @@ int RunTool(const std::vector<std::string>& args, std::istream& in, std::ostream
     std::vector<std::string> leading;
     while (i < args.size() && args[i].starts_with("-") && !Commands().contains(args[i])) {
       leading.push_back(args[i]);
-      if ((args[i] == "--config") && i + 1 < args.size()) leading.push_back(args[++i]);
+      // Editors may give the pipe's options before -a, as hunspell takes them.
+      if ((args[i] == "--config" || kPipeValues.contains(args[i])) && i + 1 < args.size()) {
+        leading.push_back(args[++i]);
+      }
       ++i;
     }
-    const Parsed global = ParseArguments(leading, 0, {}, {});
-    if (global.Has("--version")) {
-      out << "zelvorin (Zelvorin2) 2.0.0\n";
-      return kExitOk;
-    }
-    if (i == args.size()) {
-      if (global.Has("--help")) {
-        out << kToolHelp;
+    const auto command = i < args.size() ? Commands().find(args[i]) : Commands().end();
+    if (command == Commands().end()) {
+      const Parsed global = ParseArguments(leading, 0, {}, {});
+      if (global.Has("--version")) {
+        out << "zelvorin (Zelvorin2) 2.0.0\n";
         return kExitOk;
       }
-      throw UsageError("no command given");
-    }
-    commandName = args[i];
-    const auto command = Commands().find(commandName);
-    if (command == Commands().end()) {
-      commandName = "zelvorin";
+      if (i == args.size()) {
+        if (global.Has("--help")) {
+          out << kToolHelp;
+          return kExitOk;
+        }
+        throw UsageError("no command given");
+      }
       throw UsageError("unknown command \"" + args[i] + "\"");
     }
-    const Parsed parsed =
-        ParseArguments(args, i + 1, command->second.Flags, command->second.Values);
-    if (parsed.Has("--help") || global.Has("--help")) {
+    commandName = args[i];
+    // The options before the command are read as its own.
+    leading.insert(leading.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+    const Parsed parsed = ParseArguments(leading, 0, command->second.Flags, command->second.Values);
+    if (parsed.Has("--help")) {
       out << CommandHelp().at(commandName);
       return kExitOk;
     }
@@ -644,7 +797,6 @@ int RunTool(const std::vector<std::string>& args, std::istream& in, std::ostream
       return kExitOk;
     }
     Settings settings;
-    ApplyCommon(global, settings);
     ApplyCommon(parsed, settings);
     return command->second.Run(parsed, settings, io);
   } catch (const UsageError& error) {

@@ -25,6 +25,7 @@
 #include "cli/speller.h"
 #include "engine/georgian.h"
 #include "text/hyphenation.h"
+#include "text/json.h"
 #include "text/utf8.h"
 
 namespace zelvorin::cli {

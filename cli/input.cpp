@@ -1,4 +1,4 @@
-// The tool's inputs: opening, reading in blocks, and the JSON form of texts in reports.
+// The input files of the commands (see input.h).
 #include "cli/input.h"
 
 #include <sys/stat.h>
@@ -39,33 +39,20 @@ size_t ReadBlock(Input& input, const std::string& file, char* block, size_t size
   return static_cast<size_t>(stream.gcount());
 }
 
-std::string ReadInput(const std::string& file, std::istream& in) {
-  Input input = OpenInput(file, in);
+std::string ReadAll(std::istream& in) {
   std::string text;
   char block[1 << 16];
-  while (const size_t count = ReadBlock(input, file, block, sizeof block)) {
-    text.append(block, count);
-    if (count < sizeof block) break;
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    text.append(block, static_cast<size_t>(in.gcount()));
   }
   return text;
 }
 
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
+std::string ReadInput(const std::string& file, std::istream& in) {
+  Input input = OpenInput(file, in);
+  std::string text = ReadAll(*input.Stream);
+  if (input.Stream->bad()) throw std::runtime_error(file + ": cannot read the file");
+  return text;
 }
 
 }  // namespace zelvorin::cli

@@ -1,4 +1,5 @@
-// The tool's inputs: files named on the command line, or standard input for "-".
+// The input files of the commands: standard input for "-", else the named file; read
+// whole, or in blocks as a stream.
 #pragma once
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 
 namespace zelvorin::cli {
 
-// How an input is named in reports: "<stdin>" for "-".
+// The name a report gives a file: "<stdin>" for "-".
 std::string DisplayName(const std::string& file);
 
 // An input opened for reading, with its size when it is a regular file.
@@ -29,7 +30,11 @@ Input OpenInput(const std::string& file, std::istream& in);
 // the end of the input. Throws std::runtime_error "FILE: cannot read the file".
 size_t ReadBlock(Input& input, const std::string& file, char* block, size_t size);
 
-// The whole of an input.
+// The whole of a stream, read in large blocks.
+std::string ReadAll(std::istream& in);
+
+// The whole of the file, or of in for "-". Throws std::runtime_error naming the file
+// when it cannot be opened or read.
 std::string ReadInput(const std::string& file, std::istream& in);
 
 // Calls lineFn(line, byteOffsetOfLine, lineNumber) for every line of text, numbered
@@ -43,9 +48,5 @@ void ForEachLine(std::string_view text, LineFn lineFn) {
     start = end + 1;
   }
 }
-
-// A JSON string of the bytes, quotes and backslashes escaped and control characters as
-// \u00XX.
-std::string JsonString(std::string_view text);
 
 }  // namespace zelvorin::cli

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "cli/speller.h"
-#include "text/utf8.h"
+#include "cli/tex_markup.h"
 #include "engine/georgian.h"
 #include "text/errors.h"
 #include "text/hyphenation.h"
@@ -17,8 +17,9 @@ std::string IspellBanner() {
   return "@(#) International Ispell Version 3.2.06 (but really Zelvorin2 2.0.0)";
 }
 
-IspellPipe::IspellPipe(Speller& speller, const TextCodec& codec, RankingSettings settings)
-    : speller_(speller), codec_(codec), suggester_(speller.Engine(), settings) {}
+IspellPipe::IspellPipe(Speller& speller, const TextCodec& codec, RankingSettings settings,
+                       PipeOptions options)
+    : speller_(speller), codec_(codec), suggester_(speller.Engine(), settings), options_(options) {}
 
 void IspellPipe::Run(std::istream& in, std::ostream& out) {
   out << IspellBanner() << '\n' << std::flush;
@@ -48,6 +49,7 @@ void IspellPipe::Line(std::string_view line, std::ostream& out) {
         CheckText(line.substr(1), 1, out);
         return;
       case '*':  // add to the personal dictionary, which is saved at once
+      case '&':  // the same in lower case: Georgian letters have one case
         if (std::string word = CommandWord(line.substr(1)); !word.empty()) {
           suggestions_.clear();
           speller_.AddToDictionary(word);
@@ -66,8 +68,14 @@ void IspellPipe::Line(std::string_view line, std::ostream& out) {
       case '%':
         terse_ = false;
         return;
-      case '+':  // TeX and nroff modes choose how markup is skipped; no Georgian word is markup
+      case '+':  // TeX mode: command names and the arguments that are names are skipped
+        options_.Tex = true;
+        return;
       case '-':
+        options_.Tex = false;
+        return;
+      case '~':  // the kind of text that follows: ~tex, ~plaintex, ~nroff, ~html...
+        SetTextKind(line.substr(1));
         return;
       default:
         CheckText(line, 0, out);
@@ -76,12 +84,54 @@ void IspellPipe::Line(std::string_view line, std::ostream& out) {
     // The protocol has no error answer: the editor hears the end of the line's answers and
     // the person reads why on standard error.
     std::cerr << "zelvorin: input line " << lineNumber_ << ": " << error.what() << '\n';
-    if (line.front() != '*' && line.front() != '@') out << '\n';
+    if (std::string_view("*@&").find(line.front()) == std::string_view::npos) out << '\n';
   } catch (const Error& error) {
     // A personal dictionary that cannot be saved: the word stays known for the session,
     // and the session goes on.
     std::cerr << "zelvorin: input line " << lineNumber_ << ": " << error.what() << '\n';
   }
+}
+
+void IspellPipe::SetTextKind(std::string_view kind) {
+  // Only the TeX kinds have markup that could hold Georgian letters; the others (nroff,
+  // the character sets such as ~latin1) leave the words as they are.
+  if (kind == "tex" || kind == "plaintex" || kind == "latex" || kind == "context") {
+    options_.Tex = true;
+  } else if (kind == "nroff" || kind == "plain" || kind == "troff") {
+    options_.Tex = false;
+  }
+}
+
+std::vector<Token> IspellPipe::TextTokens(std::string_view text, size_t offset) const {
+  if (!options_.Tex) return codec_.Tokens(text, offset);
+  // The blanking keeps characters in place, so it needs their boundaries first.
+  if (!codec_.Internal()) ValidateUtf8(text, offset);
+  return codec_.Tokens(BlankTexMarkup(text, !codec_.Internal()), offset);
+}
+
+bool IspellPipe::IsShort(const Token& token) const {
+  // The speller takes every word of one letter as correct already.
+  return options_.AlwaysCorrect > 1 && RemoveHyphens(token.Word).size() <= options_.AlwaysCorrect;
+}
+
+bool IspellPipe::IsMisspelt(const Token& token) {
+  return !IsShort(token) && speller_.Check(token.Word).Kind == Verdict::Misspelt;
+}
+
+void IspellPipe::List(std::istream& in, std::ostream& out, std::ostream& err) {
+  std::string line;
+  while (std::getline(in, line)) {
+    ++lineNumber_;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    try {
+      for (const Token& token : TextTokens(line, 0)) {
+        if (IsMisspelt(token)) out << token.Written << '\n';
+      }
+    } catch (const Utf8Error& error) {
+      err << "zelvorin: input line " << lineNumber_ << ": " << error.what() << '\n';
+    }
+  }
+  out << std::flush;
 }
 
 const std::vector<std::string>& IspellPipe::SuggestionsFor(const std::string& word) {
@@ -97,8 +147,12 @@ const std::vector<std::string>& IspellPipe::SuggestionsFor(const std::string& wo
 }
 
 void IspellPipe::CheckText(std::string_view text, size_t offset, std::ostream& out) {
-  for (const Token& token : codec_.Tokens(text, offset)) {
+  for (const Token& token : TextTokens(text, offset)) {
     const size_t position = offset + token.Column;
+    if (IsShort(token)) {
+      if (!terse_) out << "*\n";
+      continue;
+    }
     const WordVerdict& verdict = speller_.Check(token.Word);
     if (verdict.Kind == Verdict::Known) {
       if (!terse_) out << "*\n";

@@ -27,6 +27,22 @@ std::string BundledConfigPath() {
   return (exe.parent_path().parent_path() / "share" / "zelvorin2" / "Geo.ini").string();
 }
 
+namespace {
+
+std::string HomeDirectory() {
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') {
+    const passwd* user = getpwuid(getuid());
+    if (user == nullptr || user->pw_dir == nullptr) {
+      throw std::runtime_error("cannot find the home directory: HOME is not set");
+    }
+    home = user->pw_dir;
+  }
+  return home;
+}
+
+}  // namespace
+
 std::string PersonalDictionaryPath() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   fs::path base;
@@ -34,17 +50,14 @@ std::string PersonalDictionaryPath() {
   if (xdg != nullptr && xdg[0] == '/') {
     base = xdg;
   } else {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') {
-      const passwd* user = getpwuid(getuid());
-      if (user == nullptr || user->pw_dir == nullptr) {
-        throw std::runtime_error("cannot find the home directory: HOME is not set");
-      }
-      home = user->pw_dir;
-    }
-    base = fs::path(home) / ".local" / "share";
+    base = fs::path(HomeDirectory()) / ".local" / "share";
   }
   return (base / "zelvorin2" / "Custom.dic").string();
+}
+
+std::string ExpandHome(const std::string& path) {
+  if (path == "~" || path.starts_with("~/")) return HomeDirectory() + path.substr(1);
+  return path;
 }
 
 void EnsureFileExists(const std::string& path) {
@@ -68,7 +81,8 @@ TGeoConfig LoadConfig(const std::string& configPath) {
 }
 
 std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
-                                      std::unique_ptr<PersonalDictionary>* dictionary) {
+                                      std::unique_ptr<PersonalDictionary>* dictionary,
+                                      const std::string& personalDictionary) {
   TGeoConfig config = LoadConfig(configPath);
   // The tool keeps its own dictionary file (PersonalDictionary) in the engine's list.
   EngineFiles files;
@@ -80,7 +94,8 @@ std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
     throw std::runtime_error(error.Named());
   }
   try {
-    auto personal = std::make_unique<PersonalDictionary>(*engine, PersonalDictionaryPath());
+    auto personal = std::make_unique<PersonalDictionary>(
+        *engine, personalDictionary.empty() ? PersonalDictionaryPath() : personalDictionary);
     EnsureFileExists(personal->Path());
     personal->Load();
     if (dictionary != nullptr) *dictionary = std::move(personal);

@@ -18,6 +18,9 @@ std::string BundledConfigPath();
 // not set).
 std::string PersonalDictionaryPath();
 
+// The path with a leading ~ for the home directory, as editors pass it unexpanded.
+std::string ExpandHome(const std::string& path);
+
 // Creates the file empty, with its directories, when it does not exist. Throws
 // std::runtime_error with the reason when it cannot.
 void EnsureFileExists(const std::string& path);
@@ -31,7 +34,9 @@ class PersonalDictionary;
 // created empty when missing). When the dictionary cannot be created or read, the engine
 // works without it and says once on standard error that additions cannot be saved.
 // dictionary, when given, receives the dictionary to save additions to (null then).
+// personalDictionary names the file; empty, the tool's own (PersonalDictionaryPath).
 std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
-                                      std::unique_ptr<PersonalDictionary>* dictionary = nullptr);
+                                      std::unique_ptr<PersonalDictionary>* dictionary = nullptr,
+                                      const std::string& personalDictionary = {});
 
 }  // namespace zelvorin::cli

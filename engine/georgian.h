@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,12 +70,28 @@ class TGeorgian {
   // the cut before are dropped at once. Suggest sorts and de-duplicates the candidates
   // anyway, and under its widest settings every cut yields every stem with every ending.
   void Analyse(std::string_view word, int32_t mode, bool dropRepeats);
+  // A cut that the analysis accepts, its pieces viewing the word: a nominal reading
+  // (no preverb, no prefix) or a verbal one.
+  struct AcceptedCut {
+    std::string_view Preverb, Prefix, Root, Ending;
+    bool Verb = false;
+  };
+  // Every accepted cut of the word in the order of the descriptions of mode 1; a cut that
+  // is both a nominal and a verbal reading comes twice, the nominal one first.
+  std::vector<AcceptedCut> AcceptedCuts(std::string_view word);
 
   // --- Nominal analysis (noun_analysis.cpp) ---
   std::string AnalyseNoun(std::string_view preverb, std::string_view prefix, std::string_view root,
                           std::string_view ending) const;
   std::string DescribeNoun(std::string_view preverb, std::string_view prefix, std::string_view root,
                            std::string_view ending) const;
+  // The stem class and the qualification of the stem row that AnalyseNoun accepts the
+  // cut of a root and an ending by; both empty when it accepts none.
+  struct NounStemRow {
+    std::string Class;
+    std::string Qualification;
+  };
+  NounStemRow NounStem(std::string_view root, std::string_view ending) const;
   bool IsEndingKey(std::string_view key) const;
   std::string FindEnding(std::string_view key) const;
   std::string StemQualification(std::string_view key) const;
@@ -88,6 +105,12 @@ class TGeorgian {
   // --- Verb analysis (verb_analysis.cpp) ---
   std::string AnalyseVerb(std::string_view preverb, std::string_view prefix, std::string_view root,
                           std::string_view ending) const;
+  // The rows behind AnalyseVerb: for every code it gives, in its order, the VerbRoots row
+  // that led to it and the code with its comma.
+  void ForEachVerbRow(
+      std::string_view preverb, std::string_view prefix, std::string_view root,
+      std::string_view ending,
+      const std::function<void(std::string_view rootRow, std::string_view code)>& visit) const;
 
   // --- Verb form description (verb_description.cpp) ---
   std::string DescribeVerb(std::string_view preverb, std::string_view prefix, std::string_view root,
@@ -113,6 +136,17 @@ class TGeorgian {
   std::string DescribeWord(std::string_view word);
   std::string SyntaxTags(std::string_view word);
   std::string CheckSentence(int32_t kind, std::string_view sentence);
+  // What CheckSentence reports, as values: the words of the sentence, the syntax tags of
+  // each, and the words that take the four roles.
+  struct SentenceRoles {
+    TGeoList Words;
+    std::vector<std::string> Tags;
+    std::optional<size_t> Predicate;
+    std::optional<size_t> Subject;
+    std::optional<size_t> DirectObject;
+    std::optional<size_t> IndirectObject;
+  };
+  SentenceRoles AnalyseSentence(std::string_view sentence);
 
   // --- Root filter (root_filter.cpp) ---
   std::string FilterRoots(std::string_view request) const;
@@ -164,6 +198,10 @@ class TGeorgian {
   };
   const AnalysisIndex& Index();
   class WordCuts;
+  // The cleaned pieces of a cut that may be a verb form.
+  struct WordCutTuple {
+    std::string_view Preverb, Prefix, Root, Ending;
+  };
   // Whether any cut of the word has a nominal or verbal analysis (segmentation.cpp).
   bool HasAnalysis(std::string_view word);
   // Whether AnalyseNoun accepts the cut without preverb and prefix (noun_analysis.cpp).
@@ -208,6 +246,8 @@ class TGeorgian {
   // One cut of Analyse's walk: preverb word[0, a), prefix [a, b), root [b, c), ending
   // [c, end).
   void AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, int32_t mode);
+  std::vector<AcceptedCut> AcceptedCuts(WordCuts& cuts, const std::vector<WordCutTuple>& verbForms,
+                                        std::string_view word) const;
   // The verbal part of a cut: an empty line and the description (mode 1) or the tags
   // (mode 3) when the pieces are a known verb form.
   void AnalyseVerbCut(std::string_view preverb, std::string_view prefix, std::string_view root,

@@ -17,7 +17,12 @@ bool StartsWith(std::string_view text, std::string_view head) {
 
 std::string TGeorgian::AnalyseNoun(std::string_view preverb, std::string_view prefix,
                                    std::string_view root, std::string_view ending) const {
-  if (!preverb.empty() || !prefix.empty() || root.empty()) return {};
+  if (!preverb.empty() || !prefix.empty()) return {};
+  return NounStem(root, ending).Qualification;
+}
+
+TGeorgian::NounStemRow TGeorgian::NounStem(std::string_view root, std::string_view ending) const {
+  if (root.empty()) return {};
   std::string key = "_";
   key += ending;
   if (!IsEndingKey(key)) return {};
@@ -32,7 +37,7 @@ std::string TGeorgian::AnalyseNoun(std::string_view preverb, std::string_view pr
     stemKey += ',';
     stemKey += root;
     std::string q = StemQualification(stemKey);
-    if (!q.empty()) return q;
+    if (!q.empty()) return {std::string(fields[f]), std::move(q)};
   }
   return {};
 }

@@ -123,9 +123,7 @@ class PositionSet {
 // The cuts of one word that the index cannot rule out.
 class TGeorgian::WordCuts {
  public:
-  struct Tuple {
-    std::string_view Preverb, Prefix, Root, Ending;
-  };
+  using Tuple = WordCutTuple;
 
   WordCuts(TGeorgian& engine, std::string_view word)
       : index_(engine.Index()),
@@ -421,12 +419,41 @@ void TGeorgian::Analyse(std::string_view word, int32_t mode, bool dropRepeats) {
     collation_.SortUnique(Results);
     return;
   }
-  // Mode 1 keeps every line in walk order; the walk over verb cuts is needed only when
-  // some cleaned verb form is known.
+  // Mode 1 keeps every line in walk order.
+  for (const AcceptedCut& cut : AcceptedCuts(cuts, verbForms, word)) {
+    if (!cut.Verb) {
+      const std::string lines = DescribeNoun(cut.Preverb, cut.Prefix, cut.Root, cut.Ending);
+      for (std::string_view line : CommaFields(lines)) Results.Add(std::string(line));
+    } else {
+      AnalyseVerbCut(cut.Preverb, cut.Prefix, cut.Root, cut.Ending, 1);
+    }
+  }
+}
+
+std::vector<TGeorgian::AcceptedCut> TGeorgian::AcceptedCuts(std::string_view word) {
+  if (word.size() < 2) return {};
+  WordCuts cuts(*this, word);
+  return AcceptedCuts(cuts, cuts.VerbTuples(), word);
+}
+
+std::vector<TGeorgian::AcceptedCut> TGeorgian::AcceptedCuts(
+    WordCuts& cuts, const std::vector<WordCutTuple>& verbForms, std::string_view word) const {
+  // The walk over verb cuts is needed only when some cleaned verb form is known.
   const bool anyVerb = std::any_of(verbForms.begin(), verbForms.end(), [&](const auto& t) {
     return !AnalyseVerb(t.Preverb, t.Prefix, t.Root, t.Ending).empty();
   });
-  cuts.ForEachCut(anyVerb, [&](size_t a, size_t b, size_t c) { AnalyseCut(word, a, b, c, 1); });
+  std::vector<AcceptedCut> accepted;
+  cuts.ForEachCut(anyVerb, [&](size_t a, size_t b, size_t c) {
+    const AcceptedCut cut{word.substr(0, a), word.substr(a, b - a), word.substr(b, c - b),
+                          word.substr(c), false};
+    if (a == 0 && b == 0 && !AnalyseNoun(cut.Preverb, cut.Prefix, cut.Root, cut.Ending).empty())
+      accepted.push_back(cut);
+    if (anyVerb && !AnalyseVerb(cut.Preverb, cut.Prefix, cut.Root, cut.Ending).empty()) {
+      accepted.push_back(cut);
+      accepted.back().Verb = true;
+    }
+  });
+  return accepted;
 }
 
 bool TGeorgian::HasAnalysis(std::string_view word) {
@@ -455,15 +482,9 @@ void TGeorgian::AnalyseCut(std::string_view word, size_t a, size_t b, size_t c, 
     if (a == 0 && b == 0) SuggestByMorphology(root, ending);
     return;
   }
-  if (a == 0 && b == 0 && !AnalyseNoun(preverb, prefix, root, ending).empty()) {
-    if (mode == 1) {
-      const std::string lines = DescribeNoun(preverb, prefix, root, ending);
-      for (std::string_view line : CommaFields(lines)) Results.Add(std::string(line));
-    } else {
-      Results.Add(std::string("n:").append(CaseOfEnding(ending)).append(";"));
-    }
-  }
-  if (mode == 1) AnalyseVerbCut(preverb, prefix, root, ending, 1);
+  // Mode 3; mode 1 goes through AcceptedCuts.
+  if (a == 0 && b == 0 && !AnalyseNoun(preverb, prefix, root, ending).empty())
+    Results.Add(std::string("n:").append(CaseOfEnding(ending)).append(";"));
 }
 
 void TGeorgian::AnalyseVerbCut(std::string_view preverb, std::string_view prefix,

@@ -32,11 +32,12 @@ std::string TGeorgian::SyntaxTags(std::string_view word) {
   return text.empty() ? std::string("0:") : text;
 }
 
-std::string TGeorgian::CheckSentence(int32_t kind, std::string_view sentence) {
-  TGeoList words;
+TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
+  SentenceRoles roles;
+  TGeoList& words = roles.Words;
   words.Line = std::string(sentence);
   SplitSentence(words);
-  std::vector<std::string> tags;
+  std::vector<std::string>& tags = roles.Tags;
   tags.reserve(words.Items.size());
   // Texts repeat their words, and a word's tags depend on the word alone.
   std::unordered_map<std::string_view, std::string> tagsOfWord;
@@ -47,10 +48,10 @@ std::string TGeorgian::CheckSentence(int32_t kind, std::string_view sentence) {
   }
 
   using Role = std::optional<size_t>;
-  Role predicate;
-  Role subject;
-  Role directObject;
-  Role indirectObject;
+  Role& predicate = roles.Predicate;
+  Role& subject = roles.Subject;
+  Role& directObject = roles.DirectObject;
+  Role& indirectObject = roles.IndirectObject;
   for (size_t w = tags.size(); w-- > 0;) {
     if (tags[w].rfind("v:", 0) == 0) {
       predicate = w;
@@ -93,12 +94,22 @@ std::string TGeorgian::CheckSentence(int32_t kind, std::string_view sentence) {
       }
     }
   }
+  return roles;
+}
 
+std::string TGeorgian::CheckSentence(int32_t kind, std::string_view sentence) {
+  const SentenceRoles roles = AnalyseSentence(sentence);
+  const TGeoList& words = roles.Words;
+  const std::vector<std::string>& tags = roles.Tags;
+  const std::optional<size_t>& predicate = roles.Predicate;
+  const std::optional<size_t>& subject = roles.Subject;
+  const std::optional<size_t>& directObject = roles.DirectObject;
+  const std::optional<size_t>& indirectObject = roles.IndirectObject;
   std::string text;
   if (kind == 1) {
     for (const std::string& t : tags) text += t + ",";
   } else if (kind == 2 && predicate) {
-    const auto line = [&](const char* label, const Role& role) {
+    const auto line = [&](const char* label, const std::optional<size_t>& role) {
       if (role) text += std::string(label) + "\t" + words.Items[*role] + ",";
     };
     line("Semasmeneli:", predicate);

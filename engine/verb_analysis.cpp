@@ -25,14 +25,23 @@ bool PassesPreverbRules(std::string_view code, bool hasPreverb) {
 
 }  // namespace
 
-std::string TGeorgian::AnalyseVerb(std::string_view preverbText, std::string_view prefixText,
-                                   std::string_view rootText, std::string_view endingText) const {
+std::string TGeorgian::AnalyseVerb(std::string_view preverb, std::string_view prefix,
+                                   std::string_view root, std::string_view ending) const {
+  std::string codes;
+  ForEachVerbRow(preverb, prefix, root, ending,
+                 [&codes](std::string_view, std::string_view code) { codes += code; });
+  return codes;
+}
+
+void TGeorgian::ForEachVerbRow(
+    std::string_view preverbText, std::string_view prefixText, std::string_view rootText,
+    std::string_view endingText,
+    const std::function<void(std::string_view rootRow, std::string_view code)>& visit) const {
   const std::string_view preverb = preverbText.substr(0, collation_.CleanLength(preverbText));
   const std::string_view prefix = prefixText.substr(0, collation_.CleanLength(prefixText));
   const std::string_view root = rootText.substr(0, collation_.CleanLength(rootText));
   const std::string_view ending = endingText.substr(0, collation_.CleanLength(endingText));
-  std::string codes;
-  if (root.empty() || VerbRoots.Count() == 0) return codes;
+  if (root.empty() || VerbRoots.Count() == 0) return;
 
   std::string rootKey(root);
   rootKey += ',';
@@ -61,11 +70,10 @@ std::string TGeorgian::AnalyseVerb(std::string_view preverbText, std::string_vie
         if (row.substr(0, key.size()) != key) break;
         const std::string_view code = row.size() > 8 ? row.substr(row.size() - 8) : row;
         if (code.size() < 7 || !PassesPreverbRules(code, !preverb.empty())) continue;
-        codes += code;
+        visit(VerbRoots.Items[i], code);
       }
     }
   }
-  return codes;
 }
 
 }  // namespace zelvorin

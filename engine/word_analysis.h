@@ -21,11 +21,24 @@ struct WordAnalysis {
   std::vector<std::string> Labels;  // the qualification labels of the stem
   // UD features in the order UD writes them (sorted by name): Case, Number, Person[subj]...
   std::vector<std::pair<std::string, std::string>> Feats;
+
+  // The value of a feature, empty when the reading has none.
+  std::string_view Feat(std::string_view name) const;
+  // The features as CoNLL-U writes them: "Name=Value|...", "_" when there are none.
+  std::string FeatsText() const;
 };
 
 // Every reading of a word (internal coding), likeliest first; empty when the engine
 // has none. Uses the engine's scratch state like any other analysis.
 std::vector<WordAnalysis> AnalyseWordValues(TGeorgian& engine, std::string_view word);
+
+// Whether the part of speech is one of the closed classes (pronouns, determiners,
+// numerals, adpositions, conjunctions, particles, interjections, auxiliaries).
+bool IsClosedClass(std::string_view upos);
+
+// The name of a screeve number of a FormCode (1 present ... 12 perfect-subjunctive);
+// empty for any other number.
+std::string_view ScreeveName(int screeve);
 
 // The JSON object of one word, as `zelvorin describe --json` prints it and the C interface
 // returns it: {"word": ..., "correct": true|false, "analyses": [{"upos": ..., "lemma": ...,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/georgian.h"
+#include "engine/word_analysis.h"
 #include "text/errors.h"
 
 namespace {
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (engine->AcceptsWord(word, head, 1) != engine->CheckWord(word, head, 1)) __builtin_trap();
     }
     engine->DescribeWord(word);
+    zelvorin::AnalyseWordValues(*engine, word);
     engine->CheckSentence(2, row.substr(0, 60));
     engine->Suggest(word.substr(0, 10), 1, probes % 3, 2, 1);
     engine->FilterRoots(word.substr(0, 4));

@@ -9,6 +9,7 @@
 
 #include "engine/georgian.h"
 #include "engine/lexicon_writer.h"
+#include "engine/word_analysis.h"
 #include "fixture.h"
 #include "text/collation.h"
 #include "text/errors.h"
@@ -99,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const std::string word = std::string(zelvorin::KeyOf(row)).substr(0, 16) + "is";
       engine->CheckWord(word, probes & 1, 1);
       engine->DescribeWord(word);
+      zelvorin::AnalyseWordValues(*engine, word);
       engine->CheckSentence(2, word + " " + row.substr(0, 30));
       engine->Suggest(word.substr(0, 8), 1, probes % 3, 2, 1);
     }

@@ -8,7 +8,7 @@
 namespace zelvorin::testing {
 
 // The lines of input the pipe must answer: every line (a last one without its line end
-// too) except those that begin with one of the commands * @ # ! % + -.
+// too) except those that begin with one of the commands * & @ # ! % + - ~.
 inline size_t LinesToAnswer(std::string_view input) {
   size_t count = 0;
   while (!input.empty()) {
@@ -16,7 +16,7 @@ inline size_t LinesToAnswer(std::string_view input) {
     std::string_view line = input.substr(0, end);
     input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || std::string_view("*@#!%+-").find(line.front()) == std::string_view::npos) {
+    if (line.empty() || std::string_view("*&@#!%+-~").find(line.front()) == std::string_view::npos) {
       ++count;
     }
   }

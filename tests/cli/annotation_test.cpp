@@ -1,0 +1,96 @@
+// The annotation commands end to end: describe --json, syntax --json and tag.
+#include <gtest/gtest.h>
+
+#include "cli/run_tool.h"
+
+namespace zelvorin::testing {
+namespace {
+
+const std::string kSaxli = "სახლი", kSaxlis = "სახლის", kKaci = "კაცი", kWers = "წერს",
+                  kWerils = "წერილის";
+
+TEST(ToolAnnotation, DescribeJsonOneObjectAWord) {
+  ToolSetup tool;
+  const ToolRun run = tool.Run({"describe", "--json", kSaxlis, "ბბბ", kWers});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(
+      run.Out,
+      R"({"word":")" + kSaxlis +
+          R"(","correct":true,"analyses":[{"upos":"NOUN","lemma":"სახლი","stem":"სახლ",)"
+          R"("pieces":["სახლ","ის"],"labels":["არსებითი"],"feats":{"Case":"Dat","Number":"Sing"}}]})"
+          "\n"
+          R"({"word":"ბბბ","correct":false,"analyses":[]})"
+          "\n"
+          R"({"word":")" +
+          kWers +
+          R"(","correct":true,"analyses":[{"upos":"VERB","lemma":"წერა","stem":"წერ",)"
+          R"("pieces":["წერ","ს"],"labels":["ზმნა"],"feats":{"Aspect":"Imp","Mood":"Ind",)"
+          R"("Number[obj]":"Sing","Number[subj]":"Sing","Person[obj]":"3","Person[subj]":"3",)"
+          R"("Screeve":"present","Tense":"Pres","VerbForm":"Fin","Voice":"Act"}}]})"
+          "\n");
+  const ToolRun both = tool.Run({"describe", "--json", "--raw", kSaxli});
+  EXPECT_EQ(both.Status, 2);
+  EXPECT_NE(both.Err.find("--raw or --json"), std::string::npos) << both.Err;
+}
+
+TEST(ToolAnnotation, SyntaxJsonNamesTheRolesOrNull) {
+  ToolSetup tool;
+  const ToolRun run = tool.Run({"syntax", "--json", kKaci, kWers, kWerils + "."});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, R"({"sentence":")" + kKaci + " " + kWers + " " + kWerils +
+                         R"(.","predicate":")" + kWers + R"(","subject":")" + kKaci +
+                         R"(","direct_object":")" + kWerils +
+                         R"(","indirect_object":null})"
+                         "\n");
+  EXPECT_EQ(tool.Run({"syntax", "--json", kSaxli}).Out,
+            R"({"sentence":")" + kSaxli +
+                R"(","predicate":null,"subject":null,"direct_object":null,"indirect_object":null})"
+                "\n");
+}
+
+TEST(ToolAnnotation, TagWritesConllu) {
+  ToolSetup tool;
+  const ToolRun run = tool.Run({"tag"}, kKaci + " " + kWers + ", 12 ok.\n\n" + kSaxlis);
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out,
+            "# sent_id = 1\n# text = " + kKaci + " " + kWers +
+                ", 12 ok.\n"
+                "1\tკაცი\tკაცი\tNOUN\t_\tCase=Nom|Number=Sing\t_\t_\t_\t_\n"
+                "2\tწერს\tწერა\tVERB\tpresent\tAspect=Imp|Mood=Ind|Number[obj]=Sing|"
+                "Number[subj]=Sing|Person[obj]=3|Person[subj]=3|Screeve=present|Tense=Pres|"
+                "VerbForm=Fin|Voice=Act\t_\t_\t_\t_\n"
+                "3\t,\t,\tPUNCT\t_\t_\t_\t_\t_\t_\n"
+                "4\t12\t12\tNUM\t_\t_\t_\t_\t_\t_\n"
+                "5\tok\tok\tX\t_\t_\t_\t_\t_\t_\n"
+                "6\t.\t.\tPUNCT\t_\t_\t_\t_\t_\t_\n"
+                "\n"
+                "# sent_id = 2\n# text = " +
+                kSaxlis +
+                "\n"
+                "1\tსახლის\tსახლი\tNOUN\t_\tCase=Dat|Number=Sing\t_\t_\t_\t_\n"
+                "\n");
+}
+
+TEST(ToolAnnotation, TagWithThreadsGivesTheSameOutputAndReportsBadFiles) {
+  ToolSetup tool;
+  std::string text;
+  for (int i = 0; i < 300; ++i) {
+    text += (i % 3 == 0 ? kKaci : i % 3 == 1 ? kSaxlis : "ბბბ") + " " + kWers + ". ";
+    if (i % 7 == 0) text += "\n\n";
+  }
+  const std::string good = tool.Install().File("text.txt");
+  const std::string bad = tool.Install().File("bad.txt");
+  WriteFile(good, text);
+  WriteFile(bad, "\xff");
+  const ToolRun one = tool.Run({"tag", good});
+  const ToolRun four = tool.Run({"tag", "-j", "4", bad, good});
+  EXPECT_EQ(one.Status, 0) << one.Err;
+  EXPECT_EQ(four.Status, 2);
+  EXPECT_NE(four.Err.find("bad.txt"), std::string::npos) << four.Err;
+  EXPECT_EQ(four.Out, one.Out);
+  EXPECT_NE(one.Out.find("# sent_id = 300\n"), std::string::npos);
+  EXPECT_EQ(tool.Run({"tag", "-j", "0"}).Status, 2);
+}
+
+}  // namespace
+}  // namespace zelvorin::testing

@@ -1,0 +1,241 @@
+// Analyses as values: parts of speech, lemmas and UD features of the readings of words
+// of every class, over a small lexicon that holds one stem or verb row of each kind, and
+// the JSON form of a word's readings.
+#include "engine/word_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/closed_words.h"
+#include "engine/tagging.h"
+#include "fixture.h"
+#include "text/utf8.h"
+
+namespace zelvorin::testing {
+namespace {
+
+LexiconSections ClassLexicon() {
+  LexiconSections s;
+  s.Stems = {
+      "k1,4,saxl,ars",    "k2,4,saxl,ars",    "k3,4,saxl,ars",    "k1,7,megobar,ars",
+      "km2,6,megobr,ars", "a1,7,fanjara,ars", "km2,5,fanjr,ars",  "k1,6,Tbilis,ars,sak",
+      "k1,3,did,zed",     "k1,3,Cem,nac,kut", "k1,3,sam,ric,rdn", "k1,7,daweril,miR",
+      "a1,4,wera,saw",    "a1,2,da,ars",      "a1,4,axla,zms",    "a1,6,dawera,ars",
+      "a1,4,deda,ars",    "o2,2,de,ars",      "a1,2,Tu,kav",      "a1,4,roca,kav",
+  };
+  s.Endings = {",a1,k1,",    "_,a1,",    "_i,k1,",  "_is,k2,km2,",
+               "_Si,k1,a1,", "_ebi,k3,", "_ad,k2,", "_da,o2,"};
+  s.CaseTable = {"_daboloeba,kodi,sxva,brunva,ricxvi,Tandebuli",
+                 "Si,c,,micemiTi,mxolobiTi,Si,",
+                 "ebi,am,,saxelobiTi,mravlobiTi,,",
+                 "i,a,,saxelobiTi,mxolobiTi,,",
+                 "is,d,,naTesaobiTi,mxolobiTi,,",
+                 "ad,f,,viTarebiTi,mxolobiTi,,",
+                 "da,f,,viTarebiTi,mxolobiTi,,"};
+  // wer with its verbal noun in the fifth field; keT without one; yvar of voice 4.
+  s.VerbRoots = {"wer,,p10,,wera,", "wer,da,10,a,dawera,", "keT,,p10eb,,", "yvar,,i4,,yvareba,"};
+  s.Conjugations = {"p10,_s,1101330,", "10,_a,a,1107330,", "10,mi_ia,a,1310131,",
+                    "p10eb,a_ebs,1101330,", "i4,mi_s,4301130,"};
+  return s;
+}
+
+class WordAnalysisTest : public ::testing::Test {
+ protected:
+  WordAnalysisTest() : install_(ClassLexicon()), engine_(install_.Engine()) {}
+  std::vector<WordAnalysis> Of(std::string_view word) { return AnalyseWordValues(*engine_, word); }
+  Installation install_;
+  std::unique_ptr<TGeorgian> engine_;
+};
+
+// The features a reading must hold (others may stand beside them).
+using FeatList = std::vector<std::pair<std::string, std::string>>;
+
+TEST_F(WordAnalysisTest, FirstReadingOfEveryClass) {
+  struct Case {
+    const char* Word;
+    const char* Upos;
+    const char* Lemma;
+    FeatList Feats;
+    std::vector<std::string> Pieces;
+  };
+  const std::vector<Case> cases = {
+      {"saxlSi", "NOUN", "saxli", {{"Case", "Dat"}, {"Number", "Sing"}}, {"saxl", "Si"}},
+      {"saxlebi", "NOUN", "saxli", {{"Case", "Nom"}, {"Number", "Plur"}}, {"saxl", "ebi"}},
+      // Syncopated stems find their full stem: megobr-is of megobar-i, fanjr-is of fanjara.
+      {"megobris", "NOUN", "megobari", {{"Case", "Gen"}}, {"megobr", "is"}},
+      {"fanjris", "NOUN", "fanjara", {{"Case", "Gen"}}, {"fanjr", "is"}},
+      {"fanjara", "NOUN", "fanjara", {{"Case", "Nom"}}, {"fanjara"}},
+      {"Tbilisi", "PROPN", "Tbilisi", {{"Case", "Nom"}}, {"Tbilis", "i"}},
+      {"didi", "ADJ", "didi", {{"Case", "Nom"}}, {"did", "i"}},
+      {"Cemi", "PRON", "Cemi", {{"Poss", "Yes"}}, {"Cem", "i"}},
+      {"sami", "NUM", "sami", {{"NumType", "Card"}}, {"sam", "i"}},
+      {"dawerili", "ADJ", "dawerili", {{"VerbForm", "Part"}}, {"daweril", "i"}},
+      {"wera", "NOUN", "wera", {{"VerbForm", "Vnoun"}}, {"wera"}},
+      {"axla", "ADV", "axla", {}, {"axla"}},
+      // The closed-class reading before the noun da, "sister".
+      {"da", "CCONJ", "da", {}, {"da"}},
+      {"wers",
+       "VERB",
+       "wera",
+       {{"Aspect", "Imp"},
+        {"Mood", "Ind"},
+        {"Number[subj]", "Sing"},
+        {"Person[obj]", "3"},
+        {"Person[subj]", "3"},
+        {"Screeve", "present"},
+        {"Tense", "Pres"},
+        {"VerbForm", "Fin"},
+        {"Voice", "Act"}},
+       {"wer", "s"}},
+      {"dawera",
+       "VERB",
+       "dawera",
+       {{"Aspect", "Perf"}, {"Mood", "Ind"}, {"Screeve", "aorist"}, {"Tense", "Past"}},
+       {"da", "wer", "a"}},
+      // The perfect: the subject is the first digit, the dative person (me) of series III.
+      {"damiweria",
+       "VERB",
+       "dawera",
+       {{"Person[subj]", "1"}, {"Person[obj]", "3"}, {"Screeve", "perfect"}, {"Tense", "PastPerf"}},
+       {"da", "mi", "wer", "ia"}},
+      // Voice 4, an indirect verb: the dative person is the subject.
+      {"miyvars",
+       "VERB",
+       "yvareba",
+       {{"Person[subj]", "1"}, {"Person[obj]", "3"}, {"Voice", "Inv"}},
+       {"mi", "yvar", "s"}},
+      // No verbal noun in the row: one from the thematic suffix.
+      {"akeTebs", "VERB", "keTeba", {{"Screeve", "present"}}, {"a", "keT", "ebs"}},
+      // The copula from the closed-class table.
+      {"aris",
+       "AUX",
+       "yofna",
+       {{"Person[subj]", "3"}, {"Number[subj]", "Sing"}, {"Screeve", "present"}},
+       {"aris"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<WordAnalysis> readings = Of(c.Word);
+    ASSERT_FALSE(readings.empty()) << c.Word;
+    const WordAnalysis& r = readings.front();
+    EXPECT_EQ(r.Upos, c.Upos) << c.Word;
+    EXPECT_EQ(r.Lemma, c.Lemma) << c.Word;
+    EXPECT_EQ(r.Pieces, c.Pieces) << c.Word;
+    for (const auto& [name, value] : c.Feats)
+      EXPECT_EQ(r.Feat(name), value) << c.Word << " " << name;
+  }
+}
+
+TEST_F(WordAnalysisTest, ReadingsOfAllKindsAndTheirOrder) {
+  // Verb readings before nominal ones (dawera the aorist, then the noun), the nominal
+  // ones by their stems, longest first (deda, then de-da); da: the conjunction, then the
+  // noun of the lexicon.
+  const std::vector<WordAnalysis> dawera = Of("dawera");
+  ASSERT_EQ(dawera.size(), 2u);
+  EXPECT_EQ(dawera[0].Upos, "VERB");
+  EXPECT_EQ(dawera[1].Upos, "NOUN");
+  const std::vector<WordAnalysis> deda = Of("deda");
+  ASSERT_EQ(deda.size(), 3u);
+  EXPECT_EQ(deda[0].Pieces, std::vector<std::string>{"deda"});
+  EXPECT_EQ(deda[0].Feat("Case"), "Nom");
+  EXPECT_EQ(deda[1].Upos, "ADV");
+  EXPECT_EQ(deda[2].Feat("Case"), "Ess");
+  const std::vector<WordAnalysis> da = Of("da");
+  ASSERT_EQ(da.size(), 2u);
+  EXPECT_EQ(da[1].Upos, "NOUN");
+  EXPECT_EQ(da[1].Labels, std::vector<std::string>{"arsebiTi"});
+  // The lexicon's conjunctions: coordinating or subordinating by the word; the table's
+  // order where it has the word, its own reading added where the lexicon lacks it.
+  const std::vector<WordAnalysis> tu = Of("Tu");
+  ASSERT_EQ(tu.size(), 2u);
+  EXPECT_EQ(tu[0].Upos, "SCONJ");
+  EXPECT_EQ(tu[0].Labels, std::vector<std::string>{"kavSiri"});
+  EXPECT_EQ(tu[1].Upos, "CCONJ");
+  EXPECT_TRUE(tu[1].Labels.empty());
+  EXPECT_EQ(Of("roca").front().Upos, "SCONJ");
+  // The plain adverbial case: the adverb first, then the noun in Case=Ess.
+  const std::vector<WordAnalysis> adverbial = Of("saxlad");
+  ASSERT_EQ(adverbial.size(), 2u);
+  EXPECT_EQ(adverbial[0].Upos, "ADV");
+  EXPECT_EQ(adverbial[0].Lemma, "saxlad");
+  EXPECT_EQ(adverbial[1].Feat("Case"), "Ess");
+  // An adverb has no case even where its stem row's ending gives one.
+  EXPECT_TRUE(Of("axla").front().Feat("Case").empty());
+  // The bare consonant stem (the form before a noun, which the empty-ending row of
+  // UseEndingHeadB 0 accepts) has no case of its own.
+  engine_->SelectEndingHead(0);
+  const std::vector<WordAnalysis> bare = Of("saxl");
+  ASSERT_FALSE(bare.empty());
+  EXPECT_TRUE(bare.front().Feat("Case").empty());
+  EXPECT_TRUE(Of("xyz").empty());
+  // Features stand sorted by name, case aside, as CoNLL-U writes them.
+  const WordAnalysis wers = Of("wers").front();
+  EXPECT_EQ(wers.FeatsText(),
+            "Aspect=Imp|Mood=Ind|Number[obj]=Sing|Number[subj]=Sing|Person[obj]=3|"
+            "Person[subj]=3|Screeve=present|Tense=Pres|VerbForm=Fin|Voice=Act");
+}
+
+TEST_F(WordAnalysisTest, JsonOfAWord) {
+  const TextCodec internal(engine_->Config(), true);
+  EXPECT_EQ(AnalysisJson(internal, "saxlSi", true, Of("saxlSi")),
+            R"({"word":"saxlSi","correct":true,"analyses":[{"upos":"NOUN","lemma":"saxli",)"
+            R"("stem":"saxl","pieces":["saxl","Si"],"labels":["arsebiTi"],)"
+            R"("feats":{"Case":"Dat","Number":"Sing"}}]})");
+  EXPECT_EQ(AnalysisJson(internal, "a\"b", false, {}),
+            R"({"word":"a\"b","correct":false,"analyses":[]})");
+  const TextCodec utf8(engine_->Config(), false);
+  EXPECT_NE(AnalysisJson(utf8, "სახლში", true, Of("saxlSi")).find(R"("lemma":"სახლი")"),
+            std::string::npos);
+}
+
+TEST(ClosedWords, TableReadings) {
+  ASSERT_EQ(ClosedWordReadings("Tu").size(), 2u);
+  EXPECT_EQ(ClosedWordReadings("Tu")[0].Upos, "SCONJ");
+  EXPECT_EQ(ClosedWordReadings("Tu")[1].Upos, "CCONJ");
+  EXPECT_TRUE(ClosedWordReadings("saxli").empty());
+  EXPECT_TRUE(ClosedWordReadings("").empty());
+}
+
+TEST(Tagging, NeighboursChooseTheReading) {
+  const auto reading = [](const char* upos) {
+    WordAnalysis r;
+    r.Upos = upos;
+    return r;
+  };
+  const std::vector<WordAnalysis> nounOrVerb = {reading("NOUN"), reading("VERB")};
+  const std::vector<WordAnalysis> noun = {reading("NOUN")};
+  const std::vector<WordAnalysis> negation = {reading("ADV")};
+  const TagSlot mark{"", nullptr, true};
+  // Inside a clause the readings keep their order; the last of a clause is the verb.
+  EXPECT_EQ(ChooseReadings({{"y", &nounOrVerb}, {"x", &noun}}), (std::vector<size_t>{0, 0}));
+  EXPECT_EQ(ChooseReadings({{"x", &noun}, {"y", &nounOrVerb}}), (std::vector<size_t>{0, 1}));
+  EXPECT_EQ(ChooseReadings({{"y", &nounOrVerb}, mark, {"x", &noun}}),
+            (std::vector<size_t>{1, kNoReading, 0}));
+  // After the negation: the verb. A postposition after a genitive.
+  EXPECT_EQ(ChooseReadings({{"ar", &negation}, {"y", &nounOrVerb}, {"x", &noun}}),
+            (std::vector<size_t>{0, 1, 0}));
+  WordAnalysis genitive = reading("NOUN");
+  genitive.Feats = {{"Case", "Gen"}};
+  const std::vector<WordAnalysis> ofHouse = {genitive};
+  const std::vector<WordAnalysis> adverbOrPostposition = {reading("ADV"), reading("ADP")};
+  EXPECT_EQ(ChooseReadings({{"x", &ofHouse}, {"y", &adverbOrPostposition}, {"z", &noun}}),
+            (std::vector<size_t>{0, 1, 0}));
+  EXPECT_EQ(ChooseReadings({{"x", &noun}, {"y", &adverbOrPostposition}, {"z", &noun}}),
+            (std::vector<size_t>{0, 0, 0}));
+}
+
+TEST(Tagging, GuessesFromTheShapeOfTheWord) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"wavida", "VERB"},      {"Semovidnen", "VERB"}, {"saxlidan", "NOUN"},
+      {"kompiuterSi", "NOUN"}, {"lamazad", "ADV"},     {"qarTuli", "ADJ"},
+      {"safosto", "ADJ"},      {"vkocni", "VERB"},     {"davmjdariyavi", "VERB"},
+      {"vardi", "NOUN"},       {"gadawyvita", "VERB"}, {"kompiuteri", "NOUN"},
+  };
+  for (const auto& [word, upos] : cases) {
+    const std::vector<WordAnalysis> guesses = GuessReadings(word);
+    ASSERT_FALSE(guesses.empty()) << word;
+    EXPECT_EQ(guesses.front().Upos, upos) << word;
+    EXPECT_EQ(guesses.front().Lemma, word);
+  }
+}
+
+}  // namespace
+}  // namespace zelvorin::testing

@@ -1,0 +1,81 @@
+// Text cut into sentences (see sentences.h).
+#include "text/sentences.h"
+
+namespace zelvorin {
+
+namespace {
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool IsFinal(std::string_view text, size_t pos, size_t& length) {
+  const char c = text[pos];
+  if (c == '.' || c == '!' || c == '?') {
+    length = 1;
+    return true;
+  }
+  if (text.substr(pos, 3) == "\xE2\x80\xA6") {  // the ellipsis U+2026
+    length = 3;
+    return true;
+  }
+  return false;
+}
+
+// Quotes and brackets that may close a sentence after its final mark.
+size_t ClosingLength(std::string_view text, size_t pos) {
+  const char c = text[pos];
+  if (c == '"' || c == '\'' || c == ')' || c == ']') return 1;
+  for (std::string_view mark : {"\xC2\xBB", "\xE2\x80\x9D", "\xE2\x80\x9C", "\xE2\x80\x99"}) {
+    if (text.substr(pos, mark.size()) == mark) return mark.size();  // » ” “ ’
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitSentences(std::string_view text) {
+  std::vector<std::string> sentences;
+  std::string current;
+  bool pendingSpace = false;
+  const auto finish = [&] {
+    if (!current.empty()) sentences.push_back(std::move(current));
+    current.clear();
+    pendingSpace = false;
+  };
+  for (size_t pos = 0; pos < text.size();) {
+    if (IsSpace(text[pos])) {
+      size_t newlines = 0;
+      while (pos < text.size() && IsSpace(text[pos])) newlines += text[pos++] == '\n';
+      if (newlines >= 2) {
+        finish();
+      } else {
+        pendingSpace = !current.empty();
+      }
+      continue;
+    }
+    if (pendingSpace) current += ' ';
+    pendingSpace = false;
+    size_t length = 0;
+    if (IsFinal(text, pos, length)) {
+      size_t end = pos + length;
+      while (end < text.size()) {
+        size_t more = 0;
+        if (IsFinal(text, end, more) || (more = ClosingLength(text, end)) > 0) {
+          end += more;
+        } else {
+          break;
+        }
+      }
+      current.append(text.substr(pos, end - pos));
+      pos = end;
+      if (pos == text.size() || IsSpace(text[pos])) finish();
+      continue;
+    }
+    current += text[pos++];
+  }
+  finish();
+  return sentences;
+}
+
+}  // namespace zelvorin
