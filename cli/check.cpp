@@ -394,7 +394,7 @@ class WorkerPool {
       {
         const std::lock_guard<std::mutex> hold(lock_);
         job->Report = std::move(report);
-        job->Work.Text = std::string();
+        std::string().swap(job->Work.Text);  // the piece is done with
         job->Done = true;
       }
       done_.notify_all();

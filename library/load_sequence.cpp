@@ -1,9 +1,13 @@
 // The load sequence, run when the host loads the library: where the configuration is,
 // the configuration, then the engine.
 #include <dlfcn.h>
+#include <pthread.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "engine/lexicon_checksum.h"
 #include "library/boundary.h"
@@ -23,9 +27,51 @@ LibraryState& State() {
   return state;
 }
 
+namespace {
+
+void ForgetThread(void* results);
+
+// Each thread's results, found through a key of the threads library and owned here, so
+// that a thread's go when it ends and everyone's when the library is unloaded. (No
+// thread_local: a library that the host may unload keeps no storage of its own in the
+// threads.)
+struct ThreadRegistry {
+  ThreadRegistry() { keyMade = ::pthread_key_create(&key, &ForgetThread) == 0; }
+  ~ThreadRegistry() {
+    if (keyMade) ::pthread_key_delete(key);
+  }
+  pthread_key_t key{};
+  bool keyMade = false;
+  std::mutex lock;
+  std::vector<std::unique_ptr<ThreadResults>> all;
+  ThreadResults shared;  // for every thread when no key could be made
+};
+
+ThreadRegistry& Registry() {
+  static ThreadRegistry registry;
+  return registry;
+}
+
+void ForgetThread(void* results) {
+  ThreadRegistry& registry = Registry();
+  const std::lock_guard<std::mutex> hold(registry.lock);
+  std::erase_if(registry.all, [results](const auto& r) { return r.get() == results; });
+}
+
+}  // namespace
+
 ThreadResults& ThisThread() {
-  thread_local ThreadResults results{std::string(), State().LoadError};
-  return results;
+  ThreadRegistry& registry = Registry();
+  if (!registry.keyMade) return registry.shared;
+  if (void* known = ::pthread_getspecific(registry.key)) return *static_cast<ThreadResults*>(known);
+  auto results = std::make_unique<ThreadResults>(ThreadResults{std::string(), State().LoadError});
+  ThreadResults& mine = *results;
+  {
+    const std::lock_guard<std::mutex> hold(registry.lock);
+    registry.all.push_back(std::move(results));
+  }
+  ::pthread_setspecific(registry.key, &mine);
+  return mine;
 }
 
 namespace {

@@ -32,7 +32,7 @@ uint16_t* NewWideString(std::string text) {
   auto* block = static_cast<unsigned char*>(std::malloc(4 + count));
   if (block == nullptr) throw std::bad_alloc();
   std::memcpy(block + 4, text.data(), count);
-  text = std::string();
+  std::string().swap(text);  // frees the buffer, which an assignment would keep
   auto* grown = static_cast<unsigned char*>(std::realloc(block, 4 + 2 * count + 2));
   if (grown == nullptr) {
     std::free(block);
