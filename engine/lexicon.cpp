@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/georgian.h"
+#include "engine/lexicon_checksum.h"
 #include "text/errors.h"
 #include "text/text_file.h"
 
@@ -95,7 +96,14 @@ TLexicon::TLexicon(TGeoConfig config, EngineFiles files)
 
   if (customFile_) CustomWords.LoadFromFile(customPath_);
   collation_.SortUnique(CustomWords);
-  LoadSections(ReadFileBytes(lexiconPath_));
+  try {
+    const std::string file = ReadFileBytes(lexiconPath_);
+    LoadSections(VerifiedLexiconData(file, lexiconPath_));
+  } catch (const LexiconError&) {
+    throw;
+  } catch (const Error& e) {
+    throw LexiconError(lexiconPath_, e.what());
+  }
   // The indexes of the check are built here; those of the suggestions at their first use
   // (a check alone never needs them), once, whichever thread comes first.
   Index();
@@ -134,7 +142,8 @@ std::unique_ptr<TGeorgian> TGeorgian::FromConfigFile(const std::string& iniPath,
 }
 
 void TGeorgian::LoadLexiconFile(TGeoList& list, const std::string& path) const {
-  DecodeLexicon(list, ReadFileBytes(path));
+  const std::string file = ReadFileBytes(path);
+  DecodeLexicon(list, VerifiedLexiconData(file, path));
 }
 
 void TGeorgian::DecodeLexicon(TGeoList& list, std::string_view data) const {

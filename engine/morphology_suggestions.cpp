@@ -47,8 +47,9 @@ void TGeorgian::SuggestByMorphology(std::string_view root, std::string_view endi
   std::string s(1, '_');
   s += ending;
   if (!IsPlausibleEnding(s)) return;
-  std::string word(root);
-  word += ending;
+  // root + ending, made when the first candidate is measured against it: a root far
+  // longer than any stem has no candidates, and its copy would be as long as the word.
+  std::string word;
   // The length window is computed in 64 bits: MaxDistance comes from the host unchecked.
   const int64_t rootLength = static_cast<int64_t>(root.size());
   const std::string keys = NearEndingKeys(s, PrefixLength, MaxDistance);
@@ -72,6 +73,7 @@ void TGeorgian::SuggestByMorphology(std::string_view root, std::string_view endi
       for (std::string_view stem : CommaFields(nearStems(classes[c]))) {
         std::string candidate(stem);
         candidate += tail;
+        if (word.empty()) word.append(root).append(ending);
         if (WithinDistance(candidate, word, MaxDistance)) Results.Add(std::move(candidate));
       }
     }
