@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "engine/proper_names.h"
+
 namespace zelvorin {
 
 namespace {
@@ -88,6 +90,8 @@ std::vector<size_t> ChooseReadings(const std::vector<TagSlot>& slots) {
 }
 
 std::vector<WordAnalysis> GuessReadings(std::string_view word) {
+  // A declined name of the table, a surname or a patronymic.
+  if (std::vector<WordAnalysis> names = NameReadings(word); !names.empty()) return names;
   // Endings that only one class of words takes, longest first where one holds another.
   struct Shape {
     std::string_view Ending;
