@@ -43,6 +43,11 @@ bool HasReading(const TagSlot& slot, bool (*test)(std::string_view)) {
   return false;
 }
 
+bool FirstIsNoun(const TagSlot& slot) {
+  return slot.Readings != nullptr && !slot.Readings->empty() &&
+         IsNominal(slot.Readings->front().Upos);
+}
+
 // The score of reading r of slot i: the order of the readings first, then what the
 // neighbours say of it.
 double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
@@ -62,6 +67,12 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   // A modifier stands before its noun.
   if (i + 1 < slots.size() && IsModifier(reading.Upos) && HasReading(slots[i + 1], IsNominal))
     score += 0.5;
+  // An adjective before the noun it qualifies: right before a word that is first of all a
+  // noun, in a form an attribute takes (the nominative, the ergative or the bare stem; an
+  // attribute has no genitive -is of its own: didi saxlis, did saxlSi).
+  if (i + 1 < slots.size() && reading.Upos == "ADJ" && FirstIsNoun(slots[i + 1]) &&
+      !slots[i].Word.ends_with("is") && reading.Pieces.size() <= 2)
+    score += 1.5;
   return score;
 }
 
@@ -173,7 +184,8 @@ std::vector<WordAnalysis> GuessReadings(std::string_view word) {
     } else if (last == 'i') {
       classes = {"NOUN", "ADJ"};
     } else {
-      classes = {"NOUN"};
+      // A stem without its -i: the nominal forms an attribute takes before its noun.
+      classes = {"NOUN", "ADJ"};
     }
   }
   std::vector<WordAnalysis> guesses;
