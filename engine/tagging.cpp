@@ -43,6 +43,18 @@ bool HasReading(const TagSlot& slot, bool (*test)(std::string_view)) {
   return false;
 }
 
+bool IsSubordinator(std::string_view upos) { return upos == "SCONJ"; }
+
+// Whether a word after slot i and before the end of its clause is first of all a verb.
+bool VerbBeforeClauseEnd(const std::vector<TagSlot>& slots, size_t i) {
+  for (size_t j = i + 1; j < slots.size() && !slots[j].ClauseEnd; ++j) {
+    if (slots[j].Readings != nullptr && !slots[j].Readings->empty() &&
+        IsVerbal(slots[j].Readings->front().Upos))
+      return true;
+  }
+  return false;
+}
+
 bool FirstIsNoun(const TagSlot& slot) {
   return slot.Readings != nullptr && !slot.Readings->empty() &&
          IsNominal(slot.Readings->front().Upos);
@@ -64,6 +76,11 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
     score += 0.5;
   // A postposition follows its noun in the genitive (omis Semdeg).
   if (i > 0 && reading.Upos == "ADP" && HasGenitive(slots[i - 1])) score += 1.5;
+  // The words of comparison (rogorc, vidre) before a clause join it, before a noun
+  // without a verb of its own they are postpositions (rogorc mezobeli).
+  if (reading.Upos == "ADP" && HasReading(slots[i], IsSubordinator) &&
+      !VerbBeforeClauseEnd(slots, i))
+    score += 1.5;
   // A modifier stands before its noun.
   if (i + 1 < slots.size() && IsModifier(reading.Upos) && HasReading(slots[i + 1], IsNominal))
     score += 0.5;
