@@ -1,4 +1,6 @@
 // The closed-class table: frequent function words of modern Georgian with their class.
+// The determinative pronouns "other" and "own" (sxva, sakuTari) stand here as the
+// adjectives they are in use; their pronoun readings follow.
 #include "engine/closed_words.h"
 
 #include <algorithm>
@@ -197,6 +199,11 @@ constexpr auto kClosedWords = std::to_array<ClosedWord>({
     {"rva", "rva", "NUM", "NumType=Card"},
     {"sad", "sad", "ADV", "PronType=Int"},
     {"sadac", "sadac", "ADV", "PronType=Rel"},
+    {"sakuTar", "sakuTari", "ADJ", ""},
+    {"sakuTari", "sakuTari", "ADJ", "Case=Nom|Number=Sing"},
+    {"sakuTaris", "sakuTari", "ADJ", "Case=Gen|Number=Sing"},
+    {"sakuTarma", "sakuTari", "ADJ", "Case=Erg|Number=Sing"},
+    {"sakuTars", "sakuTari", "ADJ", "Case=Dat|Number=Sing"},
     {"sam", "sami", "NUM", "NumType=Card"},
     {"sami", "sami", "NUM", "Case=Nom|NumType=Card"},
     {"samive", "samive", "NUM", "NumType=Card"},
@@ -204,7 +211,13 @@ constexpr auto kClosedWords = std::to_array<ClosedWord>({
     {"sruliad", "sruliad", "ADV", ""},
     {"sul", "sul", "ADV", ""},
     {"swored", "swored", "ADV", ""},
+    {"sxva", "sxva", "ADJ", "Case=Nom|Number=Sing"},
     {"sxvagan", "sxvagan", "ADV", ""},
+    {"sxvam", "sxva", "ADJ", "Case=Erg|Number=Sing"},
+    {"sxvas", "sxva", "ADJ", "Case=Dat|Number=Sing"},
+    {"sxvebi", "sxva", "ADJ", "Case=Nom|Number=Plur"},
+    {"sxvebs", "sxva", "ADJ", "Case=Dat|Number=Plur"},
+    {"sxvis", "sxva", "ADJ", "Case=Gen|Number=Sing"},
     {"uceb", "uceb", "ADV", ""},
     {"uecrad", "uecrad", "ADV", ""},
     {"ufro", "ufro", "ADV", "Degree=Cmp"},
