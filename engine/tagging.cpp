@@ -60,6 +60,10 @@ bool FirstIsNoun(const TagSlot& slot) {
          IsNominal(slot.Readings->front().Upos);
 }
 
+bool FirstIs(const TagSlot& slot, std::string_view upos) {
+  return slot.Readings != nullptr && !slot.Readings->empty() && slot.Readings->front().Upos == upos;
+}
+
 // The score of reading r of slot i: the order of the readings first, then what the
 // neighbours say of it.
 double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
@@ -81,6 +85,12 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   if (reading.Upos == "ADP" && HasReading(slots[i], IsSubordinator) &&
       !VerbBeforeClauseEnd(slots, i))
     score += 1.5;
+  // A name after a title (batoni, mefe) or beside another name (a first name and its
+  // surname).
+  if (reading.Upos == "PROPN" && i > 0 &&
+      (IsNameTitle(slots[i - 1].Word) || FirstIs(slots[i - 1], "PROPN")))
+    score += 3;
+  if (reading.Upos == "PROPN" && i + 1 < slots.size() && FirstIs(slots[i + 1], "PROPN")) score += 3;
   // A modifier stands before its noun.
   if (i + 1 < slots.size() && IsModifier(reading.Upos) && HasReading(slots[i + 1], IsNominal))
     score += 0.5;
@@ -205,6 +215,10 @@ std::vector<WordAnalysis> GuessReadings(std::string_view word) {
       classes = {"NOUN", "ADJ"};
     }
   }
+  // Any word the lexicon lacks that may be a noun may be a name as well, which its
+  // neighbours tell.
+  if (std::find(classes.begin(), classes.end(), "NOUN") != classes.end())
+    classes.push_back("PROPN");
   std::vector<WordAnalysis> guesses;
   for (std::string_view upos : classes) {
     WordAnalysis guess;
