@@ -506,8 +506,9 @@ constexpr auto kTails = std::to_array<Tail>({
     {"o", "Voc"},       {"", "Nom"},
 });
 
-// The enclitics after a declined form: also, the same, the quoting -o, the copula -a.
-constexpr auto kEnclitics = std::to_array<std::string_view>({"ac", "c", "vec", "ve", "o", "a", ""});
+// The enclitics after a declined form: also, the same, the quoting -o, the copula -a;
+// the form without one first (erika is no erik with the copula).
+constexpr auto kEnclitics = std::to_array<std::string_view>({"", "ac", "c", "vec", "ve", "o", "a"});
 
 bool IsName(std::string_view stem) {
   return std::find(kNames.begin(), kNames.end(), stem) != kNames.end();
