@@ -147,14 +147,14 @@ std::vector<WordAnalysis> NameReadings(std::string_view word) {
 }
 
 bool IsNameTitle(std::string_view word) {
+  // Not mis (his, her) nor xani (a while): words of other uses that a name rarely follows.
   // clang-format off
   static constexpr auto kTitles = std::to_array<std::string_view>({
     "batono", "batoni", "batons", "batonma", "batonis", "qalbatono", "qalbatoni", "qalbatons",
-    "qalbatonma", "qalbatonis", "mister", "misis", "mis", "frau", "her", "madam", "monsieur",
-    "musie", "senior", "seniora", "doqtor", "doqtori", "profesori", "profesor", "mefe", "mefem",
+    "qalbatonma", "qalbatonis", "mister", "misis", "frau", "her", "madam", "musie", "senior", "seniora", "doqtor", "doqtori", "profesori", "profesor", "mefe", "mefem",
     "mefis", "dedofali", "dedoflis", "dedofalma", "wminda", "Zia", "bZia", "qalaqi", "qalaq",
     "sofeli", "sofel", "mdinare", "mdinaris", "general", "generali", "kapitan", "kapitani", "graf",
-    "grafi", "Seix", "Seixi", "sulTan", "sulTani", "xan", "xani", "padiSah", "padiSahi",
+    "grafi", "Seix", "Seixi", "sulTan", "sulTani", "padiSah", "padiSahi",
 });
   // clang-format on
   return std::find(kTitles.begin(), kTitles.end(), word) != kTitles.end();
