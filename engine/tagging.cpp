@@ -55,11 +55,6 @@ bool VerbBeforeClauseEnd(const std::vector<TagSlot>& slots, size_t i) {
   return false;
 }
 
-bool FirstIsNoun(const TagSlot& slot) {
-  return slot.Readings != nullptr && !slot.Readings->empty() &&
-         IsNominal(slot.Readings->front().Upos);
-}
-
 bool FirstIs(const TagSlot& slot, std::string_view upos) {
   return slot.Readings != nullptr && !slot.Readings->empty() && slot.Readings->front().Upos == upos;
 }
@@ -85,7 +80,7 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   if (reading.Upos == "ADP" && HasReading(slots[i], IsSubordinator) &&
       !VerbBeforeClauseEnd(slots, i))
     score += 1.5;
-  // A name after a title (batoni, mefe) or beside another name (a first name and its
+  // A name after a title (batoni sofi) or beside another name (a first name and its
   // surname).
   if (reading.Upos == "PROPN" && i > 0 &&
       (IsNameTitle(slots[i - 1].Word) || FirstIs(slots[i - 1], "PROPN")))
@@ -95,9 +90,9 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   if (i + 1 < slots.size() && IsModifier(reading.Upos) && HasReading(slots[i + 1], IsNominal))
     score += 0.5;
   // An adjective before the noun it qualifies: right before a word that is first of all a
-  // noun, in a form an attribute takes (the nominative, the ergative or the bare stem; an
+  // common noun, in a form an attribute takes (the nominative, the ergative or the bare stem; an
   // attribute has no genitive -is of its own: didi saxlis, did saxlSi).
-  if (i + 1 < slots.size() && reading.Upos == "ADJ" && FirstIsNoun(slots[i + 1]) &&
+  if (i + 1 < slots.size() && reading.Upos == "ADJ" && FirstIs(slots[i + 1], "NOUN") &&
       !slots[i].Word.ends_with("is") && reading.Pieces.size() <= 2)
     score += 1.5;
   return score;
