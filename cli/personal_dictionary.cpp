@@ -53,7 +53,7 @@ std::string PersonalDictionary::WordOfLine(std::string_view line, bool internal)
 PersonalDictionary::Content PersonalDictionary::Parse(std::string_view bytes) const {
   // Editors of some systems begin a UTF-8 file with a byte-order mark; it is no part of
   // the first word, and the file is written back without it.
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  bytes = WithoutByteOrderMark(bytes);
   const bool internal = IsLibraryFormat(bytes);
   Content content;
   // Every line is kept, a zero byte in one included: the library's reading would end the

@@ -40,7 +40,13 @@ bool IsMark(char32_t c) {
   // Georgian paragraph separator.
   return IsAsciiMark(c) || (c >= 0xA1 && c <= 0xBF) || (c >= 0x2010 && c <= 0x205E) || c == 0x10FB;
 }
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0xA0; }
+// Blanks, control characters, and the white space and invisible characters of Unicode
+// (zero-width spaces and joiners, direction marks, line separators, the byte-order mark),
+// none of which is a token or a part of one.
+bool IsSpace(char32_t c) {
+  return c <= ' ' || c == 0x7F || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x2064) || c == 0x3000 || c == 0xFEFF;
+}
 
 // Splits text between words into marks (one a token), runs of digits and other runs.
 void SplitGap(std::string_view gap, bool internal, std::vector<Piece>& pieces) {
@@ -149,7 +155,10 @@ int Tag(const std::vector<std::string>& files, const TagSettings& settings, std:
     try {
       const std::string text = ReadInput(file, in);
       if (!settings.Internal) ValidateUtf8(text);
-      for (std::string& sentence : SplitSentences(text)) sentences.push_back(std::move(sentence));
+      for (std::string& sentence :
+           SplitSentences(settings.Internal ? text : WithoutByteOrderMark(text))) {
+        sentences.push_back(std::move(sentence));
+      }
     } catch (const Utf8Error& error) {
       err << "zelvorin: " << DisplayName(file) << ": " << error.what() << '\n';
       status = 2;

@@ -71,6 +71,23 @@ TEST(ToolAnnotation, TagWritesConllu) {
                 "\n");
 }
 
+TEST(ToolAnnotation, TagTakesNoInvisibleOrControlCharacterForAToken) {
+  ToolSetup tool;
+  // A byte-order mark, control characters (a zero byte among them), a zero-width space
+  // and a line separator separate the words and are no tokens.
+  const std::string zero(1, '\0');
+  const ToolRun run = tool.Run({"tag"}, "\xEF\xBB\xBF" + kSaxli + "\x01" + zero + kSaxlis +
+                                            "\xE2\x80\x8B" + kKaci + "\xE2\x80\xA8.\r\n");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "# sent_id = 1\n# text = " + kSaxli + " " + kSaxlis + "\xE2\x80\x8B" + kKaci +
+                         "\xE2\x80\xA8.\n"
+                         "1\tსახლი\tსახლი\tNOUN\t_\tCase=Nom|Number=Sing\t_\t_\t_\t_\n"
+                         "2\tსახლის\tსახლი\tNOUN\t_\tCase=Dat|Number=Sing\t_\t_\t_\t_\n"
+                         "3\tკაცი\tკაცი\tNOUN\t_\tCase=Nom|Number=Sing\t_\t_\t_\t_\n"
+                         "4\t.\t.\tPUNCT\t_\t_\t_\t_\t_\t_\n"
+                         "\n");
+}
+
 TEST(ToolAnnotation, TagWithThreadsGivesTheSameOutputAndReportsBadFiles) {
   ToolSetup tool;
   std::string text;
