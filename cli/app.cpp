@@ -692,7 +692,7 @@ int Convert(const Parsed& parsed, const Settings& settings, Io io) {
     }
     if (!number && !font) throw UsageError(std::string("give ") + byClass + " or " + byFont);
     try {
-      return number ? ParseCoding(*number) : FontCoding(config, *font);
+      return number ? ParseCoding(config, *number) : FontCoding(config, *font);
     } catch (const std::invalid_argument& error) {
       throw UsageError(error.what());
     }

@@ -199,6 +199,11 @@ TEST(ToolText, ConvertBetweenClassesFontsAndUtf8) {
 
   EXPECT_EQ(tool.Run({"convert", "--from-font", "No Font", "--to", "1"}, "").Status, 2);
   EXPECT_EQ(tool.Run({"convert", "--from", "27", "--to", "1"}, "").Status, 2);
+  // A class without codes would copy the text as it is.
+  const ToolRun empty = tool.Run({"convert", "--from", "1", "--to", "9"}, "ab");
+  EXPECT_EQ(empty.Status, 2);
+  EXPECT_EQ(empty.Out, "");
+  EXPECT_NE(empty.Err.find("no codes for class 9"), std::string::npos) << empty.Err;
   EXPECT_EQ(tool.Run({"convert", "--to", "1"}, "").Status, 2);
   const ToolRun bad = tool.Run({"convert", "--from", "utf8", "--to", "1"}, "ab\xc3");
   EXPECT_EQ(bad.Status, 2);
