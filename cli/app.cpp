@@ -172,8 +172,9 @@ Options:
 Annotates the text of the files (standard input when none, or for "-") in CoNLL-U:
 for every sentence a "# sent_id" and a "# text" line, then one token a line with ten
 tab-separated columns: the number of the token in the sentence, the form, the lemma,
-the part of speech (UPOS), the screeve of a verb form or "_", the features, and "_" in
-the other four. A sentence ends after ".", "!", "?" or "..." and at an empty line. Of
+the part of speech (UPOS), the screeve of a verb form or "_", the features, "_" in
+the next three, and "SpaceAfter=No" where the next token follows without a space ("_"
+elsewhere). A sentence ends after ".", "!", "?" or "..." and at an empty line. Of
 the analyses of a word the likeliest in its place is given; a word without analysis
 gets a guess from its ending. Punctuation marks are tokens of their own (PUNCT), as
 are numbers (NUM) and other text (X).

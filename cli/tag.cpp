@@ -29,6 +29,7 @@ struct Piece {
   Kind What;
   std::string Written;
   std::string Word;  // internal coding, for a word
+  size_t End = 0;    // the offset in the sentence after its last byte
 };
 
 bool IsAsciiMark(char32_t c) {
@@ -48,8 +49,9 @@ bool IsSpace(char32_t c) {
          (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x2064) || c == 0x3000 || c == 0xFEFF;
 }
 
-// Splits text between words into marks (one a token), runs of digits and other runs.
-void SplitGap(std::string_view gap, bool internal, std::vector<Piece>& pieces) {
+// Splits text between words into marks (one a token), runs of digits and other runs; the
+// gap begins at offset base of the sentence.
+void SplitGap(std::string_view gap, size_t base, bool internal, std::vector<Piece>& pieces) {
   bool inRun = false;
   for (size_t pos = 0; pos < gap.size();) {
     const size_t start = pos;
@@ -57,15 +59,16 @@ void SplitGap(std::string_view gap, bool internal, std::vector<Piece>& pieces) {
         internal ? static_cast<unsigned char>(gap[pos++]) : DecodeCodePoint(gap, pos);
     const std::string_view text = gap.substr(start, pos - start);
     if (IsSpace(c) || IsMark(c)) {
-      if (!IsSpace(c)) pieces.push_back({Kind::Mark, std::string(text), {}});
+      if (!IsSpace(c)) pieces.push_back({Kind::Mark, std::string(text), {}, base + pos});
       inRun = false;
       continue;
     }
     const Kind kind = c >= '0' && c <= '9' ? Kind::Number : Kind::Other;
     if (inRun && pieces.back().What == kind) {
       pieces.back().Written.append(text);
+      pieces.back().End = base + pos;
     } else {
-      pieces.push_back({kind, std::string(text), {}});
+      pieces.push_back({kind, std::string(text), {}, base + pos});
     }
     inRun = true;
   }
@@ -75,11 +78,11 @@ std::vector<Piece> Pieces(const TextCodec& codec, std::string_view sentence) {
   std::vector<Piece> pieces;
   size_t done = 0;
   for (Token& token : codec.Tokens(sentence)) {
-    SplitGap(sentence.substr(done, token.Byte - done), codec.Internal(), pieces);
+    SplitGap(sentence.substr(done, token.Byte - done), done, codec.Internal(), pieces);
     done = token.Byte + token.Written.size();
-    pieces.push_back({Kind::Word, std::move(token.Written), RemoveHyphens(token.Word)});
+    pieces.push_back({Kind::Word, std::move(token.Written), RemoveHyphens(token.Word), done});
   }
-  SplitGap(sentence.substr(done), codec.Internal(), pieces);
+  SplitGap(sentence.substr(done), done, codec.Internal(), pieces);
   return pieces;
 }
 
@@ -140,8 +143,11 @@ std::string TagSentence(WordReadings& readings, const TextCodec& codec, std::str
     } else {
       upos = piece.What == Kind::Mark ? "PUNCT" : piece.What == Kind::Number ? "NUM" : "X";
     }
+    // The tokens and their SpaceAfter=No give the sentence's text line back.
+    const bool joined =
+        i + 1 < pieces.size() && pieces[i + 1].End - pieces[i + 1].Written.size() == piece.End;
     block += std::to_string(i + 1) + "\t" + piece.Written + "\t" + Column(lemma) + "\t" + upos +
-             "\t" + xpos + "\t" + feats + "\t_\t_\t_\t_\n";
+             "\t" + xpos + "\t" + feats + "\t_\t_\t_\t" + (joined ? "SpaceAfter=No" : "_") + "\n";
   }
   return block + "\n";
 }

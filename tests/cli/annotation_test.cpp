@@ -58,10 +58,10 @@ TEST(ToolAnnotation, TagWritesConllu) {
                 "1\tკაცი\tკაცი\tNOUN\t_\tCase=Nom|Number=Sing\t_\t_\t_\t_\n"
                 "2\tწერს\tწერა\tVERB\tpresent\tAspect=Imp|Mood=Ind|Number[obj]=Sing|"
                 "Number[subj]=Sing|Person[obj]=3|Person[subj]=3|Screeve=present|Tense=Pres|"
-                "VerbForm=Fin|Voice=Act\t_\t_\t_\t_\n"
+                "VerbForm=Fin|Voice=Act\t_\t_\t_\tSpaceAfter=No\n"
                 "3\t,\t,\tPUNCT\t_\t_\t_\t_\t_\t_\n"
                 "4\t12\t12\tNUM\t_\t_\t_\t_\t_\t_\n"
-                "5\tok\tok\tX\t_\t_\t_\t_\t_\t_\n"
+                "5\tok\tok\tX\t_\t_\t_\t_\t_\tSpaceAfter=No\n"
                 "6\t.\t.\tPUNCT\t_\t_\t_\t_\t_\t_\n"
                 "\n"
                 "# sent_id = 2\n# text = " +
