@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "cli/personal_dictionary.h"
+#include "text/errors.h"
 
 namespace zelvorin::cli {
 
@@ -81,17 +82,35 @@ TGeoConfig LoadConfig(const std::string& configPath) {
     throw std::runtime_error("cannot read the configuration " + configPath + ": " +
                              std::strerror(errno));
   }
-  return TGeoConfig::LoadCodeTables(configPath);
+  TGeoConfig config = TGeoConfig::LoadCodeTables(configPath);
+  // Any other file reads as a configuration of defaults, without letters: every word
+  // would be no word, and the lexicon would be looked for beside it.
+  for (int letter = 1; letter <= kAlphabetLetters; ++letter) {
+    if (config.LetterToChar(letter, kInternalClass) != 0) return config;
+  }
+  throw std::runtime_error(configPath +
+                           " is not a configuration: it gives no codes for the letters");
+}
+
+std::unique_ptr<TGeorgian> OpenLexicon(const std::string& configPath) {
+  TGeoConfig config = LoadConfig(configPath);
+  const std::string directory = config.FilePath("");
+  // The tool keeps its own dictionary file (PersonalDictionary) in the engine's list.
+  EngineFiles files;
+  files.UseCustomDictionary = false;
+  try {
+    return std::make_unique<TGeorgian>(std::move(config), std::move(files));
+  } catch (const Error& error) {
+    // The engine's messages ("File not found") do not say which file.
+    throw std::runtime_error("cannot load the lexicon in " + directory + " (configuration " +
+                             configPath + "): " + error.what());
+  }
 }
 
 std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
                                       std::unique_ptr<PersonalDictionary>* dictionary,
                                       const std::string& personalDictionary) {
-  TGeoConfig config = LoadConfig(configPath);
-  // The tool keeps its own dictionary file (PersonalDictionary) in the engine's list.
-  EngineFiles files;
-  files.UseCustomDictionary = false;
-  auto engine = std::make_unique<TGeorgian>(std::move(config), std::move(files));
+  std::unique_ptr<TGeorgian> engine = OpenLexicon(configPath);
   try {
     auto personal = std::make_unique<PersonalDictionary>(
         *engine, personalDictionary.empty() ? PersonalDictionaryPath() : personalDictionary);

@@ -187,9 +187,7 @@ int Tag(const std::vector<std::string>& files, const TagSettings& settings, std:
   const auto work = [&](size_t worker) {
     try {
       // The analyses do not read the personal dictionary.
-      EngineFiles files;
-      files.UseCustomDictionary = false;
-      auto engine = std::make_unique<TGeorgian>(LoadConfig(settings.ConfigPath), files);
+      const std::unique_ptr<TGeorgian> engine = OpenLexicon(settings.ConfigPath);
       const TextCodec codec(engine->Config(), settings.Internal);
       WordReadings readings(*engine);
       for (size_t b; (b = next.fetch_add(1)) < blocks;) {

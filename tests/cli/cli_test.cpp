@@ -76,6 +76,28 @@ TEST(ToolCheck, ErrorsGiveStatusTwoAndTheByteOffset) {
                  tool.Environment());
   EXPECT_EQ(config.Status, 2);
   EXPECT_NE(config.Err.find("cannot read the configuration"), std::string::npos);
+  // A file that is no configuration, and one whose lexicon is not where it says: the
+  // messages name the files, where the engine's "File not found" names none.
+  const std::string text = tool.Home() + "/text.ini", moved = tool.Home() + "/moved.ini";
+  WriteFile(text, kSaxli + "\n");
+  WriteFile(moved, ReadFile(tool.Install().IniPath()));
+  for (const auto& [ini, message] :
+       {std::pair{text, text + " is not a configuration"},
+        std::pair{moved, "cannot load the lexicon in " + tool.Home() + "/ (configuration " + moved +
+                             "): File not found"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"check"}, {"tag"}, {"hyphenate"}}) {
+      std::vector<std::string> all = {"--config", ini};
+      all.insert(all.end(), args.begin(), args.end());
+      const ToolRun run = RunProgram(ZELVORIN_CLI_PATH, all, kSaxli, tool.Environment());
+      // Hyphenation needs no lexicon.
+      const bool fine = args[0] == "hyphenate" && ini == moved;
+      EXPECT_EQ(run.Status, fine ? 0 : 2) << args[0];
+      if (!fine) {
+        EXPECT_NE(run.Err.find(message), std::string::npos) << args[0] << ": " << run.Err;
+      }
+    }
+  }
 
   for (const std::vector<std::string>& args : {std::vector<std::string>{"check", "--bogus"},
                                                {"frobnicate"},
