@@ -31,6 +31,7 @@ void ValidateUtf8(std::string_view text, size_t base = 0);
 inline constexpr char32_t kFirstLetter = 0x10D0;   // Mkhedruli letters U+10D0..U+10F0
 inline constexpr char32_t kFirstCapital = 0x1C90;  // Mtavruli capitals U+1C90..U+1CB0
 inline constexpr char32_t kSoftHyphen = 0x00AD;
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 inline constexpr int kAlphabetLetters = 33;
 inline constexpr char kInsertedMark = 31;  // the hyphenation mark the library inserts
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
