@@ -1,8 +1,8 @@
 // Readable descriptions of words and of the syntax report.
 #include "cli/describe.h"
 
-#include "text/utf8.h"
 #include "text/geo_list.h"
+#include "text/utf8.h"
 
 namespace zelvorin::cli {
 
@@ -22,25 +22,19 @@ bool StartsNounAnalysis(std::string_view line, std::string_view next) {
 std::string ReadableForm(std::string_view form, const TextCodec& codec) {
   const size_t open = form.find('(');
   std::string names, persons;
-  const auto join = [](std::string& out, std::string_view part) {
-    if (part.empty()) return;
-    if (!out.empty()) out += ", ";
-    out += part;
-  };
-  std::string_view head = form.substr(0, open);
-  for (size_t start = 0; start <= head.size();) {
-    const size_t semi = std::min(head.find(';', start), head.size());
-    join(names, head.substr(start, semi - start));
-    start = semi + 1;
-  }
-  if (open != std::string_view::npos) {
-    std::string_view inner = form.substr(open + 1);
-    inner = inner.substr(0, inner.find(')'));
-    for (size_t start = 0; start <= inner.size();) {
-      const size_t semi = std::min(inner.find(';', start), inner.size());
-      join(persons, inner.substr(start, semi - start));
+  // The non-empty ";"-separated fields of fields, joined by ", ".
+  const auto join = [](std::string& out, std::string_view fields) {
+    for (size_t start = 0; start <= fields.size();) {
+      const size_t semi = std::min(fields.find(';', start), fields.size());
+      if (semi > start)
+        out += (out.empty() ? "" : ", ") + std::string(fields.substr(start, semi - start));
       start = semi + 1;
     }
+  };
+  join(names, form.substr(0, open));
+  if (open != std::string_view::npos) {
+    std::string_view inner = form.substr(open + 1);
+    join(persons, inner.substr(0, inner.find(')')));
   }
   std::string out = codec.Output(names);
   if (!persons.empty()) out += " (" + codec.Output(persons) + ")";
