@@ -32,6 +32,9 @@
 #include "text/hyphenation.h"
 #include "text/json.h"
 #include "text/utf8.h"
+#include "cli/paradigm_tables.h"
+#include "lsp/server.h"
+#include "text/typesetting_hyphenation.h"
 
 namespace zelvorin::cli {
 
@@ -57,6 +60,9 @@ Commands:
   roots CODE[,CODE...]    the stems that carry qualification codes
   add WORD...             add words to the personal dictionary
   convert [FILE]          convert text between font codings and UTF-8
+  conjugate VERB...       the paradigm tables of verbs
+  decline NOUN...         the paradigm tables of nouns
+  lsp                     the language server protocol, for editors
   export-hunspell DIR     write the Hunspell dictionary ka_GE.aff and ka_GE.dic
   -a                      the ispell pipe protocol, for editors
   -l                      list the misspelt words of standard input, one a line
@@ -182,14 +188,24 @@ are numbers (NUM) and other text (X).
 Options:
   -j N    annotate with N threads (default 1); the output is the same
 )"},
-      {"hyphenate", R"(usage: zelvorin hyphenate [--mark=TEXT] [FILE]
+      {"hyphenate", R"(usage: zelvorin hyphenate [--mark=TEXT] [--rule=RULE] [--min-before=N]
+                          [--min-after=N] [FILE]
 
 Copies the file (standard input when none) with a hyphenation mark inserted at every
 syllable break of every Georgian word. Marks already in a word are replaced.
 
+The orthography rule (the default) breaks as Georgian typesetting does: two vowels
+side by side are broken between them, a single consonant between vowels begins the
+next syllable (უ-ნი-ვერ-სი-ტე-ტი, ა-და-მი-ა-ნი), two consonants are divided, and three
+or more are divided where their sonority falls. No break leaves fewer than the minimum
+letters before the first mark or after the last.
+
 Options:
-  --mark=TEXT   the mark to insert (default the soft hyphen U+00AD; --mark=- for a
-                visible one)
+  --mark=TEXT       the mark to insert (default the soft hyphen U+00AD; --mark=- for
+                    a visible one)
+  --rule=RULE       orthography (default) or design, the rule of the library's exports
+  --min-before=N    the fewest letters before the first mark (default 2)
+  --min-after=N     the fewest letters after the last mark (default 2)
 )"},
       {"roots", R"(usage: zelvorin roots CODE[,CODE...]
 
@@ -218,6 +234,38 @@ in Windows code page 1252.
 Options:
   --from CODING, --to CODING      the codings by class number or utf8
   --from-font NAME, --to-font NAME  the coding of a font
+)"},
+      {"conjugate", R"(usage: zelvorin conjugate [--json] [--objects] [--preverb=PREVERB] VERB...
+
+Shows the forms of each verb, generated from the lexicon's rows: for every voice and
+version a table of the screeves by the person of the subject. VERB is any form of the
+verb, its root or its verbal noun. The verb keeps the preverb of the form given; the
+screeves of the present series, which take none, come from the forms without it.
+
+Options:
+  --json               one JSON object a verb, with every form, its pieces and codes
+  --objects            a row for every person of the object, not the third alone
+  --preverb=PREVERB    the forms with this preverb (--preverb= for those without)
+)"},
+      {"decline", R"(usage: zelvorin decline [--json] [--postpositions] [--particles] NOUN...
+
+Shows the forms of each noun, generated from the lexicon's rows: every case in both
+numbers. NOUN is any form of the noun; the stems of its other shapes (a syncopated or
+truncated stem) are part of its table.
+
+Options:
+  --json            one JSON object a noun, with every form and its features
+  --postpositions   also the forms with postpositions
+  --particles       also the forms with particles
+)"},
+      {"lsp", R"(usage: zelvorin lsp [--stdio]
+
+Serves the Language Server Protocol on standard input and output, for editors:
+diagnostics for the misspelt Georgian words of plain text, Markdown, LaTeX and of the
+comments and strings of source code, code actions that replace a word with a
+suggestion or add it to the personal dictionary, and the analysis of a word on hover.
+The settings maxSuggestions (default 5) and maxDiagnostics (default 10000) are read
+from the initialization options and the configuration the editor sends.
 )"},
       {"-a", std::string(R"(usage: zelvorin -a [OPTIONS]
 
@@ -536,7 +584,7 @@ int Describe(const Parsed& parsed, const Settings& settings, Io io) {
       // Correct all the same: not to be taken for an unknown word.
       io.Out << arg << ": a listed word, correct without an analysis\n";
     } else {
-      io.Out << FormatDescription(arg, description, codec);
+      io.Out << FormatDescription(arg, description, codec, engine.get());
     }
   });
 }
@@ -607,6 +655,21 @@ int Hyphenate(const Parsed& parsed, const Settings& settings, Io io) {
   } else {
     AppendUtf8(mark, kSoftHyphen);
   }
+  const std::string rule = parsed.Value("--rule").value_or("orthography");
+  if (rule != "orthography" && rule != "design") {
+    throw UsageError("--rule is orthography or design, not \"" + rule + "\"");
+  }
+  TypesettingRule typesetting;
+  const auto minBefore = parsed.Value("--min-before");
+  const auto minAfter = parsed.Value("--min-after");
+  if (rule == "design" && (minBefore || minAfter)) {
+    throw UsageError("--min-before and --min-after belong to the orthography rule");
+  }
+  if (minBefore) typesetting.MinBefore = ParseCount("--min-before", *minBefore, 1);
+  if (minAfter) typesetting.MinAfter = ParseCount("--min-after", *minAfter, 1);
+  const auto hyphenate = [&](std::string_view word) {
+    return rule == "design" ? HyphenateWord(word) : HyphenateForTypesetting(word, typesetting);
+  };
   const std::string file = parsed.Operands.empty() ? "-" : parsed.Operands[0];
   const std::string text = ReadInput(file, io.In);
   try {
@@ -620,7 +683,7 @@ int Hyphenate(const Parsed& parsed, const Settings& settings, Io io) {
   ForEachLine(text, [&](std::string_view line, size_t offset, size_t) {
     for (const Token& token : codec.Tokens(line, offset)) {
       out.append(text, copied, offset + token.Byte - copied);
-      out += ApplyHyphenation(token, HyphenateWord(token.Word), settings.Internal, mark);
+      out += ApplyHyphenation(token, hyphenate(token.Word), settings.Internal, mark);
       copied = offset + token.Byte + token.Written.size();
     }
   });
@@ -756,6 +819,40 @@ int RunPipe(const Parsed& parsed, const Settings& given, Io io, bool list) {
   return kExitOk;
 }
 
+int Paradigms(const Parsed& parsed, const Settings& settings, Io io, bool verbs) {
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
+  const TextCodec codec(engine->Config(), settings.Internal);
+  ParadigmOptions options{parsed.Has("--json"), parsed.Has("--objects"),
+                          parsed.Has("--postpositions"), parsed.Has("--particles"), std::nullopt};
+  if (auto preverb = parsed.Value("--preverb")) {
+    try {
+      options.Preverb = preverb->empty() ? "" : CommandLineWord(codec, *engine, *preverb);
+    } catch (const std::invalid_argument& error) {
+      throw UsageError(std::string("--preverb: ") + error.what());
+    }
+  }
+  bool failed = false;
+  const int status =
+      ForEachWord(parsed, codec, *engine, io, [&](const std::string& arg, std::string word) {
+        failed |= !(verbs ? WriteConjugation(*engine, codec, arg, word, options, io.Out, io.Err)
+                          : WriteDeclension(*engine, codec, arg, word, options, io.Out, io.Err));
+      });
+  return failed ? kExitError : status;
+}
+int Conjugate(const Parsed& parsed, const Settings& settings, Io io) {
+  return Paradigms(parsed, settings, io, true);
+}
+int Decline(const Parsed& parsed, const Settings& settings, Io io) {
+  return Paradigms(parsed, settings, io, false);
+}
+
+int LanguageServer(const Parsed&, const Settings& settings, Io io) {
+  std::unique_ptr<PersonalDictionary> dictionary;
+  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings), &dictionary);
+  const TextCodec codec(engine->Config(), /*internal=*/false);
+  return lsp::RunLanguageServer(*engine, codec, dictionary.get(), /*standard input*/ 0, io.Out);
+}
+
 int Pipe(const Parsed& parsed, const Settings& settings, Io io) {
   return RunPipe(parsed, settings, io, /*list=*/false);
 }
@@ -800,10 +897,13 @@ const std::map<std::string, Command, std::less<>>& Commands() {
       {"describe", {Describe, {"--raw", "--json"}, {}}},
       {"syntax", {Syntax, {"--json"}, {}}},
       {"tag", {TagText, {}, {"-j"}}},
-      {"hyphenate", {Hyphenate, {}, {"--mark"}}},
+      {"hyphenate", {Hyphenate, {}, {"--mark", "--rule", "--min-before", "--min-after"}}},
       {"roots", {Roots, {}, {}}},
       {"add", {Add, {}, {}}},
       {"convert", {Convert, {}, {"--from", "--to", "--from-font", "--to-font"}}},
+      {"lsp", {LanguageServer, {"--stdio"}, {}}},
+      {"conjugate", {Conjugate, {"--json", "--objects"}, {"--preverb"}}},
+      {"decline", {Decline, {"--json", "--postpositions", "--particles"}, {}}},
       {"export-hunspell", {ExportHunspell, {}, {}}},
       {"-a", {Pipe, kPipeFlags, PipeValues()}},
       {"-l", {List, kPipeFlags, PipeValues()}},

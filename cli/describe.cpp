@@ -1,6 +1,7 @@
 // Readable descriptions of words and of the syntax report.
 #include "cli/describe.h"
 
+#include "engine/georgian.h"
 #include "text/geo_list.h"
 #include "text/utf8.h"
 
@@ -41,6 +42,29 @@ std::string ReadableForm(std::string_view form, const TextCodec& codec) {
   return out;
 }
 
+// The verb forms of an analysis with the aorist named by its form code: the description
+// gives the imperfect's name to both screeves.
+void NameAorists(Analysis& analysis, const TGeorgian& engine) {
+  std::vector<std::string_view> pieces;
+  for (size_t start = 0; start <= analysis.Pieces.size();) {
+    const size_t dash = std::min(analysis.Pieces.find('-', start), analysis.Pieces.size());
+    pieces.push_back(std::string_view(analysis.Pieces).substr(start, dash - start));
+    start = dash + 1;
+  }
+  if (pieces.size() != 4) return;
+  const std::string codes = engine.AnalyseVerb(pieces[0], pieces[1], pieces[2], pieces[3]);
+  const std::vector<std::string_view> items = CommaFields(codes);
+  if (items.size() != analysis.Forms.size()) return;
+  constexpr std::string_view kImperfect = ";uwyveteli;";
+  for (size_t i = 0; i < items.size(); ++i) {
+    std::string& form = analysis.Forms[i];
+    const size_t at = form.find(kImperfect);
+    if (items[i].size() >= 4 && items[i].substr(2, 2) == "07" && at != std::string::npos) {
+      form.replace(at, kImperfect.size(), ";wyvetili;");
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<Analysis> SplitAnalyses(std::string_view description) {
@@ -78,8 +102,13 @@ std::vector<Analysis> SplitAnalyses(std::string_view description) {
 }
 
 std::string FormatDescription(std::string_view writtenWord, std::string_view description,
-                              const TextCodec& codec) {
-  const std::vector<Analysis> analyses = SplitAnalyses(description);
+                              const TextCodec& codec, const TGeorgian* engine) {
+  std::vector<Analysis> analyses = SplitAnalyses(description);
+  if (engine != nullptr) {
+    for (Analysis& a : analyses) {
+      if (a.Verb) NameAorists(a, *engine);
+    }
+  }
   std::string out(writtenWord);
   if (analyses.empty()) return out + ": no analysis\n";
   out += ": " + std::to_string(analyses.size()) +

@@ -8,7 +8,8 @@
 
 namespace zelvorin {
 class TextCodec;
-}
+class TGeorgian;
+}  // namespace zelvorin
 
 namespace zelvorin::cli {
 
@@ -26,8 +27,10 @@ struct Analysis {
 std::vector<Analysis> SplitAnalyses(std::string_view description);
 
 // The description as readable text: a heading with the word, then one block per analysis.
+// With the engine, the screeve of each verb form is read from its form code, so that the
+// aorist is named the aorist (wyvetili), which the description shares with the imperfect.
 std::string FormatDescription(std::string_view writtenWord, std::string_view description,
-                              const TextCodec& codec);
+                              const TextCodec& codec, const TGeorgian* engine = nullptr);
 
 // The syntax report, one role a line: the label as the report gives it, a tab, the word.
 std::string FormatSyntaxReport(std::string_view report, const TextCodec& codec);

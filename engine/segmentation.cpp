@@ -38,21 +38,21 @@ const TGeorgian::AnalysisIndex& TGeorgian::Index() {
     index->LongestPreverb = std::max(index->LongestPreverb, fields[1].size());
   }
   // A row begins with class "," prefix "_" ending "," when its text after the first
-  // comma begins with prefix "_" ending ",": the prefix ends at some "_", the ending runs
-  // from there to some later comma.
+  // comma begins with prefix "_" ending ",". A cleaned piece holds neither "_" nor ","
+  // (they are no letters), so only the prefix before the first "_" and the ending from
+  // there to the next comma can be met.
   for (const std::string& row : Conjugations.Items) {
     const size_t first = row.find(',');
     if (first == std::string::npos) continue;
     const std::string_view rest = std::string_view(row).substr(first + 1);
-    for (size_t u = rest.find('_'); u != std::string_view::npos; u = rest.find('_', u + 1)) {
-      index->Prefixes.Insert(rest.substr(0, u));
-      index->LongestPrefix = std::max(index->LongestPrefix, u);
-      for (size_t comma = rest.find(',', u + 1); comma != std::string_view::npos;
-           comma = rest.find(',', comma + 1)) {
-        index->VerbEndings.Insert(rest.substr(u + 1, comma - u - 1));
-        index->LongestVerbEnding = std::max(index->LongestVerbEnding, comma - u - 1);
-      }
-    }
+    const size_t u = rest.find('_');
+    if (u == std::string_view::npos) continue;
+    index->Prefixes.Insert(rest.substr(0, u));
+    index->LongestPrefix = std::max(index->LongestPrefix, u);
+    const size_t comma = rest.find(',', u + 1);
+    if (comma == std::string_view::npos) continue;
+    index->VerbEndings.Insert(rest.substr(u + 1, comma - u - 1));
+    index->LongestVerbEnding = std::max(index->LongestVerbEnding, comma - u - 1);
   }
   for (TextSet* set : {&index->Preverbs, &index->Roots, &index->RootPreverbs, &index->Prefixes,
                        &index->VerbEndings}) {

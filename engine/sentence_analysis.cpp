@@ -11,6 +11,17 @@ namespace {
 // A word's case letter: the third character of its tags, when they have one.
 char CaseLetter(const std::string& tags) { return tags.size() > 2 ? tags[2] : '\0'; }
 
+// Whether a word can stand in the case of a letter: its case letter, or the first letter
+// of the case code of one of its nominal analyses (me, Sen are nominative, ergative and
+// dative alike).
+bool HasCase(const std::string& tags, char letter) {
+  if (CaseLetter(tags) == letter) return true;
+  for (size_t at = tags.find("n:"); at != std::string::npos; at = tags.find("n:", at + 2)) {
+    if (at + 2 < tags.size() && tags[at + 2] == letter) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string TGeorgian::DescribeWord(std::string_view word) {
@@ -68,7 +79,7 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     // The first word in sentence order with the case letter that none of the roles holds.
     const auto firstWith = [&](char letter, std::initializer_list<Role> taken) -> Role {
       for (size_t w = 0; w < tags.size(); ++w) {
-        if (CaseLetter(tags[w]) != letter) continue;
+        if (!HasCase(tags[w], letter)) continue;
         bool free = true;
         for (const Role& role : taken) free = free && role != w;
         if (free) return w;
@@ -113,11 +124,9 @@ std::string TGeorgian::CheckSentence(int32_t kind, std::string_view sentence) {
       if (role) text += std::string(label) + "\t" + words.Items[*role] + ",";
     };
     line("Semasmeneli:", predicate);
-    if (subject) {
-      line("qvemdebare: ", subject);
-      line("pir_damateba:", directObject);
-      line("ir_damateba:", indirectObject);
-    }
+    line("qvemdebare: ", subject);
+    line("pir_damateba:", directObject);
+    line("ir_damateba:", indirectObject);
   }
   return text;
 }

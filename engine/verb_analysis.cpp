@@ -7,12 +7,19 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The seventh character of the form code of a row written from the grammar.
+constexpr char kGrammarRow = '2';
+
 // Whether a conjugation row's form code passes the preverb rules. A code whose first
 // four characters are not all decimal digits is malformed lexicon data and gives no form.
+// Rows written from the grammar (2 in the seventh place) name the preverb of every
+// screeve themselves: they pass, so that a future without a preverb (naxavs, iqneba) and
+// a present with one (aRwers, mivdivar) are forms.
 bool PassesPreverbRules(std::string_view code, bool hasPreverb) {
   for (size_t p = 0; p < 4; ++p) {
     if (!IsDigit(code[p])) return false;
   }
+  if (code.size() > 6 && code[6] == kGrammarRow) return true;
   const int voice = code[0] - '0';
   const int screeve = 10 * (code[2] - '0') + (code[3] - '0');
   if (voice == 1 || voice == 2) {

@@ -8,8 +8,9 @@ namespace zelvorin {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kVoiceNames = {"", "moqmedebiTi;", "vnebiTi;",
-                                                         "saSuali;"};
+// Voice 4: the verbs whose subject is the dative person (u-yvar-s, m-Zinav-s).
+constexpr std::array<std::string_view, 5> kVoiceNames = {"", "moqmedebiTi;", "vnebiTi;", "saSuali;",
+                                                         "saSualo-vnebiTi;"};
 constexpr std::array<std::string_view, 4> kVersionNames = {"", "neitraluri;", "saTaviso;",
                                                            "sasxviso;"};
 constexpr std::array<std::string_view, 13> kScreeveNames = {
@@ -65,11 +66,15 @@ std::string TGeorgian::VerbFeatureText(std::string_view code, int32_t mode) cons
     first = p;
     second = q;
     if (screeve <= 10) third = "3";
-  } else if ((voice == 2 || voice == 3) && version == 1 && screeve <= 10) {
+  } else if ((voice == 2 || voice == 3) && version == 1) {
     first = p;
-  } else if ((voice == 2 || voice == 3) && version == 3 && screeve <= 10) {
+  } else if ((voice == 2 || voice == 3) && version == 3) {
     first = p;
     second = q;
+  } else if (voice == 4) {
+    // The dative subject, and the nominative object when the verb has one.
+    first = p;
+    if (q[0] >= '1' && q[0] <= '6') second = q;
   }
 
   // The pattern is taken once, before the rules add case letters.
@@ -81,46 +86,62 @@ std::string TGeorgian::VerbFeatureText(std::string_view code, int32_t mode) cons
   } else if (!first.empty() && second.empty() && third.empty()) {
     pattern = 1;
   }
-  const auto moveSecondToThird = [&] {
-    third = second + "d";
-    second.clear();
-  };
-  if (voice == 1 && pattern == 2 && InFirstOrThird(screeve)) {
+  // Series III of the transitive and medial verbs is inverted: the subject is the
+  // dative person, the object the nominative one (da-m-i-wer-ia "I have written it").
+  const bool inverted = screeve >= 10 && screeve <= 12;
+  if (voice == 1 && pattern == 2 && screeve >= 1 && screeve <= 6) {
     first += 'n';
     second += 'd';
+  }
+  if (voice == 1 && pattern == 2 && inverted) {
+    first += 'd';
+    second += 'n';
   }
   if (voice == 1 && pattern == 2 && InSecond(screeve)) {
     first += 'e';
     second += 'n';
   }
+  // Series II with an indirect object: the second slot is the indirect object that the
+  // marker names (m-o-m-c-a "he gave it to me"), the third the direct object.
   if (voice == 1 && pattern == 3 && InSecond(screeve)) {
     first += 'e';
-    second += 'n';
-    third += 'd';
+    second += 'd';
+    third += 'n';
   }
+  // Series I with an indirect object: the subject in the nominative, both objects in
+  // the dative (u-keT-eb-s).
   if (voice == 1 && pattern == 3 && screeve >= 1 && screeve <= 6) {
-    first += 'e';
+    first += 'n';
     second += 'd';
     third += 'd';
   }
-  if ((voice == 2 || voice == 3) && pattern == 1) first += 'n';
+  // The medial aorist has an ergative subject, the medial perfect a dative one.
+  if (voice == 2 && pattern == 1) first += 'n';
+  if (voice == 3 && pattern == 1 && !InSecond(screeve) && !inverted) first += 'n';
+  // The indirect object of a relative verb (e-xmar-eb-a) keeps its slot, so the tag
+  // names it.
   if (voice == 2 && pattern == 2) {
     first += 'n';
-    moveSecondToThird();
+    second += 'd';
   }
   if (voice == 3 && pattern == 2 && InFirstOrThird(screeve)) {
     first += 'n';
-    moveSecondToThird();
+    second += 'd';
   }
   if (voice == 3 && pattern == 2 && InSecond(screeve)) {
     first += 'e';
-    moveSecondToThird();
+    second += 'd';
   }
   if (voice == 3 && pattern == 1 && InSecond(screeve)) first += 'e';
+  if (voice == 3 && pattern == 1 && inverted) first += 'd';
+  if (voice == 4) {
+    first += 'd';
+    if (!second.empty()) second += 'n';
+  }
 
   std::string text;
   if (mode == 1) {
-    if (voice >= 1 && voice <= 3) text += kVoiceNames[static_cast<size_t>(voice)];
+    if (voice >= 1 && voice <= 4) text += kVoiceNames[static_cast<size_t>(voice)];
     if (version >= 1 && version <= 3) text += kVersionNames[static_cast<size_t>(version)];
     if (screeve >= 1 && screeve <= 12) text += kScreeveNames[static_cast<size_t>(screeve)];
     text += '(';

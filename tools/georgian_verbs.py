@@ -40,13 +40,17 @@ bare (wera).
 
 The seventh character of a FormCode says where the row comes from: 0 for the
 dictionary's paradigms, 1 for readings added by rule (the imperative beside
-the aorist of the second person, and the perfect series).
+the aorist of the second person, and the perfect series).  build() then adds the
+rows of the grammar (tools/verb_grammar.py, 2 in the seventh place), which replace
+the dictionary rows of the verbs it knows.
 
 Standard library only.
 """
 
 import collections
 import os
+
+import verb_grammar
 
 GEORGIAN = "აბგდევზთიკლმნოპჟრსტუფქღყშჩცძწჭხჯჰ"
 INTERNAL = "abgdevzTiklmnopJrstufqRySCcZwWxjh"
@@ -112,8 +116,8 @@ MEDIAL_FUTURE_CHAR = {"P": "f", "I": "g"}
 
 # The perfect series, added by rule.  Screeve 10 marks the logical subject with
 # m-i-, g-i-, u-, gv-i- (da-m-i-wer-ia); 11 and 12 with m-e-, g-e-, e-, gv-e-
-# (da-m-e-wer-a, da-m-e-wer-os).  The grammatical subject is the object in the
-# nominative (person 3), the logical subject the dative person.
+# (da-m-e-wer-a, da-m-e-wer-os).  The subject is the dative person and comes first in
+# the code, the object in the nominative (person 3) second.
 PERFECT_PREFIXES = {
     10: [("mi", "", 1), ("gi", "", 2), ("u", "", 3), ("gvi", "", 4), ("gi", "T", 5), ("u", "T", 6)],
     11: [("me", "", 1), ("ge", "", 2), ("e", "", 3), ("gve", "", 4), ("ge", "T", 5), ("e", "T", 6)],
@@ -136,24 +140,6 @@ ORDER = {c: i for i, c in enumerate("_,0123456789" + INTERNAL)}
 def collation_key(row):
     return [ORDER.get(c, -1) for c in row]
 
-
-# Verbs of the indirect type, which the dictionary lists only as plain words: the
-# dative person is marked by the prefix (m-i-yvar-s "I love him", u-yvar-s), the
-# nominative person, here always the third, by the ending (so not the verbs without
-# one, like m-Zinav-s "I sleep").  Root -> the prefixes of
-# the first, second and third person and the first person plural; the plural of
-# the second and third person adds -T.  A root is taken when the word list shows
-# at least four of its forms.
-INDIRECT = {
-    "yvar": ("mi", "gi", "u", "gvi"),
-    "qv": ("ma", "ga", "a", "gva"),
-    "xsov": ("ma", "ga", "a", "gva"),
-    "Zul": ("m", "g", "s", "gv"),
-    "wam": ("m", "g", "s", "gv"),
-    "Wir": ("m", "g", "s", "gv"),
-    "yav": ("m", "g", "h", "gv"),
-}
-INDIRECT_CHARS = {"mi": "i", "ma": "a"}
 
 THEMES = ("eb", "ob", "av", "am", "ev")
 VOWELS = "aiue"
@@ -212,14 +198,23 @@ class Type:
         return (self.voice, self.vowel, self.theme)
 
 
+# The paradigm in -d- on a stem without a thematic suffix, with a preverb, is the aorist
+# and optative of a passive in -d- (da-brun-d-i, da-brun-d-a, da-brun-d-nen; da-brun-d-es),
+# not a conditional: that is built on the present stem with its suffix (ga-a-keT-eb-da).
+PASSIVE_AORIST = {"impf": 7, "subj": 8}
+
+
 def person_rows(paradigm, vtype, bare, medial_future=False):
     """(prefix, ending, code) of the forms of one paradigm for one type."""
     voice = vtype.voice
     version = version_of(voice, vtype.vowel)
+    passive_aorist = paradigm == "I" and not bare and not vtype.theme and voice == 2
     rows = []
     for group, forms in PARADIGMS[paradigm][1]:
         if medial_future:
             screeve = MEDIAL_FUTURE[group]
+        elif passive_aorist:
+            screeve = PASSIVE_AORIST[group]
         else:
             screeve = SCREEVES[group][0 if bare else 1]
         for v, ending, person in forms:
@@ -245,7 +240,7 @@ def perfect_rows(theme):
     for screeve, ending in series:
         for prefix, plural, person in PERFECT_PREFIXES[min(screeve, 11)]:
             text = ending + plural if not (ending.endswith("s") and plural) else ending[:-1] + plural
-            rows.append((prefix, text, form_code(1, 1, screeve, 3, person, 1)))
+            rows.append((prefix, text, form_code(1, 1, screeve, person, 3, 1)))
     return rows
 
 
@@ -348,10 +343,11 @@ def infer_preverbs(stems, known, least):
     return added
 
 
-def build(entries, known=()):
+def build(entries, known=(), grammar=True):
     """Verb rows from the entries (word in Unicode, flags); entries without verb flags are
     ignored.  known: every form of the dictionary (Unicode), the evidence for preverbs
-    that the flags do not give."""
+    that the flags do not give.  grammar: add the rows of the grammar's tables
+    (tools/verb_grammar.py), which replace the dictionary rows of the same verbs."""
     verbs = Verbs()
     stems = []  # (stem, {paradigm: set of preverb letters})
     for word, flags in entries:
@@ -378,8 +374,18 @@ def build(entries, known=()):
         if ("", "ob") in shapes or (("i", "eb") in shapes and any(v == "" and t != "eb" for v, t in shapes)):
             medial.add(root)
 
+    # An aorist of the first and second person in -e and an optative in -o without any
+    # third person of the aorist: the third person is in -o (amo-i-R-o), which the
+    # optative's second person has the same letters as.
+    for stem, by_p in stems:
+        if "A" in by_p and "O" in by_p and "a" not in by_p and "b" not in by_p:
+            by_p["b"] = set(by_p["A"]) & set(by_p["O"])
+            if not by_p["b"]:
+                del by_p["b"]
+
     # Voice of the aorist and optative stems: passive when the aorist has the
     # third person plural in -nen and none in -es.
+    root_verbs = {split_stem(stem, "P")[1] for stem, by_p in stems if "P" in by_p and not split_stem(stem, "P")[2]}
     perfect_source = collections.defaultdict(set)  # (root, theme) -> preverbs of a transitive perfective
     for stem, by_p in stems:
         aorist_passive = "l" in by_p and "k" not in by_p
@@ -407,7 +413,10 @@ def build(entries, known=()):
                     rows = person_rows(paradigm, vtype, True, medial_future)
                     verbs.bare_row(root, char + vtype.name(), rows)
                 else:
-                    vtype = Type(voice, vowel, theme)
+                    # the aorist of a passive in -d- (see PASSIVE_AORIST), unless the root
+                    # has a present without a suffix (wer-s: da-wer-da is its conditional)
+                    pvoice = 2 if paradigm == "I" and not theme and root not in root_verbs else voice
+                    vtype = Type(pvoice, vowel, theme)
                     verbs.preverb_row(root, preverb, vtype.name(), pchar)
                     verbs.letter_rows(vtype.name(), pchar, person_rows(paradigm, vtype, False), root, preverb)
                 if voice == 1 and root not in medial and vowel in ("", "a"):
@@ -416,8 +425,9 @@ def build(entries, known=()):
                     if (paradigm == "P" and preverb) or paradigm in "Ak":
                         perfect_source[root].add(("preverb", preverb))
     add_perfect(verbs, perfect_source)
-    add_indirect(verbs, known)
     merge_letters(verbs)
+    if grammar:
+        verb_grammar.add_grammar(verbs, known)
     verbs.stats["VerbRoots rows"] = len(verbs.roots)
     verbs.stats["Conjugations rows"] = len(verbs.conjugation_rows())
     return verbs
@@ -451,22 +461,6 @@ def add_perfect(verbs, sources):
         verbs.stats["roots with the perfect series"] += 1
 
 
-def indirect_rows(prefixes):
-    """(prefix, ending, code) of the present of an indirect verb: voice 2, the relative
-    version, the nominative third person first and the dative person second."""
-    people = [(0, "", 1), (1, "", 2), (2, "", 3), (3, "", 4), (1, "T", 5), (2, "T", 6)]
-    return [(prefixes[i], "s" if not plural else plural, form_code(2, 3, 1, 3, person, 1)) for i, plural, person in people]
-
-
-def add_indirect(verbs, known):
-    for root, prefixes in sorted(INDIRECT.items()):
-        rows = indirect_rows(prefixes)
-        if sum(p + root + e in known for p, e, _ in rows) < 4:
-            continue
-        verbs.bare_row(root, "n2" + INDIRECT_CHARS.get(prefixes[0], prefixes[2] or "0"), rows)
-        verbs.stats["indirect verbs"] += 1
-
-
 def merge_letters(verbs):
     """One VerbRoots row per root, preverb and class, its letters joined."""
     merged = collections.defaultdict(set)
@@ -487,14 +481,18 @@ CONJUGATION_COMMENT = [
     "in -d- / -od-, e y aorist 1st/2nd person in -e / -i, a b 3rd person singular",
     "in -a / -o, k l 3rd person plural in -es / -nen, o t u optative in -o / -a / -e,",
     "r s z perfect, pluperfect, perfect subjunctive (added by rule).",
-    "FormCode: voice, version, screeve (two digits), first and second person,",
-    "origin: 0 the dictionary's paradigm, 1 added by rule (imperative, perfect series).",
+    "Classes wb... (no letter) and wp... (letter g) are the grammar's, built by",
+    "tools/verb_grammar.py from data/grammar/verbs/.",
+    "FormCode: voice (4: a dative subject), version, screeve (two digits), the subject",
+    "and the object person (0 none), origin: 0 the dictionary's paradigm, 1 added by",
+    "rule (imperative, perfect series), 2 the grammar (no preverb rules apply).",
 ]
 VERBROOT_COMMENT = [
     "Rows: root,preverb,ConjugationClass,ClassLetters, (see conjugations.txt).",
     "A root without a preverb has one row per paradigm, with a class of its own;",
     "with a preverb, one row per class whose letters are the paradigms that the",
-    "dictionary gives with that preverb.",
+    "dictionary gives with that preverb.  The grammar's rows have the verbal noun",
+    "as a fifth field.",
 ]
 
 

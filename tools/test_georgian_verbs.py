@@ -182,7 +182,7 @@ class VerbRows(unittest.TestCase):
         cls.expansion = set()
         for word, flags in cls.entries:
             cls.expansion |= {dic.to_internal(f) for f in dic.expand_entry(word, flags, cls.aff)}
-        cls.verbs = gv.build(cls.entries)
+        cls.verbs = gv.build(cls.entries, grammar=False)
         cls.roots = cls.verbs.verbroot_rows()
         cls.conj = cls.verbs.conjugation_rows()
 
@@ -233,19 +233,10 @@ class VerbRows(unittest.TestCase):
 
     def test_perfect_series(self):
         self.assertEqual(self.codes("da", "u", "wer", "ia"), ["1110331"])
-        self.assertEqual(self.codes("da", "mi", "wer", "ia"), ["1110311"])
+        self.assertEqual(self.codes("da", "mi", "wer", "ia"), ["1110131"])  # the dative subject first
         self.assertEqual(self.codes("da", "e", "wer", "a"), ["1111331"])
-        self.assertEqual(self.codes("da", "ge", "wer", "oT"), ["1112351"])
+        self.assertEqual(self.codes("da", "ge", "wer", "oT"), ["1112531"])
         self.assertEqual(self.codes("", "u", "wer", "ia"), [])  # no bare aorist, no bare perfect
-
-    def test_indirect_verbs_from_the_word_list(self):
-        listed = ["მიყვარს", "გიყვარს", "უყვარს", "უყვართ", "მაქვს", "აქვს"]  # too few of aqvs
-        verbs = gv.build([], listed)
-        roots, conj = verbs.verbroot_rows(), verbs.conjugation_rows()
-        self.assertEqual(literal_codes(roots, conj, "", "mi", "yvar", "s"), ["2301311"])
-        self.assertEqual(literal_codes(roots, conj, "", "u", "yvar", "T"), ["2301361"])
-        self.assertIn("gviyvars", verbs.forms)  # the whole present, once the list shows it
-        self.assertEqual(literal_codes(roots, conj, "", "a", "qv", "s"), [])
 
     def test_split_stem(self):
         self.assertEqual(gv.split_stem("akeTeb", "P"), ("a", "keT", "eb"))

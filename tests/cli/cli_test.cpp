@@ -295,8 +295,9 @@ TEST(ToolHelp, EveryCommandHasCompleteHelp) {
   ToolSetup tool;
   const ToolRun top = tool.Run({"--help"});
   EXPECT_EQ(top.Status, 0);
-  for (const char* command : {"check", "suggest", "describe", "syntax", "tag", "hyphenate", "roots",
-                              "add", "convert", "export-hunspell", "-a", "-l"}) {
+  for (const char* command :
+       {"check", "suggest", "describe", "syntax", "tag", "hyphenate", "roots", "add", "convert",
+        "export-hunspell", "-a", "-l", "conjugate", "decline", "lsp"}) {
     EXPECT_NE(top.Out.find(std::string("  ") + command + " "), std::string::npos) << command;
     const ToolRun help = tool.Run({command, "--help"});
     EXPECT_EQ(help.Status, 0) << command;

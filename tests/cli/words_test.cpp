@@ -5,13 +5,13 @@
 #include <random>
 
 #include "cli/describe.h"
-#include "engine/ranking.h"
-#include "text/utf8.h"
 #include "engine/georgian.h"
+#include "engine/ranking.h"
 #include "fixture.h"
 #include "run_tool.h"
 #include "text/geo_config.h"
 #include "text/ini_file.h"
+#include "text/utf8.h"
 #include "text/word_distance.h"
 
 namespace zelvorin::cli {
@@ -319,6 +319,22 @@ TEST(Describe, BlocksForNounsAndVerbs) {
   EXPECT_EQ(FormatDescription("word", "", codec), "word: no analysis\n");
   EXPECT_EQ(FormatSyntaxReport("Semasmeneli:\twers,qvemdebare: \tkaci,", codec),
             "შემასმენელი:\tწერს\nქვემდებარე: \tკაცი\n");
+}
+
+// With the engine the tool reads each verb form's screeve from its code: the aorist is
+// named the aorist, the imperfect keeps its name, although the description gives both
+// the same text.
+TEST(Describe, TheAoristIsNamedByItsCode) {
+  const std::unique_ptr<TGeorgian> engine = testing::BundledEngine();
+  if (!engine) GTEST_SKIP() << "no bundled lexicon in the build tree";
+  const TextCodec codec(engine->Config(), false);
+  const std::string aorist =
+      FormatDescription("dawera", engine->DescribeWord("dawera"), codec, engine.get());
+  EXPECT_NE(aorist.find("წყვეტილი (მან, ის)"), std::string::npos) << aorist;
+  const std::string imperfect =
+      FormatDescription("werda", engine->DescribeWord("werda"), codec, engine.get());
+  EXPECT_NE(imperfect.find("უწყვეტელი (ის, მას)"), std::string::npos) << imperfect;
+  EXPECT_EQ(imperfect.find("წყვეტილი"), std::string::npos) << imperfect;
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 namespace zelvorin {
 namespace {
 
-
 class BundledVerbs : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { engine_ = testing::BundledEngine(); }
@@ -64,11 +63,11 @@ const VerbCase kVerbCases[] = {
     {"daweres", "moqmedebiTi", "neitraluri", "uwyveteli", "maT;is", "bd", "wer"},
     {"davwero", "moqmedebiTi", "neitraluri", "II kavSirebiTi", "me;is", "bd", "wer"},
     {"daweros", "moqmedebiTi", "neitraluri", "II kavSirebiTi", "man;is", "bd", "wer"},
-    // The perfect series: the nominative person first, then the dative one.
-    {"dauweria", "moqmedebiTi", "neitraluri", "I TurmeobiTi", "is;mas", "ae", "wer"},
-    {"damiweria", "moqmedebiTi", "neitraluri", "I TurmeobiTi", "is;me", "ae", "wer"},
-    {"daewera", "moqmedebiTi", "neitraluri", "II TurmeobiTi", "is;mas", "ae", "wer"},
-    {"daeweros", "moqmedebiTi", "neitraluri", "III kavSirebiTi", "is;mas", "ae", "wer"},
+    // The perfect series: the dative subject first, then the nominative object.
+    {"dauweria", "moqmedebiTi", "neitraluri", "I TurmeobiTi", "mas;is", "cd", "wer"},
+    {"damiweria", "moqmedebiTi", "neitraluri", "I TurmeobiTi", "me;is", "cd", "wer"},
+    {"daewera", "moqmedebiTi", "neitraluri", "II TurmeobiTi", "mas;is", "cd", "wer"},
+    {"daeweros", "moqmedebiTi", "neitraluri", "III kavSirebiTi", "mas;is", "cd", "wer"},
     {"iwers", "moqmedebiTi", "saTaviso", "awmyo", "is;mas", "ae", "wer"},
     // -eb: a-keT-eb-s "do, make".
     {"vakeTeb", "moqmedebiTi", "neitraluri", "awmyo", "me;mas", "ae", "keT"},
@@ -83,14 +82,14 @@ const VerbCase kVerbCases[] = {
     {"gaakeTa", "moqmedebiTi", "neitraluri", "uwyveteli", "man;is", "bd", "keT"},
     {"gaakeTes", "moqmedebiTi", "neitraluri", "uwyveteli", "maT;is", "bd", "keT"},
     {"gaakeTos", "moqmedebiTi", "neitraluri", "II kavSirebiTi", "man;is", "bd", "keT"},
-    {"gaukeTebia", "moqmedebiTi", "neitraluri", "I TurmeobiTi", "is;mas", "ae", "keT"},
-    {"gamikeTebia", "moqmedebiTi", "neitraluri", "I TurmeobiTi", "is;me", "ae", "keT"},
-    {"gaekeTebina", "moqmedebiTi", "neitraluri", "II TurmeobiTi", "is;mas", "ae", "keT"},
-    {"gaekeTebinos", "moqmedebiTi", "neitraluri", "III kavSirebiTi", "is;mas", "ae", "keT"},
+    {"gaukeTebia", "moqmedebiTi", "neitraluri", "I TurmeobiTi", "mas;is", "cd", "keT"},
+    {"gamikeTebia", "moqmedebiTi", "neitraluri", "I TurmeobiTi", "me;is", "cd", "keT"},
+    {"gaekeTebina", "moqmedebiTi", "neitraluri", "II TurmeobiTi", "mas;is", "cd", "keT"},
+    {"gaekeTebinos", "moqmedebiTi", "neitraluri", "III kavSirebiTi", "mas;is", "cd", "keT"},
     // The objective version (u-): the third slot holds the indirect object.
-    {"ukeTebs", "moqmedebiTi", "sasxviso", "awmyo", "man;mas;mas", "bef", "keT"},
-    {"gaugzavna", "moqmedebiTi", "sasxviso", "uwyveteli", "man;is;mas", "bdf", "gzavn"},
-    {"gaugzavne", "moqmedebiTi", "sasxviso", "brZanebiTi", "Sen;is;mas", "bdf", "gzavn"},
+    {"ukeTebs", "moqmedebiTi", "sasxviso", "awmyo", "is;mas;mas", "aef", "keT"},
+    {"gaugzavna", "moqmedebiTi", "sasxviso", "uwyveteli", "man;mas;is", "bdf", "gzavn"},
+    {"gaugzavne", "moqmedebiTi", "sasxviso", "brZanebiTi", "Sen;mas;is", "bdf", "gzavn"},
     {"gzavnis", "moqmedebiTi", "neitraluri", "awmyo", "is;mas", "ae", "gzavn"},
     {"gavgzavne", "moqmedebiTi", "neitraluri", "uwyveteli", "me;is", "bd", "gzavn"},
     // -ob: a-cx-ob-s "bake"; i-cn-ob-s "recognise" (subjective version).
@@ -104,8 +103,8 @@ const VerbCase kVerbCases[] = {
     {"gamovxatav", "moqmedebiTi", "neitraluri", "myofadi", "me;mas", "ae", "xat"},
     {"davxate", "moqmedebiTi", "neitraluri", "uwyveteli", "me;is", "bd", "xat"},
     {"daxata", "moqmedebiTi", "neitraluri", "uwyveteli", "man;is", "bd", "xat"},
-    {"dauxatavs", "moqmedebiTi", "neitraluri", "I TurmeobiTi", "is;mas", "ae", "xat"},
-    {"daexata", "moqmedebiTi", "neitraluri", "II TurmeobiTi", "is;mas", "ae", "xat"},
+    {"dauxatavs", "moqmedebiTi", "neitraluri", "I TurmeobiTi", "mas;is", "cd", "xat"},
+    {"daexata", "moqmedebiTi", "neitraluri", "II TurmeobiTi", "mas;is", "cd", "xat"},
     // -am: dg-am-s "put up, stage".
     {"vdgam", "moqmedebiTi", "neitraluri", "awmyo", "me;mas", "ae", "dg"},
     {"dgams", "moqmedebiTi", "neitraluri", "awmyo", "is;mas", "ae", "dg"},
@@ -116,7 +115,7 @@ const VerbCase kVerbCases[] = {
     {"gaWris", "moqmedebiTi", "neitraluri", "myofadi", "is;mas", "ae", "Wr"},
     {"daWra", "moqmedebiTi", "neitraluri", "uwyveteli", "man;is", "bd", "Wr"},
     {"daWres", "moqmedebiTi", "neitraluri", "uwyveteli", "maT;is", "bd", "Wr"},
-    {"gauWria", "moqmedebiTi", "neitraluri", "I TurmeobiTi", "is;mas", "ae", "Wr"},
+    {"gauWria", "moqmedebiTi", "neitraluri", "I TurmeobiTi", "mas;is", "cd", "Wr"},
     // Passives: markerless (Tb-eb-a), in -d- (Cer-d-eb-a), with i- and with e-.
     {"Tbeba", "vnebiTi", "neitraluri", "awmyo", "is", "a", "Tb"},
     {"Cerdeba", "vnebiTi", "neitraluri", "awmyo", "is", "a", "Cer"},
@@ -126,23 +125,23 @@ const VerbCase kVerbCases[] = {
     {"daiRupeba", "vnebiTi", "neitraluri", "myofadi", "is", "a", "Rup"},
     {"daiRupeboda", "vnebiTi", "neitraluri", "xolmeobiT-SedegobiTi", "is", "a", "Rup"},
     {"daiSalnen", "vnebiTi", "neitraluri", "uwyveteli", "isini", "a", "Sal"},
-    {"eCveneba", "vnebiTi", "sasxviso", "awmyo", "is;mas", "a", "Cven"},
-    {"daeSva", "vnebiTi", "sasxviso", "uwyveteli", "is;mas", "a", "Sv"},
-    {"daeSvas", "vnebiTi", "sasxviso", "II kavSirebiTi", "is;mas", "a", "Sv"},
-    // Medial verbs: the future without a preverb, the aorist with an empty tag.
+    {"eCveneba", "vnebiTi", "sasxviso", "awmyo", "is;mas", "af", "Cven"},
+    {"daeSva", "vnebiTi", "sasxviso", "uwyveteli", "is;mas", "af", "Sv"},
+    {"daeSvas", "vnebiTi", "sasxviso", "II kavSirebiTi", "is;mas", "af", "Sv"},
+    // Medial verbs: the future without a preverb, the aorist with an ergative subject.
     {"vTamaSob", "saSuali", "neitraluri", "awmyo", "me", "a", "TamaS"},
     {"TamaSobs", "saSuali", "neitraluri", "awmyo", "is", "a", "TamaS"},
     {"iTamaSebs", "saSuali", "neitraluri", "myofadi", "is", "a", "TamaS"},
-    {"iTamaSa", "saSuali", "neitraluri", "uwyveteli", "is", "", "TamaS"},
+    {"iTamaSa", "saSuali", "neitraluri", "uwyveteli", "man", "b", "TamaS"},
     {"cxovrobs", "saSuali", "neitraluri", "awmyo", "is", "a", "cxovr"},
     {"muSaobs", "saSuali", "neitraluri", "awmyo", "is", "a", "muSa"},
     {"imuSavebs", "saSuali", "neitraluri", "myofadi", "is", "a", "muSav"},
-    // Indirect verbs: the nominative person first, the dative person (m-i-, u-) second.
-    {"miyvars", "vnebiTi", "sasxviso", "awmyo", "is;me", "a", "yvar"},
-    {"uyvarT", "vnebiTi", "sasxviso", "awmyo", "is;maT", "a", "yvar"},
-    {"aqvs", "vnebiTi", "sasxviso", "awmyo", "is;mas", "a", "qv"},
-    {"gvaqvs", "vnebiTi", "sasxviso", "awmyo", "is;Cven", "a", "qv"},
-    {"sZuls", "vnebiTi", "sasxviso", "awmyo", "is;mas", "a", "Zul"},
+    // Verbs with a dative subject: the subject (m-, g-, u-) first, the nominative object second.
+    {"miyvars", "saSualo-vnebiTi", "sasxviso", "awmyo", "me;is", "cd", "iyvars"},
+    {"uyvarT", "saSualo-vnebiTi", "sasxviso", "awmyo", "maT;is", "cd", "uyvarT"},
+    {"aqvs", "saSualo-vnebiTi", "sasxviso", "awmyo", "mas;is", "cd", "aqvs"},
+    {"gvaqvs", "saSualo-vnebiTi", "sasxviso", "awmyo", "Cven;is", "cd", "aqvs"},
+    {"sZuls", "saSualo-vnebiTi", "neitraluri", "awmyo", "mas;is", "cd", "sZuls"},
 };
 
 TEST_F(BundledVerbs, FormsHaveTheirReadingAndTag) {
@@ -204,10 +203,12 @@ const SentenceCase kSentences[] = {
     {"wyali Tbeba", "Tbeba", "wyali", "", ""},
     {"bavSvi TamaSobs", "TamaSobs", "bavSvi", "", ""},
     {"kaci cxovrobs", "cxovrobs", "kaci", "", ""},
-    // The perfect: the nominative is the grammatical subject, the dative person the object.
-    {"kacs dauweria werili", "dauweria", "werili", "kacs", ""},
-    // An indirect verb: the tag names the nominative alone.
-    {"kacs uyvars qali", "uyvars", "qali", "", ""},
+    // The perfect and the verbs of feeling and having: the subject in the dative, the
+    // object in the nominative.
+    {"kacs dauweria werili", "dauweria", "kacs", "werili", ""},
+    {"kacs uyvars qali", "uyvars", "kacs", "qali", ""},
+    // The medial aorist: an ergative subject.
+    {"bavSvma iTamaSa", "iTamaSa", "bavSvma", "", ""},
 };
 
 TEST_F(BundledVerbs, SentencesHavePredicateSubjectAndObjects) {
@@ -219,11 +220,6 @@ TEST_F(BundledVerbs, SentencesHavePredicateSubjectAndObjects) {
     if (*c.indirectObject) expected += std::string("ir_damateba:\t") + c.indirectObject + ",";
     EXPECT_EQ(engine_->CheckSentence(2, c.sentence), expected);
   }
-}
-
-// A medial aorist has no tag letters, so the report names the predicate alone.
-TEST_F(BundledVerbs, MedialAoristFindsNoSubject) {
-  EXPECT_EQ(engine_->CheckSentence(2, "bavSvma iTamaSa"), "Semasmeneli:\tiTamaSa,");
 }
 
 // Every conjugation row ends in a well-formed code, and every verb root row names a
@@ -238,12 +234,13 @@ TEST_F(BundledVerbs, RowsKeepTheirFormats) {
     const std::string code = row.substr(row.size() - 8, 7);
     EXPECT_EQ(row.back(), ',');
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(code[i] >= '0' && code[i] <= '9') << code;
-    EXPECT_TRUE(code[0] >= '1' && code[0] <= '3') << code;
+    EXPECT_TRUE(code[0] >= '1' && code[0] <= '4') << code;
     EXPECT_TRUE(code[1] >= '1' && code[1] <= '3') << code;
     const int screeve = (code[2] - '0') * 10 + (code[3] - '0');
     EXPECT_TRUE(screeve >= 1 && screeve <= 12) << code;
     EXPECT_TRUE(code[4] >= '1' && code[4] <= '6') << code;
-    EXPECT_TRUE(code[6] == '0' || code[6] == '1') << code;
+    EXPECT_TRUE(code[5] >= '0' && code[5] <= '6') << code;
+    EXPECT_TRUE(code[6] >= '0' && code[6] <= '2') << code;
     const std::vector<std::string> fields = testing::CommaItems(row);
     ASSERT_GE(fields.size(), 3u);
     classes.insert(fields[0]);
@@ -253,7 +250,7 @@ TEST_F(BundledVerbs, RowsKeepTheirFormats) {
   for (const std::string& row : engine_->VerbRoots.Items) {
     SCOPED_TRACE(row);
     const std::vector<std::string> fields = testing::CommaItems(row);
-    ASSERT_EQ(fields.size(), 4u);
+    ASSERT_GE(fields.size(), 4u);  // the fifth, where there is one, is the verbal noun
     EXPECT_FALSE(fields[0].empty());
     EXPECT_TRUE(classes.count(fields[2]));
     // Without a preverb no letter, and a class whose rows have none.
@@ -265,7 +262,7 @@ TEST_F(BundledVerbs, RowsKeepTheirFormats) {
 TEST_F(BundledVerbs, FilterRootsGivesVerbRoots) {
   const std::vector<std::string> roots = testing::CommaItems(engine_->FilterRoots("zmn"));
   EXPECT_GT(roots.size(), 200u);  // the first 1001 rows hold a few rows of each root
-  for (const char* root : {"keT", "brun", "gzavn", "dg"}) {
+  for (const char* root : {"ban", "brun", "gzavn", "dg"}) {
     EXPECT_TRUE(Contains(roots, root)) << root;
   }
 }

@@ -26,6 +26,8 @@ inline LexiconSections MorphologyLexicon() {
       "n2,3,kac,ars,sul,adm",
       "n3,5,mgela,ars,sul,aad",
       "n1,3,Zma,ars,adm",
+      "n2,3,xma,ars",  // xma, and x-ma the ergative of x: a word in two cases
+      "n2,1,x,ars",
       "n1,3,col,ars,adm",
       "n3,4,Zagl,ars,sul",
       "n3,3,kat,ars,sul",

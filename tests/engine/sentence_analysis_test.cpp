@@ -23,7 +23,7 @@ TEST_F(SentenceAnalysis, DescribeWordAndTags) {
   EXPECT_EQ(engine_->SyntaxTags("gamarjoba"), "0:");
   EXPECT_EQ(engine_->SyntaxTags("dedas"), "n:c;");
   EXPECT_EQ(engine_->SyntaxTags("xati"), "v:ae;n:a;");
-  EXPECT_EQ(engine_->SyntaxTags("teso"), "v:;v:a;v:ae;v:b;v:bd;v:bdf;v:bef;");
+  EXPECT_EQ(engine_->SyntaxTags("teso"), "v:;v:a;v:ae;v:aef;v:af;v:b;v:bd;v:bdf;v:bf;v:c;v:cd;");
 }
 
 TEST_F(SentenceAnalysis, RolesOfEveryTag) {
@@ -37,17 +37,19 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
       // bdf: subject b, direct object a, indirect object c
       {"dedas kacma kaci wero",
        "Semasmeneli:\twero,qvemdebare: \tkacma,pir_damateba:\tkaci,ir_damateba:\tdedas,"},
-      // bef: both objects c, then the exchange by the labels
-      {"kacma Zmas cols were",
-       "Semasmeneli:\twere,qvemdebare: \tkacma,pir_damateba:\tcols,ir_damateba:\tZmas,"},
-      {"kacma dedas mamas were",
-       "Semasmeneli:\twere,qvemdebare: \tkacma,pir_damateba:\tdedas,ir_damateba:\tmamas,"},
-      {"kacma Zagls kats were",
-       "Semasmeneli:\twere,qvemdebare: \tkacma,pir_damateba:\tkats,ir_damateba:\tZagls,"},
-      {"kacma mgelas Zmas were",
-       "Semasmeneli:\twere,qvemdebare: \tkacma,pir_damateba:\tZmas,ir_damateba:\tmgelas,"},
-      {"kacma saxlis Zmas were",
-       "Semasmeneli:\twere,qvemdebare: \tkacma,pir_damateba:\tZmas,ir_damateba:\tsaxlis,"},
+      // aef: a nominative subject, both objects c, then the exchange by the labels
+      {"kaci Zmas cols were",
+       "Semasmeneli:\twere,qvemdebare: \tkaci,pir_damateba:\tcols,ir_damateba:\tZmas,"},
+      {"kaci dedas mamas were",
+       "Semasmeneli:\twere,qvemdebare: \tkaci,pir_damateba:\tdedas,ir_damateba:\tmamas,"},
+      {"kaci Zagls kats were",
+       "Semasmeneli:\twere,qvemdebare: \tkaci,pir_damateba:\tkats,ir_damateba:\tZagls,"},
+      {"kaci mgelas Zmas were",
+       "Semasmeneli:\twere,qvemdebare: \tkaci,pir_damateba:\tZmas,ir_damateba:\tmgelas,"},
+      {"kaci saxlis Zmas were",
+       "Semasmeneli:\twere,qvemdebare: \tkaci,pir_damateba:\tZmas,ir_damateba:\tsaxlis,"},
+      // a word with analyses in two cases stands in either (xma, x-ma)
+      {"xma kaci wera", "Semasmeneli:\twera,qvemdebare: \txma,pir_damateba:\tkaci,"},
       // a and b: a subject only
       {"kaci dedas weri", "Semasmeneli:\tweri,qvemdebare: \tkaci,"},
       {"dedama kaci weru", "Semasmeneli:\tweru,qvemdebare: \tdedama,"},
@@ -55,8 +57,8 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
       {"weri dedas wers", "Semasmeneli:\twers,qvemdebare: \tweri,pir_damateba:\tdedas,"},
       // a word with both analyses counts as a verb
       {"kaci dedas xati", "Semasmeneli:\txati,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
-      // no subject: the predicate alone, although an object is there
-      {"dedas wers", "Semasmeneli:\twers,"},
+      // no subject (Georgian leaves the pronoun out): the predicate and its object
+      {"dedas wers", "Semasmeneli:\twers,pir_damateba:\tdedas,"},
       // an empty first tag matches no word
       {"kaci teso", "Semasmeneli:\tteso,"},
       {"kaci dedas", ""},

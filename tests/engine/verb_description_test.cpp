@@ -22,21 +22,25 @@ TEST_F(VerbDescription, FeatureTextInModeOne) {
       {FormCode(1, 1, 7), "moqmedebiTi;neitraluri;uwyveteli;(me;is);"},
       {FormCode(1, 1, 2), "moqmedebiTi;neitraluri;uwyveteli;(me;mas);"},
       {FormCode(1, 1, 8, 3, 1), "moqmedebiTi;neitraluri;II kavSirebiTi;(man;me);"},
-      {FormCode(1, 1, 10), "moqmedebiTi;neitraluri;I TurmeobiTi;(me;mas);"},
+      {FormCode(1, 1, 10), "moqmedebiTi;neitraluri;I TurmeobiTi;(me;is);"},
       {FormCode(1, 3, 2, 1, 2), "moqmedebiTi;sasxviso;uwyveteli;(me;Sen;mas);"},
-      {FormCode(1, 3, 8, 1, 3), "moqmedebiTi;sasxviso;II kavSirebiTi;(me;is;mas);"},
+      {FormCode(1, 3, 8, 1, 3), "moqmedebiTi;sasxviso;II kavSirebiTi;(me;mas;is);"},
       {FormCode(1, 3, 10, 1, 3), "moqmedebiTi;sasxviso;I TurmeobiTi;(;;);"},
       {FormCode(2, 3, 4, 3, 6), "vnebiTi;sasxviso;myofadi;(is;maT);"},
       {FormCode(2, 2, 1), "vnebiTi;saTaviso;awmyo;();"},
-      {FormCode(3, 1, 8, 3, 1), "saSuali;neitraluri;II kavSirebiTi;(is);"},
+      {FormCode(3, 1, 8, 3, 1), "saSuali;neitraluri;II kavSirebiTi;(man);"},
       {FormCode(3, 3, 9, 6, 3), "saSuali;sasxviso;brZanebiTi;(maT;mas);"},
       {FormCode(1, 1, 0), "moqmedebiTi;neitraluri;(;);"},
-      {FormCode(4, 4, 13), "();"},
+      {FormCode(4, 4, 13), "saSualo-vnebiTi;(me;is);"},
+      {FormCode(4, 3, 1, 3, 0), "saSualo-vnebiTi;sasxviso;awmyo;(mas);"},
+      {FormCode(5, 4, 13), "();"},
+      {FormCode(2, 1, 11, 6, 0), "vnebiTi;neitraluri;II TurmeobiTi;(isini);"},
+      {FormCode(3, 1, 10, 5, 0), "saSuali;neitraluri;I TurmeobiTi;(Tqven);"},
       {FormCode(1, 2, 12, 5, 4), "moqmedebiTi;saTaviso;III kavSirebiTi;(Tqven;Cven);"},
       {FormCode(1, 1, 5), "moqmedebiTi;neitraluri;xolmeobiT-SedegobiTi;(me;mas);"},
       {FormCode(1, 1, 6), "moqmedebiTi;neitraluri;myofadis kavSirebiTi;(me;mas);"},
       {FormCode(1, 1, 3), "moqmedebiTi;neitraluri;awmyos kavSirebiTi;(me;mas);"},
-      {FormCode(1, 1, 11), "moqmedebiTi;neitraluri;II TurmeobiTi;(me;mas);"},
+      {FormCode(1, 1, 11), "moqmedebiTi;neitraluri;II TurmeobiTi;(me;is);"},
       {"110113", ""},
       {"1x01130", ""},
   };
@@ -45,25 +49,29 @@ TEST_F(VerbDescription, FeatureTextInModeOne) {
   EXPECT_EQ(engine_->VerbFeatureText(FormCode(1, 1, 1), 0), "");
 }
 
-// The case tag of every voice, version and screeve, from the table of tags.
+// The case tag of every voice, version and screeve: series I with a nominative subject,
+// series II with an ergative one (but intransitives keep the nominative), series III of
+// transitive and medial verbs and voice 4 with a dative one.
 std::string ExpectedTag(int v, int r, int s) {
   const bool first = s >= 1 && s <= 6;
   const bool second = s >= 7 && s <= 9;
   const bool third = s >= 10 && s <= 12;
-  if (v == 1 && (r == 1 || r == 2)) return first || third ? "ae" : second ? "bd" : "";
+  if (v == 1 && (r == 1 || r == 2)) return first ? "ae" : second ? "bd" : third ? "cd" : "";
   if (v == 1 && r == 3) {
-    if (first) return "bef";
+    if (first) return "aef";
     if (second) return "bdf";
-    return s == 11 || s == 12 ? "ae" : "";
+    return s == 11 || s == 12 ? "cd" : "";
   }
-  if (v == 2 && (r == 1 || r == 3)) return s <= 10 ? "a" : "";
-  if (v == 3 && r == 1) return s <= 6 || s == 10 ? "a" : "";
-  if (v == 3 && r == 3) return s == 0 || s > 10 ? "" : second ? "b" : "a";
+  if (v == 2 && r == 1) return "a";
+  if (v == 2 && r == 3) return "af";
+  if (v == 3 && r == 1) return second ? "b" : third ? "c" : "a";
+  if (v == 3 && r == 3) return first || third ? "af" : second ? "bf" : "";
+  if (v == 4) return "cd";
   return "";
 }
 
 TEST_F(VerbDescription, EveryTagOfTheTable) {
-  for (int v = 0; v <= 4; ++v) {
+  for (int v = 0; v <= 5; ++v) {
     for (int r = 0; r <= 4; ++r) {
       for (int s = 0; s <= 14; ++s) {
         EXPECT_EQ(engine_->VerbFeatureText(FormCode(v, r, s, 2, 5), 2), ExpectedTag(v, r, s))
@@ -97,7 +105,7 @@ TEST_F(VerbDescription, DescribeVerb) {
   EXPECT_EQ(engine_->DescribeVerb("", "", "wer", "x", 2), "");
   EXPECT_EQ(engine_->DescribeVerb("", "", "wer", "s", 3), "");
   // An empty tag is an empty item, first in order.
-  EXPECT_EQ(engine_->DescribeVerb("", "", "tes", "o", 2), ",a,ae,b,bd,bdf,bef,");
+  EXPECT_EQ(engine_->DescribeVerb("", "", "tes", "o", 2), ",a,ae,aef,af,b,bd,bdf,bf,c,cd,");
 }
 
 }  // namespace

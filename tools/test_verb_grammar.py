@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Tests of the verb grammar: the written tables reproduced by the rows, the rules of
+the person markers, and the codes of the inverted screeves.
+
+    python3 -m unittest discover -s tools -p 'test_*.py'
+"""
+
+import collections
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import verb_grammar as vg  # noqa: E402
+
+
+class GrammarRows(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        rows, cls.verbs = vg.build_rows()
+        classes = {
+            name: [("g" if name.startswith("wp") else None, p, e, c) for p, e, c in items]
+            for name, items in rows.class_rows.items()
+        }
+        cls.roots = rows.verbroot_rows()
+        cls.accepted = collections.defaultdict(set)  # form -> codes the analysis gives
+        for found in vg.expand(cls.roots, classes).values():
+            for form, code in found:
+                cls.accepted[form].add(code)
+
+    def codes(self, georgian):
+        return {c[:6] for c in self.accepted.get(vg.internal(georgian), ())}
+
+    def test_every_written_form_of_the_irregular_table(self):
+        for fields in vg.read_table("irregular.txt"):
+            fields = vg.internal_fields(fields)
+            noun, cls, version, screeve, preverb, obj = fields[:6]
+            pvs = vg.DIRECTION_PREVERBS if preverb == "PV" else [""]
+            for pv in pvs:
+                for person, cell in zip(vg.PERSONS, fields[6:12]):
+                    for form in cell.replace("PV", pv).split("/") if cell != "-" else ():
+                        code = f"{vg.VOICE[cls]}{version}{int(screeve):02d}{person}{obj}"
+                        with self.subTest(form=form):
+                            self.assertIn(code, {c[:6] for c in self.accepted.get(form, ())})
+
+    def test_principal_parts_of_the_frequent_verbs(self):
+        for fields in vg.read_table("verbs.txt"):
+            f = vg.internal_fields(fields)
+            cls = f[0]
+            present = f[2].replace("-", "")
+            # voice, screeve (two digits) and subject person of each principal part
+            if cls == "T":
+                expected = {present: "1013", f[4]: "1071", f[5]: "1073"}
+            elif cls == "P":
+                expected = {present: "2013"}
+                if f[5] != "-":
+                    expected.update({f[4]: "2071", f[5]: "2073"})
+            else:
+                expected = {present: "3013", f[3]: "3043", f[4]: "3073"}
+            for form, head in expected.items():
+                with self.subTest(form=form):
+                    got = {c[0] + c[2:5] for c in self.accepted.get(form, ())}
+                    self.assertIn(head, got)
+
+    def test_object_markers_and_the_plural(self):
+        self.assertIn("110131", self.codes("მწერს"))  # he writes to me
+        self.assertIn("110112", self.codes("გწერ"))  # I write to you: v- gives way to g-
+        self.assertIn("110135", self.codes("გწერთ"))  # -T of the plural object for -s
+        self.assertIn("110165", self.codes("გწერენ"))  # and lost after -en
+        self.assertIn("110712", self.codes("გნახე"))  # I saw you
+        self.assertEqual(self.codes("ვწერს"), set())  # v- with the third person's -s
+        self.assertEqual({c for c in self.codes("მწერ") if c[4] == "1"}, set())  # me to me
+        self.assertEqual({c for c in self.codes("დავწერა") if c[4] == "1"}, set())
+
+    def test_inverted_screeves(self):
+        self.assertEqual(self.codes("დამიწერია"), {"111013"})  # subject me, object is
+        self.assertEqual(self.codes("დაეწერათ"), {"111163"})
+        self.assertIn("430113", self.codes("მიყვარს"))
+        self.assertIn("430112", self.codes("მიყვარხარ"))  # I love you
+        self.assertIn("311030", self.codes("უთამაშია"))  # the medial perfect
+        self.assertIn("310730", self.codes("ითამაშა"))
+        self.assertEqual({c for c in self.codes("ვითამაშა")}, set())
+
+    def test_every_row_has_its_verbal_noun(self):
+        for row in self.roots:
+            self.assertTrue(row.split(",")[4], row)
+
+
+if __name__ == "__main__":
+    unittest.main()

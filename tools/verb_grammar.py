@@ -1,0 +1,593 @@
+"""Verb rows from the grammar of modern literary Georgian.
+
+Reads the tables of data/grammar/verbs/ (endings.txt, markers.txt, verbs.txt,
+irregular.txt) and builds, for every verb of them, each screeve in every subject
+person, with the object persons of the transitive verbs, the indirect objects of
+the relative intransitives and the inverted series III, as VerbRoots and
+Conjugations rows.  tools/georgian_verbs.py calls add_grammar() after it has
+built the rows of the dictionary's paradigms; a dictionary row whose forms the
+grammar gives is replaced by the grammar's rows.
+
+A form is cut as the dictionary rows cut it: preverb, prefix (the person and
+object markers with the vowel of the version: v-a, m-i, g-e), root (without the
+version vowel and the thematic suffix) and ending (the thematic suffix with the
+person ending): ga-v-a-keT-eb, ga-m-i-keT-eb-ia -> ga | mi | keT | ebia.
+
+FormCodes of the grammar: voice (1 transitive, 2 intransitive, 3 medial, 4 a verb
+with a dative subject), version (1 neutral, 2 subjective, 3 objective or
+relative), screeve, the subject person, the object person (0 for none; with
+version 3 the indirect object) and 2 in the seventh place: the rows of the
+grammar say themselves where a preverb stands, so the engine's preverb rules,
+which guard the dictionary's rows, do not apply to them.  In series III of the
+transitive and medial verbs and with voice 4 the subject is the dative person
+(da-m-i-wer-ia: subject me, object is).
+
+Standard library only.
+"""
+
+import collections
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+GRAMMAR_DIR = os.path.join(HERE, "..", "data", "grammar", "verbs")
+
+GEORGIAN = "აბგდევზთიკლმნოპჟრსტუფქღყშჩცძწჭხჯჰ"
+INTERNAL = "abgdevzTiklmnopJrstufqRySCcZwWxjh"
+TO_INTERNAL = str.maketrans(GEORGIAN, INTERNAL)
+VOWELS = "aeiou"
+CONSONANTS = frozenset(INTERNAL) - frozenset(VOWELS)
+ORIGIN = "2"
+# The preverbs of direction that the motion verbs take (PV in irregular.txt).
+DIRECTION_PREVERBS = ["mi", "mo", "wa", "Se", "Semo", "ga", "gamo", "Ca", "Camo", "a", "amo", "gada", "gadmo"]
+# Thematic suffixes, longest first where one ends another.
+THEMES = ("eb", "ob", "av", "am", "ev", "op")
+VOICE = {"T": 1, "P": 2, "M": 3, "t": 1, "p": 2, "m": 3, "i": 4}
+PERSONS = (1, 2, 3, 4, 5, 6)
+
+
+def read_table(name):
+    """Rows of a table: lists of fields (split at tabs or blanks), comments left out."""
+    with open(os.path.join(GRAMMAR_DIR, name), encoding="utf-8") as f:
+        return [line.split() for line in f if line.strip() and not line.startswith("#")]
+
+
+def internal(word):
+    return word.translate(TO_INTERNAL)
+
+
+def person_sets(name):
+    """name -> the six items of each line of a table of person sets ("-" empty)."""
+    sets = {}
+    for fields in read_table(name):
+        sets[fields[0]] = ["" if f == "-" else f for f in fields[1:7]]
+    return sets
+
+
+ENDINGS = person_sets("endings.txt")
+MARKERS = person_sets("markers.txt")
+
+
+def code(voice, version, screeve, subject, obj):
+    return f"{voice}{version}{screeve:02d}{subject}{obj}{ORIGIN}"
+
+
+def compatible(subject, obj):
+    """A verb never marks the same speech-act person as subject and object."""
+    group = {1: 1, 4: 1, 2: 2, 5: 2}
+    return not (obj in group and group.get(subject) == group[obj])
+
+
+def split_present(stem):
+    """(vowel, root, theme) of a present or future stem without its person ending."""
+    theme = ""
+    for t in THEMES:
+        if stem.endswith(t) and len(stem) - len(t) >= 2:
+            theme = t
+            break
+    else:
+        if stem.endswith("i") and len(stem) >= 3 and stem[-2] in CONSONANTS:
+            theme = "i"
+    body = stem[: len(stem) - len(theme)]
+    if theme and len(body) == 2 and body[0] in "aiue" and body[1] in CONSONANTS:
+        return body[0], body[1:], theme  # i-c-av-s, a-b-am-s: a root of one letter
+    vowel, body = split_vowel(body)
+    return vowel, body, theme
+
+
+def split_vowel(body):
+    """The vowel of the version before a root (a-keT, i-wer, u-gzavn, e-xmar; a-uqm)."""
+    if len(body) >= 3 and body[0] in "aiue" and (body[1] in CONSONANTS or body[:2] == "au"):
+        return body[0], body[1:]
+    return "", body
+
+
+class Form:
+    """One form of the grammar: its four pieces and its code."""
+
+    __slots__ = ("preverb", "prefix", "root", "ending", "code")
+
+    def __init__(self, preverb, prefix, root, ending, fcode):
+        self.preverb, self.prefix, self.root, self.ending, self.code = preverb, prefix, root, ending, fcode
+
+    def text(self):
+        return self.preverb + self.prefix + self.root + self.ending
+
+
+def add_plural(ending, person_ending):
+    """The ending with the -T of a plural second-person object: it takes the place of a
+    final -s (g-wer-T "he writes to you all") and is lost after -en, -es, -nen and -T."""
+    if person_ending.endswith(("en", "es", "nen", "an", "on", "T")):
+        return ending
+    if ending.endswith("s"):
+        return ending[:-1] + "T"
+    return ending + "T"
+
+
+def prefix_for(subject, obj, vowel):
+    """The person markers and the version vowel before the root (series I and II)."""
+    if obj in (1, 2, 4, 5):
+        marker = MARKERS["object"][obj - 1]
+        if vowel == "u":
+            vowel = "i"  # u-wer-s, but m-i-wer-s, g-i-wer-s
+    else:
+        marker = MARKERS["subject"][subject - 1]
+    return marker + vowel
+
+
+def series_forms(preverb, vowel, root, theme, endings, voice, version, screeve, objects, third_vowel="a"):
+    """The forms of one screeve for every subject and object person."""
+    forms = []
+    for obj in objects:
+        for subject in PERSONS:
+            if not compatible(subject, obj):
+                continue
+            person_ending = endings[subject - 1].replace("A", third_vowel)
+            ending = theme + person_ending
+            if obj == 5 and subject not in (4, 5):
+                ending = add_plural(ending, person_ending)
+            prefix = prefix_for(subject, obj, vowel)
+            forms.append(Form(preverb, prefix, root, ending, code(voice, version, screeve, subject, obj or 0)))
+    return forms
+
+
+def inverted_forms(preverb, root, ending, marker_set, voice, screeve, obj):
+    """Series III with a dative subject: m-i-, g-i-, u- (or m-e-, g-e-, e-) before the
+    root, -T for the plural of the second and third person."""
+    forms = []
+    for subject in PERSONS:
+        prefix = MARKERS[marker_set][subject - 1]
+        end = add_plural(ending, "") if subject in (5, 6) else ending
+        forms.append(Form(preverb, prefix, root, end, code(voice, 1, screeve, subject, obj)))
+    return forms
+
+
+def version_of(vowel, voice):
+    if voice == 1:
+        return {"i": 2, "u": 3}.get(vowel, 1)
+    return 3 if vowel == "e" else 1
+
+
+def strip_preverb(form, preverb):
+    if preverb and form.startswith(preverb):
+        return form[len(preverb):]
+    return form
+
+
+def present_parts(text):
+    """A present written with a preverb of its own (aR-wers): (preverb, stem)."""
+    if "-" in text:
+        pv, rest = text.split("-", 1)
+        return pv, rest
+    return "", text
+
+
+def aorist_stem(form, preverb, first_person=False):
+    """(vowel, stem, last letter) of an aorist form with its preverb: da-v-wer-e -> ("", wer, e)."""
+    body = strip_preverb(form, preverb)
+    if first_person and body.startswith("v") and len(body) > 2:
+        body = body[1:]
+    vowel, stem = split_vowel(body[:-1])
+    return vowel, stem, body[-1]
+
+
+def object_range(voice, vowel):
+    """The object persons a verb marks: the transitive ones their direct or indirect
+    object, the relative intransitives (e-) their indirect object."""
+    if voice == 1 or vowel == "e":
+        return (3, 1, 2, 4, 5)
+    return (0,)
+
+
+def transitive(fields):
+    """Forms of a transitive verb (verbs.txt class T)."""
+    preverbs, present, future, aor1, aor3, noun = fields[1:7]
+    preverbs = [] if preverbs == "-" else preverbs.split(",")
+    first = preverbs[0] if preverbs else ""
+    own_pv, present = present_parts(present)
+    forms = []
+    # Series I: the present (with a preverb of its own when it has one).
+    vowel, root, theme = split_present(present[:-1])
+    version = version_of(vowel, 1)
+    objects = object_range(1, vowel)
+    pres = ENDINGS["pres_i" if theme == "i" else "pres"]
+    for screeve, endings in ((1, pres), (2, ENDINGS["impf"]), (3, ENDINGS["psubj"])):
+        forms += series_forms(own_pv, vowel, root, theme, endings, 1, version, screeve, objects)
+    # The future: the preverb before the present, or a stem of its own.
+    fut_pv_list = preverbs if future == "=" else [first]
+    if future == "=":
+        fvowel, froot, ftheme = vowel, root, theme
+    else:
+        fvowel, froot, ftheme = split_present(strip_preverb(future, first)[:-1])
+    fpres = ENDINGS["pres_i" if ftheme == "i" else "pres"]
+    fversion = version_of(fvowel, 1)
+    for pv in fut_pv_list if fut_pv_list != [""] else [""]:
+        for screeve, endings in ((4, fpres), (5, ENDINGS["impf"]), (6, ENDINGS["psubj"])):
+            forms += series_forms(pv, fvowel, froot, ftheme, endings, 1, fversion, screeve, objects)
+    # Series II.
+    avowel, stem1, kind = aorist_stem(aor1, first, True)
+    _, stem3, third = aorist_stem(aor3, first)
+    aversion = version_of(avowel, 1)
+    strong = kind == "i"
+    aor = ENDINGS["aor_i" if strong else "aor_e"]
+    opt_stem = stem3 if strong else stem1
+    opt = ENDINGS["opt_a" if strong and third == "a" else "opt_o"]
+    for pv in preverbs or [""]:
+        for screeve, endings in ((7, aor), (9, aor)):
+            for f in series_forms(pv, avowel, stem1, "", endings, 1, aversion, screeve, objects, third):
+                subject = int(f.code[4])
+                if screeve == 9 and subject not in (2, 5):
+                    continue
+                if subject in (3, 6) and stem3 != stem1:
+                    f.root = stem3
+                forms.append(f)
+        forms += series_forms(pv, avowel, opt_stem, "", opt, 1, aversion, 8, objects)
+    # The objective version, for someone (u-keT-eb-s, m-i-keT-eb-s; ga-u-keT-a): the
+    # object markers name the indirect object, the direct one is of the third person.
+    if vowel in ("", "a") and avowel in ("", "a") and root[:1] not in VOWELS:
+        for screeve, endings in ((1, pres), (2, ENDINGS["impf"]), (3, ENDINGS["psubj"])):
+            forms += series_forms(own_pv, "u", root, theme, endings, 1, 3, screeve, objects)
+        if future == "=":
+            for pv in fut_pv_list if fut_pv_list != [""] else [""]:
+                for screeve, endings in ((4, fpres), (5, ENDINGS["impf"]), (6, ENDINGS["psubj"])):
+                    forms += series_forms(pv, "u", froot, ftheme, endings, 1, 3, screeve, objects)
+        for pv in preverbs or [""]:
+            for screeve, endings in ((7, aor), (9, aor)):
+                for f in series_forms(pv, "u", stem1, "", endings, 1, 3, screeve, objects, third):
+                    subject = int(f.code[4])
+                    if screeve == 9 and subject not in (2, 5):
+                        continue
+                    if subject in (3, 6) and stem3 != stem1:
+                        f.root = stem3
+                    forms.append(f)
+            forms += series_forms(pv, "u", opt_stem, "", opt, 1, 3, 8, objects)
+    # Series III, inverted: the perfect from the future stem, the pluperfect from the aorist's.
+    if fvowel in ("", "a", "i") and ftheme in ("", "eb", "av", "am", "i"):
+        if ftheme == "eb" and third == "o":
+            perf, plup_root, plup = "ia", stem3, "o"
+        elif ftheme == "eb":
+            perf, plup_root, plup = "ebia", froot, "ebina"
+        elif ftheme in ("av", "am"):
+            perf, plup_root, plup = ftheme + "s", stem3, third
+        else:
+            perf, plup_root, plup = "ia", stem3, third
+        for pv in fut_pv_list if fut_pv_list != [""] else [""]:
+            forms += inverted_forms(pv, froot, perf, "inverted_i", 1, 10, 3)
+            forms += inverted_forms(pv, plup_root, plup, "inverted_e", 1, 11, 3)
+            forms += inverted_forms(pv, plup_root, plup[:-1] + "os", "inverted_e", 1, 12, 3)
+    return forms, noun, preverbs
+
+
+def intransitive(fields):
+    """Forms of an intransitive (passive) verb (verbs.txt class P)."""
+    preverbs, present, future, aor1, aor3, participle, noun = fields[1:8]
+    preverbs = [] if preverbs == "-" else preverbs.split(",")
+    first = preverbs[0] if preverbs else ""
+    own_pv, present = present_parts(present)
+    stem = present[:-1]  # without the -a of the third person
+    prefixal = stem[:1] in ("i", "e") and stem[1:2] in CONSONANTS  # i-zrd-eb-a, e-xmar-eb-a
+    suffixal = not prefixal and stem.endswith("deb") and len(stem) > 4 and stem[-4] in CONSONANTS
+    theme = "deb" if suffixal else "eb"
+    if not stem.endswith(theme):
+        theme = ""
+    vowel, root = split_vowel(stem[: len(stem) - len(theme)])
+    version = version_of(vowel, 2)
+    objects = object_range(2, vowel)
+    forms = []
+    series1 = ((ENDINGS["pres_p"], 1), (ENDINGS["impf_p"], 2), (ENDINGS["psubj_p"], 3))
+    for endings, screeve in series1:
+        forms += series_forms(own_pv, vowel, root, theme, endings, 2, version, screeve, objects)
+    for pv in (preverbs if future == "=" else []):
+        for endings, screeve in series1:
+            forms += series_forms(pv, vowel, root, theme, endings, 2, version, screeve + 3, objects)
+    if aor3 != "-":
+        avowel, stem1, kind = aorist_stem(aor1, first, True)
+        _, stem3, third = aorist_stem(aor3, first)
+        suffixal = theme == "deb"
+        if suffixal:
+            # ga-TeTr-d-i: the -d- stands in the ending, the root is the present's.
+            stem1 = stem3 = root
+            pre = "d"
+        else:
+            pre = ""
+        aor = ENDINGS["aor_pe" if kind == "e" else "aor_pi"]
+        opt = ENDINGS["opt_po" if kind == "e" else "opt_pe"]
+        for pv in preverbs or [""]:
+            for screeve, endings in ((7, aor), (9, aor), (8, opt)):
+                ends = [pre + e for e in endings]
+                for f in series_forms(pv, avowel, stem1, "", ends, 2, version_of(avowel, 2), screeve, objects, third):
+                    subject = int(f.code[4])
+                    if screeve == 9 and subject not in (2, 5):
+                        continue
+                    if subject == 3 and stem3 != stem1:
+                        f.root = stem3
+                    forms.append(f)
+    if participle != "-":
+        body = strip_preverb(participle, first)
+        part_root, part_end = (root, body[len(root):]) if body.startswith(root) else (body, "")
+        for pv in preverbs or [""]:
+            for endings, screeve in ((ENDINGS["perf_p"], 10), (ENDINGS["plup_p"], 11), (ENDINGS["psubj3_p"], 12)):
+                for subject in PERSONS:
+                    prefix = MARKERS["subject"][subject - 1]
+                    forms.append(
+                        Form(pv, prefix, part_root, part_end + endings[subject - 1],
+                             code(2, 1, screeve, subject, 0))
+                    )
+    return forms, noun, preverbs
+
+
+def medial(fields):
+    """Forms of a medial verb (verbs.txt class M): the future and aorist without a preverb."""
+    _, present, future, aor3, noun = fields[1:6]
+    forms = []
+    vowel, root, theme = split_present(present[:-1])
+    pres = ENDINGS["pres_i" if theme == "i" else "pres"]
+    for screeve, endings in ((1, pres), (2, ENDINGS["impf"]), (3, ENDINGS["psubj"])):
+        forms += series_forms("", vowel, root, theme, endings, 3, 1, screeve, (0,))
+    fvowel, froot, ftheme = split_present(future[:-1])
+    for screeve, endings in ((4, ENDINGS["pres"]), (5, ENDINGS["impf"]), (6, ENDINGS["psubj"])):
+        forms += series_forms("", fvowel, froot, ftheme, endings, 3, 1, screeve, (0,))
+    avowel, stem, third = aorist_stem(aor3, "")
+    for screeve, endings in ((7, ENDINGS["aor_e"]), (9, ENDINGS["aor_e"]), (8, ENDINGS["opt_o"])):
+        for f in series_forms("", avowel, stem, "", endings, 3, 1, screeve, (0,), third):
+            if screeve != 9 or f.code[4] in "25":
+                forms.append(f)
+    forms += inverted_forms("", froot, "ia", "inverted_i", 3, 10, 0)
+    forms += inverted_forms("", stem, third, "inverted_e", 3, 11, 0)
+    forms += inverted_forms("", stem, "os", "inverted_e", 3, 12, 0)
+    return forms, noun, []
+
+
+MARKER_PREFIXES = {  # the markers a written-out form may begin with, by subject person
+    "nominative": {1: ("v",), 4: ("v",)},
+    "dative": {1: ("m",), 2: ("g",), 4: ("gv",), 5: ("g",)},
+}
+
+
+def irregular(fields):
+    """Forms of one line of irregular.txt: (preverb, forms, noun)."""
+    noun, cls, version, screeve, preverb, obj = fields[:6]
+    voice = VOICE[cls]
+    lines = []
+    preverbs = DIRECTION_PREVERBS if preverb == "PV" else ([""] if preverb == "-" else [preverb])
+    for pv in preverbs:
+        forms = []
+        for subject, cell in zip(PERSONS, fields[6:12]):
+            if cell == "-":
+                continue
+            for variant in cell.split("/"):
+                text = variant.replace("PV", pv) if preverb == "PV" else variant
+                body = strip_preverb(text, pv)
+                inverted = voice == 4 or (voice in (1, 3) and int(screeve) >= 10)
+                prefix = ""
+                for marker in MARKER_PREFIXES["dative" if inverted else "nominative"].get(subject, ()):
+                    if body.startswith(marker) and len(body) > len(marker) + 1:
+                        prefix = marker
+                        break
+                if not inverted and int(obj) in (1, 2, 4, 5):
+                    marker = MARKERS["object"][int(obj) - 1]
+                    if body.startswith(marker):
+                        prefix = marker
+                forms.append(Form(pv, prefix, body[len(prefix):], "", code(voice, int(version), int(screeve), subject, int(obj))))
+        lines.append((forms, (pv + noun) if preverb == "PV" else noun))
+    return lines
+
+
+def internal_fields(fields):
+    return [internal(f) for f in fields]
+
+
+KINDS = {"T": transitive, "P": intransitive, "M": medial}
+
+
+def grammar_verbs(known=()):
+    """[(forms, verbal noun, source)] of every verb of the tables, and of the verbs of the
+    dictionary's forms (known, internal coding) that classify() finds, in the internal coding."""
+    verbs = []
+    table = set()
+    for fields in read_table("verbs.txt"):
+        fields = internal_fields(fields)
+        forms, noun, _ = KINDS[fields[0]](fields)
+        verbs.append((forms, noun, "frequent-verb"))
+        table.add((fields[0], fields[1].split(",")[0], fields[2].replace("-", "")))
+    for fields in classify(set(known)):
+        if (fields[0], fields[1], fields[2]) not in table:
+            forms, noun, _ = KINDS[fields[0]](list(fields))
+            verbs.append((forms, noun, "dictionary-classified"))
+    for fields in read_table("irregular.txt"):
+        fields = internal_fields(fields)
+        for forms, noun in irregular(fields):
+            verbs.append((forms, noun, "irregular"))
+    return verbs
+
+
+# The preverbs the dictionary's forms are searched with, longest first.
+SEARCH_PREVERBS = sorted(
+    {"da", "ga", "mo", "mi", "Se", "wa", "a", "amo", "gada", "gamo", "Camo", "Semo", "wamo", "gadmo",
+     "Ca", "aR", "gan", "warmo"}, key=len, reverse=True)
+
+
+def classify(known):
+    """Rows in the form of verbs.txt for the verbs whose principal parts all stand among
+    the dictionary's forms (internal coding): a transitive present in a-, i-,
+    u-...-eb-s, -av-s, -i-s or without a suffix with its aorist of the first and third
+    person (and, for the last two, its future of the third person plural); a passive
+    future in -d-eb-a, i-...-eb-a, e-...-eb-a or -eb-a without a marker with the same
+    aorists; a medial present in -ob-s with its future i-...-eb-s and aorist i-...-a.
+    The verbal noun is taken when the dictionary has it."""
+
+    def noun(*candidates):
+        return next((c for c in candidates if c in known), "")
+
+    rows = set()
+    for w in known:
+        if w.endswith("obs") and len(w) > 5 and w[0] not in VOWELS:
+            r = w[:-3]
+            if {"i" + r + "ebs", "i" + r + "a", "v" + r + "ob"} <= known:
+                rows.add(("M", "-", w, "i" + r + "ebs", "i" + r + "a", noun(r + "oba", r + "i")))
+        for pv in SEARCH_PREVERBS:
+            if not w.startswith(pv):
+                continue
+            body = w[len(pv):]
+            if body.endswith("deba") and len(body) > 6 and body[0] not in "ie":
+                r = body[:-4]
+                if {pv + r + "da", pv + "v" + r + "di"} <= known:
+                    rows.add(("P", pv, r + "deba", "=", pv + "v" + r + "di", pv + r + "da", "-", noun(pv + r + "eba")))
+            elif body.startswith("i") and body.endswith("eba") and len(body) > 6 and body[-4] in CONSONANTS:
+                r = body[1:-3]
+                if {pv + "i" + r + "a", pv + "vi" + r + "e"} <= known:
+                    rows.add(("P", pv, "i" + r + "eba", "=", pv + "vi" + r + "e", pv + "i" + r + "a", "-",
+                              noun(pv + r + "eba", pv + r + "va")))
+            elif body[:1] in ("a", "i") and body.endswith("ebs") and len(body) > 6 and body[-4] in CONSONANTS:
+                v, r = body[0], body[1:-3]
+                if {body, pv + "v" + v + r + "e", pv + v + r + "a"} <= known:
+                    rows.add(("T", pv, body, "=", pv + "v" + v + r + "e", pv + v + r + "a", noun(pv + r + "eba")))
+            elif body.endswith("avs") and len(body) > 5 and body[0] not in "aeiu":
+                r = body[:-3]
+                if {body, pv + "v" + r + "e", pv + r + "a"} <= known:
+                    rows.add(("T", pv, body, "=", pv + "v" + r + "e", pv + r + "a", noun(pv + r + "va", r + "va")))
+            elif body[:1] == "u" and body.endswith("ebs") and len(body) > 6 and body[-4] in CONSONANTS:
+                r = body[1:-3]
+                if {body, pv + "vu" + r + "e", pv + "u" + r + "a"} <= known:
+                    rows.add(("T", pv, body, "=", pv + "vu" + r + "e", pv + "u" + r + "a", noun(pv + r + "eba")))
+            elif body[:1] == "e" and body.endswith("eba") and len(body) > 6 and body[-4] in CONSONANTS:
+                r = body[1:-3]
+                if {pv + "e" + r + "a", pv + "ve" + r + "e"} <= known:
+                    rows.add(("P", pv, body, "=", pv + "ve" + r + "e", pv + "e" + r + "a", "-", noun(pv + r + "eba")))
+            elif body.endswith("eba") and len(body) > 5 and body[0] in CONSONANTS and body[-4] in CONSONANTS:
+                r = body[:-3]  # the passives without a marker: ga-Tb-eb-a, ga-Tb-a, ga-v-Tb-i
+                if {pv + r + "a", pv + "v" + r + "i"} <= known:
+                    rows.add(("P", pv, body, "=", pv + "v" + r + "i", pv + r + "a", "-", noun(pv + r + "oba")))
+            elif body.endswith("is") and len(body) > 4 and body[0] in CONSONANTS and body[-3] in CONSONANTS:
+                r = body[:-2]  # the transitives in -i: gzavn-i-s, ga-v-gzavn-e, ga-gzavn-a
+                if {body, pv + "v" + r + "e", pv + r + "a", pv + r + "ian"} <= known:
+                    rows.add(("T", pv, body, "=", pv + "v" + r + "e", pv + r + "a", noun(pv + r + "a", r + "a")))
+            elif body.endswith("s") and len(body) > 3 and body[0] in CONSONANTS and body[-2] in CONSONANTS:
+                r = body[:-1]  # the root verbs: wer-s, da-v-wer-e, da-wer-a
+                if {body, pv + "v" + r + "e", pv + r + "a", pv + r + "es", pv + r + "en"} <= known:
+                    rows.add(("T", pv, body, "=", pv + "v" + r + "e", pv + r + "a", noun(pv + r + "a", r + "a")))
+    return sorted(rows)
+
+
+class Rows:
+    """VerbRoots and Conjugations rows of the grammar's forms, classes shared by content."""
+
+    def __init__(self):
+        self.classes = {}  # (lettered, rows) -> name
+        self.class_rows = {}  # name -> [(prefix, ending, code)]
+        self.roots = {}  # (root, preverb, class) -> verbal noun
+        self.stats = collections.Counter()
+
+    def add(self, forms, noun):
+        # A class holds one series of one version of a root: the same endings recur
+        # across verbs of one type, so most classes are shared.
+        pieces = collections.defaultdict(set)
+        for f in forms:
+            screeve = int(f.code[2:4])
+            part = (f.code[0], f.code[1], 1 if screeve <= 6 else 2 if screeve <= 9 else 3)
+            pieces[(f.root, f.preverb, part)].add((f.prefix, f.ending, f.code))
+        for (root, preverb, _), rows in pieces.items():
+            key = (bool(preverb), frozenset(rows))
+            name = self.classes.get(key)
+            if name is None:
+                name = f"w{'p' if preverb else 'b'}{len(self.classes)}"
+                self.classes[key] = name
+                self.class_rows[name] = sorted(rows)
+            self.roots[(root, preverb, name)] = noun
+
+    def verbroot_rows(self):
+        return [f"{r},{p},{c},{'g' if p else ''},{n}," for (r, p, c), n in self.roots.items()]
+
+
+def build_rows(known=()):
+    """The grammar's rows and figures: (Rows, [(forms, noun, source)])."""
+    rows = Rows()
+    verbs = grammar_verbs(known)
+    for forms, noun, source in verbs:
+        rows.add(forms, noun)
+        rows.stats[f"verbs of the {source} table"] += 1
+        rows.stats[f"forms of the {source} table"] += len({f.text() for f in forms})
+    return rows, verbs
+
+
+def passes_preverb_rules(fcode, preverb):
+    """The engine's preverb rules (the grammar's own rows, 2 in the seventh place, pass)."""
+    if fcode[6:7] == ORIGIN:
+        return True
+    voice, screeve = int(fcode[0]), int(fcode[2:4])
+    if voice in (1, 2) and ((preverb and 1 <= screeve <= 3) or (not preverb and 4 <= screeve <= 6)):
+        return False
+    return not (voice == 3 and preverb and 4 <= screeve <= 6)
+
+
+def expand(root_rows, class_rows):
+    """What the verb analysis accepts: VerbRoots row -> [(form, code)].
+
+    root_rows are rows "root,preverb,class,letters,..."; class_rows maps a class to its
+    rows (letter or None, prefix, ending, code).  A form without a preverb meets every
+    row of its class once per letter; with a preverb, the rows of each letter."""
+    out = {}
+    for row in root_rows:
+        root, preverb, cls, letters = row.split(",")[:4]
+        found = []
+        for letter in letters or "0":
+            for row_letter, prefix, ending, fcode in class_rows.get(cls, ()):
+                if preverb and row_letter != letter:
+                    continue
+                if passes_preverb_rules(fcode, preverb):
+                    found.append((preverb + prefix + root + ending, fcode))
+        out[row] = found
+    return out
+
+
+def add_grammar(verbs, known=()):
+    """Adds the grammar's rows to the dictionary's (a georgian_verbs.Verbs): a dictionary
+    row whose forms the grammar gives for the most part leaves, and the forms of the rows
+    are counted again."""
+    rows, _ = build_rows(known)
+    grammar_classes = {}
+    for name, items in rows.class_rows.items():
+        letter = "g" if name.startswith("wp") else None
+        grammar_classes[name] = [(letter, p, e, c) for p, e, c in items]
+    grammar_roots = rows.verbroot_rows()
+    grammar_forms = {f for found in expand(grammar_roots, grammar_classes).values() for f, _ in found}
+    dictionary_classes = collections.defaultdict(list)
+    for (name, letter), (_, items) in verbs.classes.items():
+        dictionary_classes[name] += [(letter, p, e, c) for p, e, c in items]
+    kept = set()
+    for row, found in expand(verbs.roots, dictionary_classes).items():
+        texts = {f for f, _ in found}
+        if texts and 2 * len(texts & grammar_forms) >= len(texts):
+            verbs.stats["dictionary VerbRoots rows the grammar replaces"] += 1
+            continue
+        kept.add(row)
+    verbs.roots = kept | set(grammar_roots)
+    for name, items in rows.class_rows.items():
+        letter = "g" if name.startswith("wp") else None
+        verbs.add_class(name, items, letter)
+    all_classes = dict(dictionary_classes)
+    all_classes.update(grammar_classes)
+    verbs.forms = {f for found in expand(verbs.roots, all_classes).values() for f, _ in found}
+    verbs.stats.update(rows.stats)
+    verbs.stats["VerbRoots rows of the grammar"] = len(grammar_roots)
+    verbs.stats["roots of the dictionary's paradigms"] = len({r.split(",")[0] for r in kept})
+    verbs.stats["roots of the grammar's tables"] = len({r.split(",")[0] for r in grammar_roots})
