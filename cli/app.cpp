@@ -596,21 +596,24 @@ int Syntax(const Parsed& parsed, const Settings& settings, Io io) {
   std::string given;
   for (const std::string& arg : parsed.Operands) given += (given.empty() ? "" : " ") + arg;
   std::string sentence;
+  std::vector<Token> tokens;
   if (settings.Internal) {
     sentence = given;
   } else {
     // Only Georgian words can take a role; everything else only separates them.
-    for (const Token& token : codec.Tokens(given)) {
+    tokens = codec.Tokens(given);
+    for (const Token& token : tokens) {
       sentence += (sentence.empty() ? "" : " ") + RemoveHyphens(token.Word);
     }
   }
+  // The roles are named as the sentence wrote them, capitals and all.
   if (parsed.Has("--json")) {
-    io.Out << SyntaxJson(*engine, codec, given, sentence) << '\n';
+    io.Out << SyntaxJson(*engine, codec, given, sentence, tokens) << '\n';
     return kExitOk;
   }
   const std::string report = engine->CheckSentence(2, sentence);
   io.Out << (report.empty() ? std::string("no predicate found\n")
-                            : FormatSyntaxReport(report, codec));
+                            : FormatSyntaxReport(report, codec, tokens));
   return kExitOk;
 }
 

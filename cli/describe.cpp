@@ -3,6 +3,7 @@
 
 #include "engine/georgian.h"
 #include "text/geo_list.h"
+#include "text/hyphenation.h"
 #include "text/utf8.h"
 
 namespace zelvorin::cli {
@@ -132,9 +133,26 @@ std::string FormatDescription(std::string_view writtenWord, std::string_view des
   return out;
 }
 
-std::string FormatSyntaxReport(std::string_view report, const TextCodec& codec) {
+std::string WrittenWord(std::string_view word, const std::vector<Token>& tokens,
+                        const TextCodec& codec) {
+  for (const Token& token : tokens) {
+    if (RemoveHyphens(token.Word) == word) return codec.Output(word, token);
+  }
+  return codec.Output(word);
+}
+
+std::string FormatSyntaxReport(std::string_view report, const TextCodec& codec,
+                               const std::vector<Token>& tokens) {
   std::string out;
-  for (std::string_view item : CommaFields(report)) out += codec.Output(item) + "\n";
+  for (std::string_view item : CommaFields(report)) {
+    const size_t tab = item.find('\t');
+    if (tab == std::string_view::npos) {
+      out += codec.Output(item) + "\n";
+    } else {
+      out += codec.Output(item.substr(0, tab + 1)) +
+             WrittenWord(item.substr(tab + 1), tokens, codec) + "\n";
+    }
+  }
   return out;
 }
 

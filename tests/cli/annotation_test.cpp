@@ -42,6 +42,16 @@ TEST(ToolAnnotation, SyntaxJsonNamesTheRolesOrNull) {
                          R"(","direct_object":")" + kWerils +
                          R"(","indirect_object":null})"
                          "\n");
+  // The roles are named as written: in capitals, or with a capital first letter.
+  const std::string capitals = "ᲙᲐᲪᲘ", first = "Წერს";
+  EXPECT_EQ(tool.Run({"syntax", "--json", capitals, first, kWerils}).Out,
+            R"({"sentence":")" + capitals + " " + first + " " + kWerils + R"(","predicate":")" +
+                first + R"(","subject":")" + capitals + R"(","direct_object":")" + kWerils +
+                R"(","indirect_object":null})"
+                "\n");
+  EXPECT_EQ(tool.Run({"syntax", capitals, first, kWerils}).Out,
+            "შემასმენელი:\t" + first + "\nქვემდებარე: \t" + capitals + "\nპირ_დამატება:\t" +
+                kWerils + "\n");
   EXPECT_EQ(tool.Run({"syntax", "--json", kSaxli}).Out,
             R"({"sentence":")" + kSaxli +
                 R"(","predicate":null,"subject":null,"direct_object":null,"indirect_object":null})"
