@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,7 +14,7 @@
 #include <stdexcept>
 
 #include "cli/personal_dictionary.h"
-#include "text/errors.h"
+#include "engine/lexicon_checksum.h"
 
 namespace zelvorin::cli {
 
@@ -76,34 +77,18 @@ void EnsureFileExists(const std::string& path) {
 }
 
 TGeoConfig LoadConfig(const std::string& configPath) {
-  // The library takes a missing configuration as all defaults; for the tool it is an error.
-  std::ifstream probe(configPath);
-  if (!probe) {
-    throw std::runtime_error("cannot read the configuration " + configPath + ": " +
-                             std::strerror(errno));
-  }
-  TGeoConfig config = TGeoConfig::LoadCodeTables(configPath);
-  // Any other file reads as a configuration of defaults, without letters: every word
-  // would be no word, and the lexicon would be looked for beside it.
-  for (int letter = 1; letter <= kAlphabetLetters; ++letter) {
-    if (config.LetterToChar(letter, kInternalClass) != 0) return config;
-  }
-  throw std::runtime_error(configPath +
-                           " is not a configuration: it gives no codes for the letters");
+  return TGeoConfig::LoadConfiguration(configPath);
 }
 
 std::unique_ptr<TGeorgian> OpenLexicon(const std::string& configPath) {
   TGeoConfig config = LoadConfig(configPath);
-  const std::string directory = config.FilePath("");
   // The tool keeps its own dictionary file (PersonalDictionary) in the engine's list.
   EngineFiles files;
   files.UseCustomDictionary = false;
   try {
     return std::make_unique<TGeorgian>(std::move(config), std::move(files));
-  } catch (const Error& error) {
-    // The engine's messages ("File not found") do not say which file.
-    throw std::runtime_error("cannot load the lexicon in " + directory + " (configuration " +
-                             configPath + "): " + error.what());
+  } catch (const LexiconError& error) {
+    throw std::runtime_error(error.Named());
   }
 }
 
@@ -118,9 +103,13 @@ std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
     personal->Load();
     if (dictionary != nullptr) *dictionary = std::move(personal);
   } catch (const std::exception& error) {
-    // A read-only home must not stop the check: only the additions are lost, and said so.
-    std::cerr << "zelvorin: " << error.what()
-              << "; working without the personal dictionary: words added cannot be saved\n";
+    // A read-only home must not stop the check: only the additions are lost, and said so,
+    // once for the run however many engines (check -j) are opened.
+    static std::atomic<bool> said = false;
+    if (!said.exchange(true)) {
+      std::cerr << "zelvorin: " << error.what()
+                << "; working without the personal dictionary: words added cannot be saved\n";
+    }
   }
   return engine;
 }

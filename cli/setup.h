@@ -25,13 +25,12 @@ std::string ExpandHome(const std::string& path);
 // std::runtime_error with the reason when it cannot.
 void EnsureFileExists(const std::string& path);
 
-// Reads the configuration; throws std::runtime_error when the file cannot be read or
-// is no configuration (it gives the letters no codes).
+// Reads the configuration; throws std::runtime_error when the file cannot be read or is
+// no configuration.
 TGeoConfig LoadConfig(const std::string& configPath);
 
 // The engine over the configuration's lexicon, without a custom dictionary. Throws
-// std::runtime_error that names the configuration and the lexicon's directory when the
-// lexicon cannot be loaded.
+// std::runtime_error that names the lexicon file when it cannot be loaded.
 std::unique_ptr<TGeorgian> OpenLexicon(const std::string& configPath);
 
 class PersonalDictionary;

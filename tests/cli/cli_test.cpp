@@ -75,16 +75,16 @@ TEST(ToolCheck, ErrorsGiveStatusTwoAndTheByteOffset) {
       RunProgram(ZELVORIN_CLI_PATH, {"--config", tool.Home() + "/none.ini", "check"}, kSaxli,
                  tool.Environment());
   EXPECT_EQ(config.Status, 2);
-  EXPECT_NE(config.Err.find("cannot read the configuration"), std::string::npos);
-  // A file that is no configuration, and one whose lexicon is not where it says: the
-  // messages name the files, where the engine's "File not found" names none.
+  EXPECT_NE(config.Err.find("Cannot open file \"" + tool.Home() + "/none.ini\""), std::string::npos)
+      << config.Err;
+  // A file that is no configuration, and one whose lexicon is not where it says: every
+  // command's message names the file, where the engine's "File not found" names none.
   const std::string text = tool.Home() + "/text.ini", moved = tool.Home() + "/moved.ini";
   WriteFile(text, kSaxli + "\n");
   WriteFile(moved, ReadFile(tool.Install().IniPath()));
-  for (const auto& [ini, message] :
-       {std::pair{text, text + " is not a configuration"},
-        std::pair{moved, "cannot load the lexicon in " + tool.Home() + "/ (configuration " + moved +
-                             "): File not found"}}) {
+  for (const auto& [ini, message] : {std::pair{text, "\"" + text + "\" is not a configuration"},
+                                     std::pair{moved, "Cannot load the lexicon \"" + tool.Home() +
+                                                          "/geo.bin\". File not found"}}) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"check"}, {"tag"}, {"hyphenate"}}) {
       std::vector<std::string> all = {"--config", ini};
