@@ -76,9 +76,9 @@ class SuggestionMemory {
 // One checking thread's engine and speller.
 class Worker {
  public:
-  Worker(const CheckOptions& options, SuggestionMemory& memory)
-      // Each worker loads its own lexicon: the engine keeps scratch state per call.
-      : engine_(OpenEngine(options.ConfigPath)),
+  // engine: this worker's own context (the engine keeps scratch state per call).
+  Worker(std::unique_ptr<TGeorgian> engine, const CheckOptions& options, SuggestionMemory& memory)
+      : engine_(std::move(engine)),
         options_(options),
         memory_(memory),
         codec_(engine_->Config(), options.Internal),
@@ -335,23 +335,16 @@ struct Job {
 class WorkerPool {
  public:
   explicit WorkerPool(const CheckOptions& options) {
-    // The engines load side by side; the first failure is the tool's error.
-    std::vector<std::exception_ptr> failures(options.Jobs);
+    // One lexicon for all: the first engine loads it with the personal dictionary, the
+    // others are contexts over it with the same custom words.
+    std::unique_ptr<TGeorgian> first = OpenEngine(options.ConfigPath);
     workers_.resize(options.Jobs);
-    std::vector<std::thread> loaders;
-    for (size_t w = 0; w < options.Jobs; ++w) {
-      loaders.emplace_back([&, w] {
-        try {
-          workers_[w] = std::make_unique<Worker>(options, memory_);
-        } catch (...) {
-          failures[w] = std::current_exception();
-        }
-      });
+    for (size_t w = 1; w < options.Jobs; ++w) {
+      auto engine = std::make_unique<TGeorgian>(first->Lexicon());
+      engine->CustomWords = first->CustomWords;
+      workers_[w] = std::make_unique<Worker>(std::move(engine), options, memory_);
     }
-    for (std::thread& loader : loaders) loader.join();
-    for (const std::exception_ptr& failure : failures) {
-      if (failure) std::rethrow_exception(failure);
-    }
+    workers_[0] = std::make_unique<Worker>(std::move(first), options, memory_);
     for (std::unique_ptr<Worker>& worker : workers_) {
       threads_.emplace_back([this, &worker] { Serve(*worker); });
     }

@@ -29,9 +29,9 @@ void EnsureFileExists(const std::string& path);
 // no configuration.
 TGeoConfig LoadConfig(const std::string& configPath);
 
-// The engine over the configuration's lexicon, without a custom dictionary. Throws
+// The configuration's lexicon without a custom dictionary, for engines to share. Throws
 // std::runtime_error that names the lexicon file when it cannot be loaded.
-std::unique_ptr<TGeorgian> OpenLexicon(const std::string& configPath);
+std::shared_ptr<const TLexicon> OpenLexicon(const std::string& configPath);
 
 class PersonalDictionary;
 
