@@ -100,4 +100,8 @@ std::unique_ptr<TGeorgian> BundledEngine();
 // A small lexicon that loads: one stem, the two head rows, one ending, one case row.
 LexiconSections MinimalLexicon();
 
+// The text with each inserted hyphenation mark written as a bar, so that expectations
+// read like the examples.
+std::string Bars(std::string text);
+
 }  // namespace zelvorin::testing
