@@ -261,8 +261,10 @@ def transitive(fields):
                     forms.append(f)
             forms += series_forms(pv, "u", opt_stem, "", opt, 1, 3, 8, objects)
     # Series III, inverted: the perfect from the future stem, the pluperfect from the aorist's.
-    if fvowel in ("", "a", "i") and ftheme in ("", "eb", "av", "am", "i"):
-        if ftheme == "eb" and third == "o":
+    if fvowel in ("", "a", "i") and ftheme in ("", "eb", "av", "am", "ev", "i") and froot[:1] not in "aeio":
+        if ftheme == "ev":
+            perf, plup_root, plup = "evia", stem3, third  # da-u-rRv-ev-ia, da-e-rRvi-a
+        elif ftheme == "eb" and third == "o":
             perf, plup_root, plup = "ia", stem3, "o"
         elif ftheme == "eb":
             perf, plup_root, plup = "ebia", froot, "ebina"
@@ -311,6 +313,11 @@ def intransitive(fields):
             pre = ""
         aor = ENDINGS["aor_pe" if kind == "e" else "aor_pi"]
         opt = ENDINGS["opt_po" if kind == "e" else "opt_pe"]
+        # A strong aorist with ablaut (ga-v-i-xsen-i, ga-i-xsn-a) has the short stem in
+        # the third persons (ga-i-xsn-nen) and in its optative (ga-v-i-xsn-a, ga-i-xsn-as).
+        ablaut = kind == "i" and stem3 != stem1 and not pre
+        if ablaut and third == "a":
+            opt = ENDINGS["opt_a"]
         for pv in preverbs or [""]:
             for screeve, endings in ((7, aor), (9, aor), (8, opt)):
                 ends = [pre + e for e in endings]
@@ -318,7 +325,7 @@ def intransitive(fields):
                     subject = int(f.code[4])
                     if screeve == 9 and subject not in (2, 5):
                         continue
-                    if subject == 3 and stem3 != stem1:
+                    if stem3 != stem1 and (subject in (3, 6) or (ablaut and screeve == 8)):
                         f.root = stem3
                     forms.append(f)
     if participle != "-":
