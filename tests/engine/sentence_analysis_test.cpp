@@ -53,8 +53,20 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
       // a and b: a subject only
       {"kaci dedas weri", "Semasmeneli:\tweri,qvemdebare: \tkaci,"},
       {"dedama kaci weru", "Semasmeneli:\tweru,qvemdebare: \tdedama,"},
-      // the later verb is the predicate; the earlier one has the case letter a
-      {"weri dedas wers", "Semasmeneli:\twers,qvemdebare: \tweri,pir_damateba:\tdedas,"},
+      // the later verb is the predicate; the earlier one, a verb form, fills no role
+      {"weri dedas wers", "Semasmeneli:\twers,pir_damateba:\tdedas,"},
+      // the verb of a clause opened by a subordinator or a relative word is not the
+      // predicate, unless every verb is in one
+      {"kaci wers rom dedama wera", "Semasmeneli:\twers,qvemdebare: \tkaci,"},
+      {"roca dedama wera kaci dedas wers",
+       "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
+      {"rom kaci wers", "Semasmeneli:\twers,qvemdebare: \tkaci,"},
+      // the personal pronouns stand in every case; conjunctions fill no role; a word
+      // without analysis is read by its ending (-m after a vowel: the ergative)
+      {"me dedas wers", "Semasmeneli:\twers,qvemdebare: \tme,pir_damateba:\tdedas,"},
+      {"dedas me wera", "Semasmeneli:\twera,qvemdebare: \tme,"},
+      {"da kaci wers", "Semasmeneli:\twers,qvemdebare: \tkaci,"},
+      {"gogonam kaci wera", "Semasmeneli:\twera,qvemdebare: \tgogonam,pir_damateba:\tkaci,"},
       // a word with both analyses counts as a verb
       {"kaci dedas xati", "Semasmeneli:\txati,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
       // no subject (Georgian leaves the pronoun out): the predicate and its object
