@@ -67,6 +67,9 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
       {"dedas me wera", "Semasmeneli:\twera,qvemdebare: \tme,"},
       {"da kaci wers", "Semasmeneli:\twers,qvemdebare: \tkaci,"},
       {"gogonam kaci wera", "Semasmeneli:\twera,qvemdebare: \tgogonam,pir_damateba:\tkaci,"},
+      // a noun with a postposition is no argument; a modifier gives way to its noun
+      {"saxlSi kaci wers", "Semasmeneli:\twers,qvemdebare: \tkaci,"},
+      {"Cemi kaci dedas wers", "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
       // a word with both analyses counts as a verb
       {"kaci dedas xati", "Semasmeneli:\txati,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
       // no subject (Georgian leaves the pronoun out): the predicate and its object
@@ -79,6 +82,27 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
   };
   for (const auto& [sentence, report] : cases) {
     EXPECT_EQ(engine_->CheckSentence(2, sentence), report) << sentence;
+  }
+}
+
+// The persons of the grammar's rows: a role of the first or second person is its
+// pronoun or no word.
+TEST(SentenceRoles, PersonsOfTheGrammarsRows) {
+  LexiconSections lexicon = testing::MorphologyLexicon();
+  lexicon.VerbRoots.push_back("xed,,g1,,");
+  lexicon.VerbRoots.push_back("nerviul,,g2,,");
+  lexicon.Conjugations.push_back("g1,m_avs,1101312,");  // m-xed-av-s: subject 3, object 1
+  lexicon.Conjugations.push_back("g2,v_ob,3101102,");   // v-nerviul-ob: subject 1
+  testing::Installation inst(lexicon);
+  std::unique_ptr<TGeorgian> engine = inst.Engine();
+  const std::pair<const char*, const char*> cases[] = {
+      {"kaci dedas mxedavs", "Semasmeneli:\tmxedavs,qvemdebare: \tkaci,"},
+      {"kaci me mxedavs", "Semasmeneli:\tmxedavs,qvemdebare: \tkaci,pir_damateba:\tme,"},
+      {"kaci vnerviulob", "Semasmeneli:\tvnerviulob,"},
+      {"kaci me vnerviulob", "Semasmeneli:\tvnerviulob,qvemdebare: \tme,"},
+  };
+  for (const auto& [sentence, report] : cases) {
+    EXPECT_EQ(engine->CheckSentence(2, sentence), report) << sentence;
   }
 }
 
