@@ -279,8 +279,9 @@ def transitive(fields):
     return forms, noun, preverbs
 
 
-def intransitive(fields):
-    """Forms of an intransitive (passive) verb (verbs.txt class P)."""
+def intransitive(fields, relative=False):
+    """Forms of an intransitive (passive) verb (verbs.txt class P); relative: with the
+    relative forms of a passive in -d- as well."""
     preverbs, present, future, aor1, aor3, participle, noun = fields[1:8]
     preverbs = [] if preverbs == "-" else preverbs.split(",")
     first = preverbs[0] if preverbs else ""
@@ -328,6 +329,18 @@ def intransitive(fields):
                     if stem3 != stem1 and (subject in (3, 6) or (ablaut and screeve == 8)):
                         f.root = stem3
                     forms.append(f)
+    if relative and theme == "deb" and vowel == "" and aor3 != "-":
+        # The relative forms of the passives in -d- (u-Cn-d-eb-a, ga-m-i-Cn-d-a, ga-v-u-Cn-d-i):
+        # something comes to be for someone, whom the object markers name.
+        rel = (3, 1, 2, 4, 5)
+        for endings, screeve in series1:
+            forms += series_forms(own_pv, "u", root, theme, endings, 2, 3, screeve, rel)
+        for pv in (preverbs if future == "=" else []):
+            for endings, screeve in series1:
+                forms += series_forms(pv, "u", root, theme, endings, 2, 3, screeve + 3, rel)
+        for pv in preverbs or [""]:
+            for screeve, endings in ((7, ENDINGS["aor_pi"]), (8, ENDINGS["opt_pe"])):
+                forms += series_forms(pv, "u", root, "", ["d" + e for e in endings], 2, 3, screeve, rel, third)
     if participle != "-":
         body = strip_preverb(participle, first)
         part_root, part_end = (root, body[len(root):]) if body.startswith(root) else (body, "")
@@ -413,7 +426,8 @@ def grammar_verbs(known=()):
     table = set()
     for fields in read_table("verbs.txt"):
         fields = internal_fields(fields)
-        forms, noun, _ = KINDS[fields[0]](fields)
+        # The frequent verbs have the relative forms of their passives in -d- too.
+        forms, noun, _ = intransitive(fields, True) if fields[0] == "P" else KINDS[fields[0]](fields)
         verbs.append((forms, noun, "frequent-verb"))
         table.add((fields[0], fields[1].split(",")[0], fields[2].replace("-", "")))
     for fields in classify(set(known)):
