@@ -524,7 +524,9 @@ class Rows:
         pieces = collections.defaultdict(set)
         for f in forms:
             screeve = int(f.code[2:4])
-            part = (f.code[0], f.code[1], 1 if screeve <= 6 else 2 if screeve <= 9 else 3)
+            # The relative forms of a passive share its class (u-Cn-d-eb-a beside Cn-d-eb-a).
+            version = "" if f.code[0] == "2" else f.code[1]
+            part = (f.code[0], version, 1 if screeve <= 6 else 2 if screeve <= 9 else 3)
             pieces[(f.root, f.preverb, part)].add((f.prefix, f.ending, f.code))
         for (root, preverb, _), rows in pieces.items():
             key = (bool(preverb), frozenset(rows))
