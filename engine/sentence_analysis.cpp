@@ -156,17 +156,19 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     // the seventh place of their codes) mark every person they give.
     const std::string& verb = words.Items[*predicate];
     bool grammarRows = verb.size() <= kLongestWord;
+    bool anyRow = false;
     if (grammarRows) {
       for (const AcceptedCut& cut : AcceptedCuts(verb)) {
         if (!cut.Verb) continue;
         ForEachVerbRow(cut.Preverb, cut.Prefix, cut.Root, cut.Ending,
                        [&](std::string_view, std::string_view code) {
+                         anyRow = true;
                          grammarRows = grammarRows && code.size() > 6 && code[6] == '2';
                        });
       }
     }
     const std::vector<WordAnalysis> readings =
-        grammarRows ? AnalyseWordValues(*this, verb) : std::vector<WordAnalysis>();
+        grammarRows && anyRow ? AnalyseWordValues(*this, verb) : std::vector<WordAnalysis>();
     const auto speechPronouns = [&](std::string_view role) {
       std::vector<std::string_view> pronouns;
       for (const WordAnalysis& r : readings) {
@@ -215,8 +217,13 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
           return DescribeWord(words.Items[*indirectObject]).find(label) != std::string::npos &&
                  DescribeWord(words.Items[*directObject]).find(label) != std::string::npos;
         };
-        if (bothDescribedAs("adamianTa")) std::swap(directObject, indirectObject);
-        if (bothDescribedAs("sulieri")) std::swap(directObject, indirectObject);
+        const bool persons = bothDescribedAs("adamianTa");
+        if (persons) std::swap(directObject, indirectObject);
+        const bool animate = bothDescribedAs("sulieri");
+        if (animate) std::swap(directObject, indirectObject);
+        // Where the labels say nothing, the order of the clause does: the indirect object
+        // stands before the direct one (deda Svils wigns aZlevs).
+        if (!persons && !animate) std::swap(directObject, indirectObject);
       }
     }
   }

@@ -48,6 +48,9 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
        "Semasmeneli:\twere,qvemdebare: \tkaci,pir_damateba:\tZmas,ir_damateba:\tmgelas,"},
       {"kaci saxlis Zmas were",
        "Semasmeneli:\twere,qvemdebare: \tkaci,pir_damateba:\tZmas,ir_damateba:\tsaxlis,"},
+      // nouns whose labels say nothing: the earlier is the indirect object
+      {"kaci tbas xmas were",
+       "Semasmeneli:\twere,qvemdebare: \tkaci,pir_damateba:\txmas,ir_damateba:\ttbas,"},
       // a word with analyses in two cases stands in either (xma, x-ma)
       {"xma kaci wera", "Semasmeneli:\twera,qvemdebare: \txma,pir_damateba:\tkaci,"},
       // a and b: a subject only
