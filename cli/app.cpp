@@ -15,6 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "cli/check.h"
 #include "cli/convert.h"
 #include "cli/describe.h"
 #include "cli/dictionary_name.h"
@@ -29,6 +30,7 @@
 #include "cli/tag.h"
 #include "engine/georgian.h"
 #include "engine/ranking.h"
+#include "text/coded_hyphenation.h"
 #include "text/hyphenation.h"
 #include "text/json.h"
 #include "text/utf8.h"
@@ -132,10 +134,14 @@ Options:
   --no-suggest        report the misspelt words without suggestions
   --no-analysis       accept only words of the lexicon and the personal dictionary,
                       without the morphological analysis
+  -j N, --jobs N      check with N threads side by side (default 1); the report is
+                      the same, in input order
 )") + std::string(kSuggestionOptionsHelp) +
                     R"(
-A progress bar is shown on standard error for inputs of 4 MiB or more when standard
-error is a terminal.
+The input is read as a stream, so memory does not grow with its size. A run of more
+than 200 letters is no word: it is reported misspelt, without suggestions. A progress
+bar is shown on standard error for files of 4 MiB or more when standard error is a
+terminal.
 
 Exit status: 0 when every word is correct, 1 when a word is misspelt, 2 on errors
 (an unreadable file, invalid UTF-8: reported with the byte offset).
@@ -412,19 +418,7 @@ std::string ConfigPath(const Settings& settings) {
   return settings.Config.empty() ? BundledConfigPath() : settings.Config;
 }
 
-// --- Input --------------------------------------------------------------------------
-
-// Calls lineFn(line, byteOffsetOfLine, lineNumber) for every line; the line end stays
-// out of the line.
-template <typename LineFn>
-void ForEachLine(std::string_view text, LineFn lineFn) {
-  size_t start = 0;
-  for (size_t number = 1; start < text.size(); ++number) {
-    const size_t end = std::min(text.find('\n', start), text.size());
-    lineFn(text.substr(start, end - start), start, number);
-    start = end + 1;
-  }
-}
+// --- Input ---------------------------------------------------------------------------
 
 // A word given on the command line, in the internal coding without hyphenation marks.
 // Throws std::invalid_argument when it is not one Georgian word.
@@ -451,81 +445,19 @@ struct Io {
 };
 
 int Check(const Parsed& parsed, const Settings& settings, Io io) {
-  std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
-  const TextCodec codec(engine->Config(), settings.Internal);
-  const bool allowAnalysis = !parsed.Has("--no-analysis");
-  Speller speller(*engine, allowAnalysis);
-  RankingSettings ranking = settings.Ranking;
-  // Without the analysis the words one edit away that only it accepts are not offered.
-  ranking.SingleEdits = ranking.SingleEdits && allowAnalysis;
-  Suggester suggester(*engine, ranking);
-  const bool json = parsed.Has("--json");
-  const bool suggest = !parsed.Has("--no-suggest");
+  CheckOptions options;
+  options.ConfigPath = ConfigPath(settings);
+  options.Internal = settings.Internal;
+  options.Ranking = settings.Ranking;
+  options.AllowAnalysis = !parsed.Has("--no-analysis");
+  options.Suggest = !parsed.Has("--no-suggest");
+  options.Json = parsed.Has("--json");
+  for (const char* jobs : {"-j", "--jobs"}) {
+    if (auto n = parsed.Value(jobs)) options.Jobs = static_cast<size_t>(ParseCount(jobs, *n, 1));
+  }
   std::vector<std::string> files = parsed.Operands;
   if (files.empty()) files.push_back("-");
-
-  std::unordered_map<std::string, std::vector<std::string>> suggestionCache;
-  bool misspelt = false;
-  bool failed = false;
-  std::string report = "{\"files\":[";
-  for (size_t f = 0; f < files.size(); ++f) {
-    const std::string name = DisplayName(files[f]);
-    std::string fileReport = "{\"file\":" + JsonString(name);
-    try {
-      const std::string text = ReadInput(files[f], io.In);
-      if (!settings.Internal) ValidateUtf8(text);
-      ProgressBar progress("checking " + name, text.size(), WantsProgress(text.size()));
-      size_t words = 0;
-      std::string entries;
-      ForEachLine(text, [&](std::string_view line, size_t offset, size_t number) {
-        progress.Update(offset);
-        for (const Token& token : codec.Tokens(line, offset)) {
-          ++words;
-          if (speller.Check(token.Word).Kind != Verdict::Misspelt) continue;
-          misspelt = true;
-          std::vector<std::string> suggestions;
-          if (suggest) {
-            // Texts repeat their misspellings as they repeat their words.
-            const std::string word = RemoveHyphens(token.Word);
-            auto known = suggestionCache.find(word);
-            if (known == suggestionCache.end()) {
-              known = suggestionCache.emplace(word, suggester.Suggestions(word)).first;
-            }
-            suggestions = known->second;
-          }
-          if (json) {
-            entries += std::string(entries.empty() ? "" : ",") +
-                       "{\"line\":" + std::to_string(number) +
-                       ",\"column\":" + std::to_string(token.Column + 1) +
-                       ",\"byte\":" + std::to_string(offset + token.Byte) +
-                       ",\"word\":" + JsonString(token.Written) + ",\"suggestions\":[";
-            for (size_t s = 0; s < suggestions.size(); ++s) {
-              entries += (s == 0 ? "" : ",") + JsonString(codec.Output(suggestions[s], token));
-            }
-            entries += "]}";
-            continue;
-          }
-          io.Out << name << ':' << number << ':' << token.Column + 1 << ": " << token.Written;
-          for (size_t s = 0; s < suggestions.size(); ++s) {
-            io.Out << (s == 0 ? ": " : ", ") << codec.Output(suggestions[s], token);
-          }
-          io.Out << '\n';
-        }
-      });
-      fileReport += ",\"words\":" + std::to_string(words) + ",\"misspelt\":[" + entries + "]}";
-    } catch (const Utf8Error& error) {
-      failed = true;
-      io.Err << "zelvorin: " << name << ": " << error.what() << '\n';
-      fileReport += ",\"error\":" + JsonString(error.what()) + "}";
-    } catch (const std::runtime_error& error) {
-      failed = true;
-      io.Err << "zelvorin: " << error.what() << '\n';
-      fileReport += ",\"error\":" + JsonString(error.what()) + "}";
-    }
-    report += (f == 0 ? "" : ",") + fileReport;
-  }
-  if (json) io.Out << report << "]}\n";
-  return failed ? kExitError : misspelt ? kExitMisspelt : kExitOk;
+  return CheckFiles(options, files, io.In, io.Out, io.Err);
 }
 
 // Runs fn for every word operand; a bad word is reported and the others still run.
@@ -613,35 +545,6 @@ int Syntax(const Parsed& parsed, const Settings& settings, Io io) {
   return kExitOk;
 }
 
-// The word as written with the marks of the hyphenated internal word: each letter of the
-// result takes the next letter as written, each mark becomes mark.
-std::string ApplyHyphenation(const Token& token, std::string_view hyphenated, bool internal,
-                             std::string_view mark) {
-  std::vector<std::string_view> letters;
-  std::string_view written = token.Written;
-  for (size_t pos = 0; pos < written.size();) {
-    const size_t start = pos;
-    if (internal) {
-      const bool isMark = IsHyphenationMark(static_cast<unsigned char>(written[pos++]));
-      if (!isMark) letters.push_back(written.substr(start, 1));
-    } else if (const char32_t c = DecodeCodePoint(written, pos);
-               c != kSoftHyphen &&
-               !(c < 0x80 && IsHyphenationMark(static_cast<unsigned char>(c)))) {
-      letters.push_back(written.substr(start, pos - start));
-    }
-  }
-  std::string out;
-  size_t next = 0;
-  for (char c : hyphenated) {
-    if (c == kHyphenationMark) {
-      out += mark;
-    } else if (next < letters.size()) {
-      out += letters[next++];
-    }
-  }
-  return out;
-}
-
 int Hyphenate(const Parsed& parsed, const Settings& settings, Io io) {
   if (parsed.Operands.size() > 1) throw UsageError("hyphenate takes one file");
   const TGeoConfig config = LoadConfig(ConfigPath(settings));
@@ -676,18 +579,7 @@ int Hyphenate(const Parsed& parsed, const Settings& settings, Io io) {
   } catch (const Utf8Error& error) {
     throw std::runtime_error(DisplayName(file) + ": " + error.what());
   }
-  std::string out;
-  out.reserve(text.size() + text.size() / 4);
-  size_t copied = 0;
-  ForEachLine(text, [&](std::string_view line, size_t offset, size_t) {
-    for (const Token& token : codec.Tokens(line, offset)) {
-      out.append(text, copied, offset + token.Byte - copied);
-      out += ApplyHyphenation(token, hyphenate(token.Word), settings.Internal, mark);
-      copied = offset + token.Byte + token.Written.size();
-    }
-  });
-  out.append(text, copied);
-  io.Out << out;
+  io.Out << HyphenateCodedText(codec, text, mark, hyphenate);
   return kExitOk;
 }
 
@@ -891,7 +783,14 @@ struct Command {
 
 const std::map<std::string, Command, std::less<>>& Commands() {
   static const std::map<std::string, Command, std::less<>> commands = {
-      {"check", {Check, {"--json", "--no-suggest", "--no-analysis"}, kSuggestionValues}},
+      {"check",
+       {Check,
+        {"--json", "--no-suggest", "--no-analysis"},
+        [] {
+          auto values = kSuggestionValues;
+          values.insert({"-j", "--jobs"});
+          return values;
+        }()}},
       {"suggest", {Suggest, {}, kSuggestionValues}},
       {"describe", {Describe, {"--raw", "--json"}, {}}},
       {"syntax", {Syntax, {"--json"}, {}}},

@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 
 #include "cli/personal_dictionary.h"
+#include "engine/lexicon_checksum.h"
 
 namespace zelvorin::cli {
 
@@ -75,13 +77,7 @@ void EnsureFileExists(const std::string& path) {
 }
 
 TGeoConfig LoadConfig(const std::string& configPath) {
-  // The library takes a missing configuration as all defaults; for the tool it is an error.
-  std::ifstream probe(configPath);
-  if (!probe) {
-    throw std::runtime_error("cannot read the configuration " + configPath + ": " +
-                             std::strerror(errno));
-  }
-  return TGeoConfig::LoadCodeTables(configPath);
+  return TGeoConfig::LoadConfiguration(configPath);
 }
 
 std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
@@ -91,7 +87,12 @@ std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
   // The tool keeps its own dictionary file (PersonalDictionary) in the engine's list.
   EngineFiles files;
   files.UseCustomDictionary = false;
-  auto engine = std::make_unique<TGeorgian>(std::move(config), std::move(files));
+  std::unique_ptr<TGeorgian> engine;
+  try {
+    engine = std::make_unique<TGeorgian>(std::move(config), std::move(files));
+  } catch (const LexiconError& error) {
+    throw std::runtime_error(error.Named());
+  }
   try {
     auto personal = std::make_unique<PersonalDictionary>(
         *engine, personalDictionary.empty() ? PersonalDictionaryPath() : personalDictionary);
@@ -99,9 +100,13 @@ std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
     personal->Load();
     if (dictionary != nullptr) *dictionary = std::move(personal);
   } catch (const std::exception& error) {
-    // A read-only home must not stop the check: only the additions are lost, and said so.
-    std::cerr << "zelvorin: " << error.what()
-              << "; working without the personal dictionary: words added cannot be saved\n";
+    // A read-only home must not stop the check: only the additions are lost, and said so,
+    // once for the run however many engines (check -j) are opened.
+    static std::atomic<bool> said = false;
+    if (!said.exchange(true)) {
+      std::cerr << "zelvorin: " << error.what()
+                << "; working without the personal dictionary: words added cannot be saved\n";
+    }
   }
   return engine;
 }

@@ -27,8 +27,11 @@ const WordVerdict& Speller::Check(std::string_view written) {
   // A word of the lists is answered by a hash lookup, as fast as the cache's: only the
   // verdicts of the analysis are kept.
   static const WordVerdict known{Verdict::Known, {}, false};
+  static const WordVerdict overlong{Verdict::Misspelt, {}, false};
   if (session_.contains(word) || word.size() == 1 || engine_.IsKnownWord(word)) return known;
+  if (word.size() > kLongestWord) return overlong;
   if (auto found = verdicts_.find(word); found != verdicts_.end()) return found->second;
+  if (verdicts_.size() >= kMostRemembered) verdicts_.clear();
   WordVerdict verdict;
   if (engine_.AcceptsWord(word, useEndingHeadB_, allowAnalysis_ ? 1 : 0)) {
     // The verdict alone; the stem is looked for only when someone asks (RootOf).

@@ -1,6 +1,7 @@
 // The verdict on one word of a text, as the check and the ispell pipe report it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ class TGeorgian;
 namespace zelvorin::cli {
 
 class PersonalDictionary;
+
+// Longer runs of letters are no words: misspelt at once, without analysis or
+// suggestions.
+inline constexpr size_t kLongestWord = 200;
 
 enum class Verdict {
   Known,     // a one-letter word, or a word of the lexicon, the personal dictionary or the session
@@ -33,7 +38,8 @@ class Speller {
   Speller(TGeorgian& engine, bool allowAnalysis, int32_t useEndingHeadB = 1);
 
   // The verdict on a word in the internal coding; hyphenation marks in it are ignored.
-  // Verdicts are remembered, since texts repeat their words.
+  // Verdicts are remembered, since texts repeat their words (up to kMostRemembered,
+  // then forgotten all at once).
   const WordVerdict& Check(std::string_view word);
   // The stem of an analysed word, from the first analysis that accepts it.
   const std::string& RootOf(std::string_view word);
@@ -46,6 +52,8 @@ class Speller {
   void SaveAdditionsTo(PersonalDictionary* dictionary) { dictionary_ = dictionary; }
 
   TGeorgian& Engine() { return engine_; }
+
+  static constexpr size_t kMostRemembered = size_t{1} << 16;
 
  private:
   TGeorgian& engine_;

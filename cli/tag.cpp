@@ -10,6 +10,7 @@
 #include "cli/input.h"
 #include "cli/setup.h"
 #include "engine/georgian.h"
+#include "engine/lexicon.h"
 #include "engine/tagging.h"
 #include "text/hyphenation.h"
 #include "text/sentences.h"
@@ -169,12 +170,20 @@ int Tag(const std::vector<std::string>& files, const TagSettings& settings, std:
       std::clamp<size_t>(static_cast<size_t>(std::max(settings.Jobs, 1)), 1, blocks);
   std::atomic<size_t> next{0};
   std::vector<std::string> failures(threads);
+  // One lexicon for all threads, each with an engine context of its own over it. The
+  // analyses do not read the personal dictionary.
+  std::shared_ptr<const TLexicon> lexicon;
+  try {
+    EngineFiles files;
+    files.UseCustomDictionary = false;
+    lexicon = std::make_shared<const TLexicon>(LoadConfig(settings.ConfigPath), files);
+  } catch (const std::exception& error) {
+    err << "zelvorin: " << error.what() << '\n';
+    return 2;
+  }
   const auto work = [&](size_t worker) {
     try {
-      // The analyses do not read the personal dictionary.
-      EngineFiles files;
-      files.UseCustomDictionary = false;
-      auto engine = std::make_unique<TGeorgian>(LoadConfig(settings.ConfigPath), files);
+      auto engine = std::make_unique<TGeorgian>(lexicon);
       const TextCodec codec(engine->Config(), settings.Internal);
       WordReadings readings(*engine);
       for (size_t b; (b = next.fetch_add(1)) < blocks;) {

@@ -1,4 +1,4 @@
-// TGeorgian, the engine: the lexicon in memory and every linguistic operation on it.
+// TGeorgian, the engine: every linguistic operation on a shared lexicon (TLexicon).
 // The operations live in files by capability (see the comment of each group).
 #pragma once
 
@@ -8,30 +8,25 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
-#include "text/collation.h"
-#include "text/geo_config.h"
-#include "text/geo_list.h"
-#include "text/row_index.h"
+#include "engine/lexicon.h"
 
 namespace zelvorin {
 
-// Where the engine finds its files. Without an override the custom dictionary is
-// "Custom.dic" and the lexicon is "geo.bin" (edition "standard") or "geo0.bin", both in
-// the configuration's InstallDir.
-struct EngineFiles {
-  std::optional<std::string> CustomDictionary;
-  // False: no custom dictionary file is read or written; CustomWords starts empty, for a
-  // front end that keeps its own dictionary to fill, and AddCustomWord changes it only.
-  bool UseCustomDictionary = true;
-};
-
+// One caller's engine over a shared lexicon: the lexicon's lists are read through
+// references, while what the operations write (Results, row 0 of Endings, the suggestion
+// settings, the custom words) belongs to this engine alone. Engines over one lexicon may
+// run on different threads; one engine serves one thread at a time.
 class TGeorgian {
+ private:
+  std::shared_ptr<const TLexicon> lexicon_;  // first: the references below point into it
+
  public:
   // Create: reads the custom dictionary, then the lexicon, and distributes the rows.
   explicit TGeorgian(TGeoConfig config, EngineFiles files = {});
+  // An engine over a lexicon already loaded, with the custom words as loaded.
+  explicit TGeorgian(std::shared_ptr<const TLexicon> lexicon);
   // An engine from a configuration file.
   static std::unique_ptr<TGeorgian> FromConfigFile(const std::string& iniPath,
                                                    EngineFiles files = {});
@@ -39,10 +34,11 @@ class TGeorgian {
   TGeorgian(const TGeorgian&) = delete;
   TGeorgian& operator=(const TGeorgian&) = delete;
 
+  const std::shared_ptr<const TLexicon>& Lexicon() const { return lexicon_; }
   const TGeoConfig& Config() const { return config_; }
   const Collation& Alphabet() const { return collation_; }
-  const std::string& CustomDictionaryPath() const { return customPath_; }
-  const std::string& LexiconPath() const { return lexiconPath_; }
+  const std::string& CustomDictionaryPath() const { return lexicon_->CustomDictionaryPath(); }
+  const std::string& LexiconPath() const { return lexicon_->LexiconPath(); }
 
   // --- Lexicon files (lexicon.cpp) ---
   // Decodes the lexicon file and appends its rows to list.
@@ -157,18 +153,21 @@ class TGeorgian {
   };
   std::string FilterRoots(std::string_view request, RootFilterCuts& cuts) const;
 
-  // The lexicon and scratch lists.
-  TGeoList Words;
+  // The lexicon's lists, shared.
+  const TGeoList& Words;
+  const TGeoList& Stems;
+  const TGeoList& EndingKeys;
+  const TGeoList& Conjugations;
+  const TGeoList& VerbRoots;
+  const TGeoList& CaseTable;
+  const std::string& EndingHeadA;
+  const std::string& EndingHeadB;
+  // This engine's own: the custom words (the lexicon's, with what AddCustomWord adds),
+  // the ending rows, whose row 0 SelectEndingHead writes (a hundred short rows), and the
+  // scratch list.
   TGeoList CustomWords;
   TGeoList Endings;
-  TGeoList Stems;
-  TGeoList EndingKeys;
-  TGeoList Conjugations;
-  TGeoList VerbRoots;
   TGeoList Results;
-  TGeoList CaseTable;
-  std::string EndingHeadA;
-  std::string EndingHeadB;
   // Suggestion settings of the last request.
   int32_t UseEndingHeadB = 0;
   int32_t PrefixLength = 0;
@@ -176,27 +175,11 @@ class TGeorgian {
   int32_t UseMorphology = 0;
 
  private:
-  // What Analyse needs to know of the lexicon to pass over cuts that cannot succeed:
-  // the texts that can stand in each piece and their longest lengths.
-  struct StringHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  using StringSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
-  struct AnalysisIndex {
-    size_t LongestEndingKey = 0;  // of EndingKeys
-    size_t LongestStemRow = 0;    // of Stems
-    TextSet Preverbs;             // the preverb fields of VerbRoots
-    TextSet Roots;                // the root fields of VerbRoots
-    TextSet RootPreverbs;         // root "," preverb of every VerbRoots row
-    TextSet Prefixes;             // the prefixes of the Conjugations keys
-    TextSet VerbEndings;          // the endings of the Conjugations keys
-    size_t LongestPreverb = 0;
-    size_t LongestRoot = 0;
-    size_t LongestPrefix = 0;
-    size_t LongestVerbEnding = 0;
-  };
-  const AnalysisIndex& Index();
+  using StringSet = TLexicon::StringSet;
+  using AnalysisIndex = TLexicon::AnalysisIndex;
+  using LookupIndex = TLexicon::LookupIndex;
+  using NearIndex = TLexicon::NearIndex;
+  const AnalysisIndex& Index() const { return lexicon_->Index(); }
   class WordCuts;
   // The cleaned pieces of a cut that may be a verb form.
   struct WordCutTuple {
@@ -208,38 +191,8 @@ class TGeorgian {
   bool IsNounCut(std::string_view root, std::string_view ending) const;
   // The Stems row that begins with the key and a comma, or -1 (noun_analysis.cpp).
   int FindStemRow(std::string_view key) const;
-
-  // Hash lookups beside the halving searches of the lists that stand in collation order,
-  // where both find the same row; empty for a list that is not sorted (lexicon.cpp).
-  struct LookupIndex {
-    RowIndex Words;       // by the whole row
-    RowIndex Stems;       // by class "," length "," stem
-    RowIndex EndingKeys;  // by the whole key
-    RowIndex StemTexts;   // Stems by the stem alone: whether a root is a stem of any class
-  };
-  void BuildLookups();
-
-  // Decodes the lexicon bytes straight into the six sections.
-  void LoadSections(std::string_view data);
-  // The lengths that NearStems can find a stem row under, ascending; built at first use
-  // from Stems, which does not change after construction (morphology_suggestions.cpp).
-  const std::vector<int64_t>& StemLengths() const;
-  // The suggestions' quick test for a distance of at most 3: every distinct letter that
-  // one text holds and the other lacks costs at least one edit, so a pair whose letter
-  // masks differ by more letters than the distance allows is passed over. Words grouped
-  // by length with their masks, and the mask of each Stems row key; built at first use
-  // from Words and Stems, which do not change after construction
-  // (morphology_suggestions.cpp).
-  struct NearIndex {
-    std::vector<std::vector<std::pair<uint64_t, uint32_t>>> WordsByLength;
-    std::vector<uint64_t> StemKeyMasks;  // by Stems index; 0 for a row without a key
-    static uint64_t LetterMask(std::string_view text);
-    // False when texts of these masks, at most 3 apart in length, must be further apart
-    // than maxDistance.
-    static bool MayBeWithin(uint64_t a, uint64_t b, int64_t maxDistance);
-  };
-  const NearIndex& Near() const;
-  mutable std::unique_ptr<NearIndex> near_;
+  const std::vector<int64_t>& StemLengths() const { return lexicon_->StemLengths(); }
+  const NearIndex& Near() const { return lexicon_->Near(); }
   // Words near word, through NearIndex: the same entries as the scan of the whole list.
   void NearWordsByLength(std::string_view word, int32_t maxDistance);
 
@@ -253,15 +206,11 @@ class TGeorgian {
   void AnalyseVerbCut(std::string_view preverb, std::string_view prefix, std::string_view root,
                       std::string_view ending, int32_t mode);
 
-  TGeoConfig config_;
-  Collation collation_;
-  std::string customPath_;
-  bool customFile_ = true;  // EngineFiles::UseCustomDictionary
-  std::string lexiconPath_;
-  mutable std::optional<std::vector<int64_t>> stemLengths_;
-  // Built at construction (Index()); the lexicon lists do not change afterwards.
-  std::unique_ptr<AnalysisIndex> index_;
-  LookupIndex lookup_;
+  const TGeoConfig& config_;
+  const Collation& collation_;
+  const LookupIndex& lookup_;
+  const std::string& customPath_;
+  const bool customFile_;  // EngineFiles::UseCustomDictionary
 };
 
 // The text of a row before its first comma.

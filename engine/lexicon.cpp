@@ -1,7 +1,9 @@
-// Construction of the engine: the custom dictionary, the lexicon file and its sections.
+// Construction of the lexicon (the custom dictionary, the lexicon file and its sections)
+// and of the engines over it.
 #include <array>
 
 #include "engine/georgian.h"
+#include "engine/lexicon_checksum.h"
 #include "text/errors.h"
 #include "text/text_file.h"
 
@@ -84,7 +86,7 @@ struct CountSink {
 
 }  // namespace
 
-TGeorgian::TGeorgian(TGeoConfig config, EngineFiles files)
+TLexicon::TLexicon(TGeoConfig config, EngineFiles files)
     : config_(std::move(config)), collation_(config_) {
   customFile_ = files.UseCustomDictionary;
   if (customFile_) {
@@ -94,10 +96,45 @@ TGeorgian::TGeorgian(TGeoConfig config, EngineFiles files)
 
   if (customFile_) CustomWords.LoadFromFile(customPath_);
   collation_.SortUnique(CustomWords);
-  LoadSections(ReadFileBytes(lexiconPath_));
+  try {
+    const std::string file = ReadFileBytes(lexiconPath_);
+    LoadSections(VerifiedLexiconData(file, lexiconPath_));
+  } catch (const LexiconError&) {
+    throw;
+  } catch (const Error& e) {
+    throw LexiconError(lexiconPath_, e.what());
+  }
+  // The indexes of the check are built here; those of the suggestions at their first use
+  // (a check alone never needs them), once, whichever thread comes first.
   Index();
   BuildLookups();
 }
+
+std::shared_ptr<const TLexicon> TLexicon::FromConfigFile(const std::string& iniPath,
+                                                         EngineFiles files) {
+  return std::make_shared<const TLexicon>(TGeoConfig::LoadCodeTables(iniPath), std::move(files));
+}
+
+TGeorgian::TGeorgian(TGeoConfig config, EngineFiles files)
+    : TGeorgian(std::make_shared<const TLexicon>(std::move(config), std::move(files))) {}
+
+TGeorgian::TGeorgian(std::shared_ptr<const TLexicon> lexicon)
+    : lexicon_(std::move(lexicon)),
+      Words(lexicon_->Words),
+      Stems(lexicon_->Stems),
+      EndingKeys(lexicon_->EndingKeys),
+      Conjugations(lexicon_->Conjugations),
+      VerbRoots(lexicon_->VerbRoots),
+      CaseTable(lexicon_->CaseTable),
+      EndingHeadA(lexicon_->EndingHeadA),
+      EndingHeadB(lexicon_->EndingHeadB),
+      CustomWords(lexicon_->CustomWords),
+      Endings(lexicon_->Endings),
+      config_(lexicon_->Config()),
+      collation_(lexicon_->Alphabet()),
+      lookup_(lexicon_->Lookups()),
+      customPath_(lexicon_->CustomDictionaryPath()),
+      customFile_(lexicon_->UsesCustomDictionary()) {}
 
 std::unique_ptr<TGeorgian> TGeorgian::FromConfigFile(const std::string& iniPath,
                                                      EngineFiles files) {
@@ -105,7 +142,8 @@ std::unique_ptr<TGeorgian> TGeorgian::FromConfigFile(const std::string& iniPath,
 }
 
 void TGeorgian::LoadLexiconFile(TGeoList& list, const std::string& path) const {
-  DecodeLexicon(list, ReadFileBytes(path));
+  const std::string file = ReadFileBytes(path);
+  DecodeLexicon(list, VerifiedLexiconData(file, path));
 }
 
 void TGeorgian::DecodeLexicon(TGeoList& list, std::string_view data) const {
@@ -113,7 +151,7 @@ void TGeorgian::DecodeLexicon(TGeoList& list, std::string_view data) const {
   DecodeRows(config_, data, sink);
 }
 
-void TGeorgian::BuildLookups() {
+void TLexicon::BuildLookups() {
   const auto sorted = [this](const TGeoList& list) {
     for (size_t i = 1; i < list.Items.size(); ++i) {
       if (collation_.CompareWords(list.Items[i - 1], list.Items[i]) > 0) return false;
@@ -145,7 +183,7 @@ void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {
   Endings.Put(0, useEndingHeadB == 0 ? EndingHeadA : EndingHeadB);
 }
 
-void TGeorgian::LoadSections(std::string_view data) {
+void TLexicon::LoadSections(std::string_view data) {
   // The rows go straight into their sections, as distributing the list of all decoded
   // rows would; counting first lets each section take its exact size.
   CountSink counter;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/lexicon_checksum.h"
 #include "text/collation.h"
 #include "text/errors.h"
 #include "text/geo_config.h"
@@ -42,7 +43,7 @@ std::string EncodeLexicon(const TGeoConfig& config, const LexiconSections& secti
     }
     AppendRow(config, marker, s, out);
   }
-  return out;
+  return WithChecksum(std::move(out));
 }
 
 void SortSections(const Collation& collation, LexiconSections& sections) {

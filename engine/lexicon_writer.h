@@ -31,7 +31,8 @@ struct LexiconSections {
 inline std::string SectionMarker(int s) { return std::string(1, static_cast<char>('2' + s)); }
 
 // Encodes the sections as lexicon bytes: each character as its class-1 letter number,
-// a row-ending byte after every row, the six markers. Raises Error for a character that
+// a row-ending byte after every row, the six markers, and the checksum trailer
+// (lexicon_checksum.h) after the data. Raises Error for a character that
 // the lexicon cannot hold, an empty row, or a row equal to its section's end marker.
 std::string EncodeLexicon(const TGeoConfig& config, const LexiconSections& sections);
 

@@ -2,6 +2,7 @@
 // the stems of those classes near the root, recombined into candidate words.
 #include <algorithm>
 #include <charconv>
+#include <mutex>
 
 #include "engine/georgian.h"
 #include "text/word_distance.h"
@@ -46,8 +47,9 @@ void TGeorgian::SuggestByMorphology(std::string_view root, std::string_view endi
   std::string s(1, '_');
   s += ending;
   if (!IsPlausibleEnding(s)) return;
-  std::string word(root);
-  word += ending;
+  // root + ending, made when the first candidate is measured against it: a root far
+  // longer than any stem has no candidates, and its copy would be as long as the word.
+  std::string word;
   // The length window is computed in 64 bits: MaxDistance comes from the host unchecked.
   const int64_t rootLength = static_cast<int64_t>(root.size());
   const std::string keys = NearEndingKeys(s, PrefixLength, MaxDistance);
@@ -71,6 +73,7 @@ void TGeorgian::SuggestByMorphology(std::string_view root, std::string_view endi
       for (std::string_view stem : CommaFields(nearStems(classes[c]))) {
         std::string candidate(stem);
         candidate += tail;
+        if (word.empty()) word.append(root).append(ending);
         if (WithinDistance(candidate, word, MaxDistance)) Results.Add(std::move(candidate));
       }
     }
@@ -165,7 +168,7 @@ std::string TGeorgian::KeyHead(std::string_view row) {
   return std::string(key.substr(0, key.find('_')));
 }
 
-uint64_t TGeorgian::NearIndex::LetterMask(std::string_view text) {
+uint64_t TLexicon::NearIndex::LetterMask(std::string_view text) {
   // The 33 letters of the internal coding fall on distinct bits; other bytes may share
   // one, which only weakens the test.
   uint64_t mask = 0;
@@ -183,12 +186,12 @@ bool AtMostBits(uint64_t x, int64_t n) {
 
 }  // namespace
 
-bool TGeorgian::NearIndex::MayBeWithin(uint64_t a, uint64_t b, int64_t maxDistance) {
+bool TLexicon::NearIndex::MayBeWithin(uint64_t a, uint64_t b, int64_t maxDistance) {
   return AtMostBits(a & ~b, maxDistance) && AtMostBits(b & ~a, maxDistance);
 }
 
-const TGeorgian::NearIndex& TGeorgian::Near() const {
-  if (!near_) {
+const TLexicon::NearIndex& TLexicon::Near() const {
+  std::call_once(nearOnce_, [this] {
     auto near = std::make_unique<NearIndex>();
     for (size_t i = 0; i < Words.Items.size(); ++i) {
       const std::string& w = Words.Items[i];
@@ -202,12 +205,12 @@ const TGeorgian::NearIndex& TGeorgian::Near() const {
       near->StemKeyMasks.push_back(key ? NearIndex::LetterMask(*key) : 0);
     }
     near_ = std::move(near);
-  }
+  });
   return *near_;
 }
 
-const std::vector<int64_t>& TGeorgian::StemLengths() const {
-  if (!stemLengths_) {
+const std::vector<int64_t>& TLexicon::StemLengths() const {
+  std::call_once(stemLengthsOnce_, [this] {
     // A search key of class, length and "," matches a row only where the length is a
     // whole field after the first; any class, even one with a comma, is covered.
     std::vector<int64_t> lengths;
@@ -220,7 +223,7 @@ const std::vector<int64_t>& TGeorgian::StemLengths() const {
     std::sort(lengths.begin(), lengths.end());
     lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
     stemLengths_ = std::move(lengths);
-  }
+  });
   return *stemLengths_;
 }
 

@@ -13,14 +13,19 @@
 // prefix and ending to be those of some Conjugations key. A piece that starts at p is
 // cleaned to end at run[p], the first position from p on that holds neither a letter nor
 // a hyphenation mark; past run[p] every longer piece cleans to the same text.
+//
+// What the walk knows of each position of the word it keeps as sets of positions, an
+// eighth of a byte each: a word may be as long as the host's text, and a table of
+// machine words per character would cost many times the text.
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 #include "engine/georgian.h"
 
 namespace zelvorin {
 
-const TGeorgian::AnalysisIndex& TGeorgian::Index() {
+const TLexicon::AnalysisIndex& TLexicon::Index() const {
   if (index_) return *index_;
   auto index = std::make_unique<AnalysisIndex>();
   for (const std::string& key : EndingKeys.Items)
@@ -68,6 +73,51 @@ bool Holds(const TextSet& set, size_t longest, std::string_view text) {
   return text.size() <= longest && set.Contains(text);
 }
 
+// A set of the positions 0 .. last whose first member from a position on is found in a
+// few steps: a bit for each position, and above those a bit for each machine word of the
+// level below that holds any. The last position is always a member.
+class PositionSet {
+ public:
+  explicit PositionSet(size_t last) {
+    for (size_t count = last + 1;; count = (count + 63) / 64) {
+      levels_.emplace_back((count + 63) / 64);
+      if (count <= 64) break;
+    }
+    Insert(last);
+  }
+
+  void Insert(size_t p) {
+    for (std::vector<uint64_t>& level : levels_) {
+      level[p / 64] |= uint64_t{1} << (p % 64);
+      p /= 64;
+    }
+  }
+
+  bool Contains(size_t p) const { return (levels_[0][p / 64] >> (p % 64) & 1) != 0; }
+
+  // The first member at p or after; p must not pass the last position.
+  size_t Next(size_t p) const {
+    size_t level = 0;
+    for (;;) {
+      const uint64_t bits = levels_[level][p / 64] & (~uint64_t{0} << (p % 64));
+      if (bits != 0) {
+        p = p / 64 * 64 + static_cast<size_t>(std::countr_zero(bits));
+        break;
+      }
+      // The rest of this machine word is empty: look for the next one above.
+      p = p / 64 + 1;
+      ++level;
+    }
+    for (; level > 0; --level) {
+      p = p * 64 + static_cast<size_t>(std::countr_zero(levels_[level - 1][p]));
+    }
+    return p;
+  }
+
+ private:
+  std::vector<std::vector<uint64_t>> levels_;
+};
+
 }  // namespace
 
 // The cuts of one word that the index cannot rule out.
@@ -76,27 +126,28 @@ class TGeorgian::WordCuts {
   using Tuple = WordCutTuple;
 
   WordCuts(TGeorgian& engine, std::string_view word)
-      : index_(engine.Index()), word_(word), n_(word.size()) {
-    run_.assign(n_ + 1, n_);
-    for (size_t p = n_; p-- > 0;) {
+      : index_(engine.Index()),
+        word_(word),
+        n_(word.size()),
+        breaks_(n_),
+        endings_(n_ + 1),
+        rootStarts_(n_) {
+    for (size_t p = 0; p < n_; ++p) {
       const auto ch = static_cast<unsigned char>(word[p]);
-      const bool good = engine.Alphabet().IsLetter(ch) || IsHyphenationMark(ch);
-      run_[p] = good ? run_[p + 1] : p;
+      if (!engine.Alphabet().IsLetter(ch) && !IsHyphenationMark(ch)) breaks_.Insert(p);
     }
-    // nextEnding_[c]: the first c' >= c whose cleaned ending ends some conjugation key.
-    nextEnding_.assign(n_ + 2, n_ + 1);
-    for (size_t c = n_ + 1; c-- > 1;) {
-      const bool fits = Holds(index_.VerbEndings, index_.LongestVerbEnding, Clean(c, n_));
-      nextEnding_[c] = fits ? c : nextEnding_[c + 1];
+    // The places c whose cleaned ending ends some conjugation key; run is Run(c).
+    for (size_t c = n_, run = n_; c >= 1; --c) {
+      if (c < n_ && breaks_.Contains(c)) run = c;
+      const std::string_view ending = word_.substr(c, run - c);
+      if (Holds(index_.VerbEndings, index_.LongestVerbEnding, ending)) endings_.Insert(c);
     }
-    // nextRootStart_[b]: the first b' >= b where a root of some verb can start, with a
-    // fitting ending after it.
-    nextRootStart_.assign(n_ + 1, n_);
+    // The places b where a root of some verb can start, with a fitting ending after it.
     std::vector<size_t> ends;
-    for (size_t b = n_; b-- > 0;) {
+    for (size_t b = 0; b < n_; ++b) {
       ends.clear();
       RootEnds(b, nullptr, false, ends);
-      nextRootStart_[b] = ends.empty() ? nextRootStart_[b + 1] : b;
+      if (!ends.empty()) rootStarts_.Insert(b);
     }
   }
 
@@ -152,10 +203,10 @@ class TGeorgian::WordCuts {
       ForEachPrefix(a, true, [&](size_t b, bool fits) {
         if (!fits) return true;
         const std::string_view prefix = Clean(a, b);
-        if (b > run_[a]) {
+        if (b > Run(a)) {
           // Every b' from here on cleans the prefix alike: all pairs from run[a] + 1 on.
           size_t& done = combined[key.assign(preverb).append(",").append(prefix)];
-          const size_t s = run_[a] + 1;
+          const size_t s = Run(a) + 1;
           size_t count = done;
           while (count < later.size() && later[count].Place >= s) ++count;
           for (size_t i = done; i < count; ++i)
@@ -166,7 +217,7 @@ class TGeorgian::WordCuts {
         ends.clear();
         RootEnds(b, &preverb, false, ends);
         for (size_t c : ends) {
-          if (c > run_[b]) {
+          if (c > Run(b)) {
             // Every ending from here on, with the same cleaned root.
             const std::string_view root = Clean(b, c);
             size_t& done =
@@ -191,8 +242,15 @@ class TGeorgian::WordCuts {
     std::string_view Root, Ending;
   };
 
+  // The first position from p on that holds neither a letter nor a hyphenation mark, or n.
+  size_t Run(size_t p) const { return breaks_.Next(p); }
+  // The first c' >= c whose cleaned ending ends some conjugation key, or n + 1.
+  size_t NextEnding(size_t c) const { return endings_.Next(c); }
+  // The first b' >= b where a verb root can start, or n.
+  size_t NextRootStart(size_t b) const { return rootStarts_.Next(b); }
+
   std::string_view Clean(size_t from, size_t to) const {
-    return word_.substr(from, std::min(to, run_[from]) - from);
+    return word_.substr(from, std::min(to, Run(from)) - from);
   }
 
   // Whether a cleaned root can stand with the preverb (any preverb for nullptr).
@@ -208,14 +266,14 @@ class TGeorgian::WordCuts {
   // clean the root alike, only the first is given unless wholeRange.
   void RootEnds(size_t b, const std::string_view* preverb, bool wholeRange,
                 std::vector<size_t>& ends) {
-    if (run_[b] == b) return;  // the root cleans to the empty text
-    const size_t limit = std::min(run_[b], b + index_.LongestRoot);
-    for (size_t c = nextEnding_[b + 1]; c <= limit; c = nextEnding_[c + 1]) {
+    const size_t run = Run(b);
+    if (run == b) return;  // the root cleans to the empty text
+    const size_t limit = std::min(run, b + index_.LongestRoot);
+    for (size_t c = NextEnding(b + 1); c <= limit; c = NextEnding(c + 1)) {
       if (RootFits(word_.substr(b, c - b), preverb)) ends.push_back(c);
     }
-    if (run_[b] < n_ && nextEnding_[run_[b] + 1] <= n_ &&
-        RootFits(word_.substr(b, run_[b] - b), preverb)) {
-      for (size_t c = nextEnding_[run_[b] + 1]; c <= n_; c = nextEnding_[c + 1]) {
+    if (run < n_ && NextEnding(run + 1) <= n_ && RootFits(word_.substr(b, run - b), preverb)) {
+      for (size_t c = NextEnding(run + 1); c <= n_; c = NextEnding(c + 1)) {
         ends.push_back(c);
         if (!wholeRange) break;
       }
@@ -227,7 +285,7 @@ class TGeorgian::WordCuts {
   template <class Visit>
   void ForEachPreverb(bool withVerbs, Visit&& visit) {
     const size_t last = n_ - 2;
-    const size_t run0 = run_[0];
+    const size_t run0 = Run(0);
     for (size_t a = 0; a <= std::min({run0, last, index_.LongestPreverb}); ++a) {
       const std::string_view preverb = word_.substr(0, a);
       const bool fits = withVerbs && Holds(index_.Preverbs, index_.LongestPreverb, preverb);
@@ -244,19 +302,19 @@ class TGeorgian::WordCuts {
   template <class Visit>
   void ForEachPrefix(size_t a, bool verbs, Visit&& visit) {
     const auto consider = [&](size_t b) {
-      const bool fits = verbs && nextRootStart_[b] == b &&
+      const bool fits = verbs && NextRootStart(b) == b &&
                         Holds(index_.Prefixes, index_.LongestPrefix, Clean(a, b));
       if (!fits && !(a == 0 && b == 0)) return true;
       return visit(b, fits);
     };
-    const size_t limit = std::min({run_[a], a + index_.LongestPrefix, n_ - 1});
+    const size_t run = Run(a);
+    const size_t limit = std::min({run, a + index_.LongestPrefix, n_ - 1});
     for (size_t b = a; b <= limit; ++b) {
       if (!consider(b)) return;
     }
-    if (!verbs || run_[a] + 1 > n_ - 1 ||
-        !Holds(index_.Prefixes, index_.LongestPrefix, Clean(a, run_[a])))
+    if (!verbs || run + 1 > n_ - 1 || !Holds(index_.Prefixes, index_.LongestPrefix, Clean(a, run)))
       return;
-    for (size_t b = nextRootStart_[run_[a] + 1]; b <= n_ - 1; b = nextRootStart_[b + 1]) {
+    for (size_t b = NextRootStart(run + 1); b <= n_ - 1; b = NextRootStart(b + 1)) {
       if (!visit(b, true)) return;
     }
   }
@@ -268,7 +326,7 @@ class TGeorgian::WordCuts {
     sorted_ = true;
     StringSet seen;
     for (size_t c = n_ + 1; c-- > 1;) {
-      if (nextEnding_[c] != c) continue;
+      if (!endings_.Contains(c)) continue;
       const std::string_view ending = Clean(c, n_);
       if (seen.emplace(ending).second) endingsByLast_.emplace_back(c, ending);
     }
@@ -297,7 +355,7 @@ class TGeorgian::WordCuts {
       ends.clear();
       RootEnds(b, &preverb, false, ends);
       for (size_t c : ends) {
-        if (c > run_[b]) {
+        if (c > Run(b)) {
           const std::string_view root = Clean(b, c);
           size_t& done = combined[std::string(root)];
           const size_t count = EndingsFrom(c);
@@ -314,9 +372,13 @@ class TGeorgian::WordCuts {
   const AnalysisIndex& index_;
   std::string_view word_;
   size_t n_;
-  std::vector<size_t> run_;
-  std::vector<size_t> nextEnding_;
-  std::vector<size_t> nextRootStart_;
+  // breaks_: the positions that hold neither a letter nor a hyphenation mark, and n.
+  PositionSet breaks_;
+  // endings_: the c whose cleaned ending ends some conjugation key, and n + 1.
+  PositionSet endings_;
+  // rootStarts_: the b where a root of some verb can start with a fitting ending after
+  // it, and n.
+  PositionSet rootStarts_;
   std::vector<std::pair<size_t, std::string_view>> endingsByLast_;
   bool sorted_ = false;
   std::unordered_map<std::string, std::vector<RootEnding>> rootsAndEndings_;

@@ -1,6 +1,7 @@
 // The suggestion driver: near words from the word lists, then the morphology-guided
 // candidates, sorted and without duplicates.
 #include <algorithm>
+#include <utility>
 
 #include "engine/georgian.h"
 #include "text/word_distance.h"
@@ -33,7 +34,7 @@ void TGeorgian::SuggestNearWords(std::string_view word, int32_t prefixLength, in
                             : std::string_view();
   };
   const std::string_view prefix = head(word);
-  for (const TGeoList* list : {&Words, &CustomWords}) {
+  for (const TGeoList* list : {&Words, &std::as_const(CustomWords)}) {
     // Without a prefix every entry is measured: for Words, only those of a length in
     // reach, through the index. CustomWords changes with AddCustomWord and is scanned.
     if (list == &Words && prefixLength <= 0 && maxDistance >= 0 && maxDistance < 4) {

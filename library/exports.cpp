@@ -9,6 +9,7 @@
 using zelvorin::TGeoList;
 using zelvorin::TGeorgian;
 using zelvorin::library::CountedText;
+using zelvorin::library::Filtered;
 using zelvorin::library::Guarded;
 using zelvorin::library::ZeroTerminatedText;
 
@@ -25,11 +26,19 @@ ZVariant* DeliverVariant(ZVariant* result, Body&& body) {
   });
 }
 
+// What a failed pointer export hands back: the thread's previous text.
+const char* PreviousText() noexcept {
+  try {
+    return zelvorin::library::ThisThread().TextResult.c_str();
+  } catch (...) {
+    return "";
+  }
+}
+
 // A suggestion request through a pointer export: the word as given, not filtered.
 const char* SuggestionText(const char* word, int32_t useEndingHeadB, int32_t prefixLength,
                            int32_t maxDistance, int32_t useMorphology) {
-  // A failed call hands back the previous text.
-  const char* previous = zelvorin::library::State().TextResult.c_str();
+  const char* previous = PreviousText();
   return Guarded<const char*>(previous, [&](TGeorgian& engine) {
     return zelvorin::library::DeliverText(engine.Suggest(ZeroTerminatedText(word), useEndingHeadB,
                                                          prefixLength, maxDistance, useMorphology));
@@ -47,7 +56,11 @@ ZELVORIN2_API void zelvorin2_variant_clear(ZVariant* v) {
 }
 
 ZELVORIN2_API const char* zelvorin2_last_error(void) {
-  return zelvorin::library::State().LastError.c_str();
+  try {
+    return zelvorin::library::ThisThread().LastError.c_str();
+  } catch (...) {
+    return "Out of memory";
+  }
 }
 
 ZELVORIN2_API int32_t chardecode1(int32_t letter, int32_t codeClass) {
@@ -79,15 +92,19 @@ ZELVORIN2_API int32_t fontcode1oo(const char* fontName) {
 ZELVORIN2_API ZVariant* sentence_word(ZVariant* result, const char* sentence, int32_t index) {
   return DeliverVariant(result, [&](TGeorgian&) {
     TGeoList words;
-    words.Line = CountedText(sentence);
+    const std::string_view text = CountedText(sentence);
+    words.Line.reserve(text.size() + 1);  // the comma SplitSentence adds
+    words.Line = text;
     zelvorin::SplitSentence(words);
-    return index >= 0 && index < words.Count() ? words.Get(index) : std::string();
+    // The word leaves the list, which goes before the wide string is made.
+    return index >= 0 && index < words.Count() ? std::move(words.Items[static_cast<size_t>(index)])
+                                               : std::string();
   });
 }
 
 ZELVORIN2_API int32_t checkw(const char* word, int32_t useEndingHeadB, int32_t allowAnalysis) {
   return Guarded<int32_t>(0, [&](TGeorgian& engine) {
-    const std::string clean = engine.Alphabet().CleanWord(CountedText(word));
+    const std::string_view clean = Filtered(engine, CountedText(word));
     return engine.CheckWord(clean, useEndingHeadB, allowAnalysis) ? 1 : 0;
   });
 }
@@ -96,7 +113,7 @@ ZELVORIN2_API void mychange1(const char* word, int32_t useEndingHeadB, int32_t* 
                              int32_t allowAnalysis) {
   Guarded<int>(0, [&](TGeorgian& engine) {
     if (verdict == nullptr) throw zelvorin::Error("No verdict was given");
-    const std::string clean = engine.Alphabet().CleanWord(ZeroTerminatedText(word));
+    const std::string_view clean = Filtered(engine, ZeroTerminatedText(word));
     *verdict = engine.CheckWord(clean, useEndingHeadB, allowAnalysis) ? 1 : -1;
     return 0;
   });
@@ -104,20 +121,19 @@ ZELVORIN2_API void mychange1(const char* word, int32_t useEndingHeadB, int32_t* 
 
 ZELVORIN2_API int32_t AddtoCustomDic1(const char* word) {
   return Guarded<int32_t>(0, [&](TGeorgian& engine) {
-    engine.AddCustomWord(engine.Alphabet().CleanWord(CountedText(word)));
+    engine.AddCustomWord(Filtered(engine, CountedText(word)));
     return 1;
   });
 }
 
 ZELVORIN2_API ZVariant* grammer0(ZVariant* result, const char* word) {
   return DeliverVariant(result, [&](TGeorgian& engine) {
-    return engine.DescribeWord(engine.Alphabet().CleanWord(CountedText(word)));
+    return engine.DescribeWord(Filtered(engine, CountedText(word)));
   });
 }
 
 ZELVORIN2_API const char* syntax_pchar(int32_t kind, const char* sentence) {
-  // A failed call hands back the previous text.
-  const char* previous = zelvorin::library::State().TextResult.c_str();
+  const char* previous = PreviousText();
   return Guarded<const char*>(previous, [&](TGeorgian& engine) {
     return zelvorin::library::DeliverText(engine.CheckSentence(kind, ZeroTerminatedText(sentence)));
   });
@@ -126,8 +142,8 @@ ZELVORIN2_API const char* syntax_pchar(int32_t kind, const char* sentence) {
 ZELVORIN2_API ZVariant* suggest(ZVariant* result, const char* word, int32_t useEndingHeadB,
                                 int32_t prefixLength, int32_t maxDistance, int32_t useMorphology) {
   return DeliverVariant(result, [&](TGeorgian& engine) {
-    return engine.Suggest(engine.Alphabet().CleanWord(CountedText(word)), useEndingHeadB,
-                          prefixLength, maxDistance, useMorphology);
+    return engine.Suggest(Filtered(engine, CountedText(word)), useEndingHeadB, prefixLength,
+                          maxDistance, useMorphology);
   });
 }
 
@@ -144,13 +160,13 @@ ZELVORIN2_API const char* suggestoo(const char* word, int32_t useEndingHeadB, in
 
 ZELVORIN2_API ZVariant* geohyp1(ZVariant* result, const char* text) {
   return DeliverVariant(result, [&](TGeorgian& engine) {
-    return zelvorin::HyphenateText(engine.Alphabet().CleanWord(CountedText(text)));
+    return zelvorin::HyphenateText(Filtered(engine, CountedText(text)));
   });
 }
 
 ZELVORIN2_API ZVariant* remove_hyp1(ZVariant* result, const char* text) {
   return DeliverVariant(result, [&](TGeorgian& engine) {
-    return zelvorin::RemoveHyphens(engine.Alphabet().CleanWord(CountedText(text)));
+    return zelvorin::RemoveHyphens(Filtered(engine, CountedText(text)));
   });
 }
 

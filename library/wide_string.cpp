@@ -22,19 +22,29 @@ uint16_t AnsiToWide(unsigned char byte) {
   return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : byte;
 }
 
-uint16_t* NewWideString(std::string_view text) {
+uint16_t* NewWideString(std::string text) {
   if (text.empty()) return nullptr;
-  const size_t bytes = text.size() * 2;
-  if (bytes > UINT32_MAX) throw std::bad_alloc();
-  // The byte length stands in the four bytes before the first unit.
-  auto* block = static_cast<unsigned char*>(std::malloc(4 + bytes + 2));
+  const size_t count = text.size();
+  if (count > UINT32_MAX / 2) throw std::bad_alloc();
+  // The byte length stands in the four bytes before the first unit. The 8-bit text moves
+  // into the block, which then grows to its wide size and is widened in place: a long
+  // result is never held three times over.
+  auto* block = static_cast<unsigned char*>(std::malloc(4 + count));
   if (block == nullptr) throw std::bad_alloc();
-  const auto length = static_cast<uint32_t>(bytes);
-  std::memcpy(block, &length, 4);
-  auto* units = reinterpret_cast<uint16_t*>(block + 4);
-  for (size_t i = 0; i < text.size(); ++i)
-    units[i] = AnsiToWide(static_cast<unsigned char>(text[i]));
-  units[text.size()] = 0;
+  std::memcpy(block + 4, text.data(), count);
+  std::string().swap(text);  // frees the buffer, which an assignment would keep
+  auto* grown = static_cast<unsigned char*>(std::realloc(block, 4 + 2 * count + 2));
+  if (grown == nullptr) {
+    std::free(block);
+    throw std::bad_alloc();
+  }
+  const auto length = static_cast<uint32_t>(2 * count);
+  std::memcpy(grown, &length, 4);
+  auto* units = reinterpret_cast<uint16_t*>(grown + 4);
+  units[count] = 0;
+  // From the last byte back: unit i covers bytes 2i and 2i + 1, where only bytes already
+  // read stand.
+  for (size_t i = count; i-- > 0;) units[i] = AnsiToWide(grown[4 + i]);
   return units;
 }
 
@@ -49,8 +59,8 @@ void ClearVariant(ZVariant& v) {
   v.value = nullptr;
 }
 
-void SetVariantText(ZVariant& v, std::string_view text) {
-  uint16_t* s = NewWideString(text);  // allocate first: a failure leaves v as it was
+void SetVariantText(ZVariant& v, std::string text) {
+  uint16_t* s = NewWideString(std::move(text));  // allocate first: a failure leaves v as it was
   ClearVariant(v);
   v.vt = ZVARIANT_WIDE_STRING;
   v.value = s;

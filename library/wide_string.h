@@ -13,11 +13,11 @@ namespace zelvorin::library {
 uint16_t AnsiToWide(unsigned char byte);
 
 // A new wide string holding the converted bytes; NULL for the empty text.
-uint16_t* NewWideString(std::string_view text);
+uint16_t* NewWideString(std::string text);
 void FreeWideString(uint16_t* s);
 
 // Releases what the variant owns (a wide string of ours) and stores the text in it.
-void SetVariantText(ZVariant& v, std::string_view text);
+void SetVariantText(ZVariant& v, std::string text);
 void ClearVariant(ZVariant& v);
 
 }  // namespace zelvorin::library

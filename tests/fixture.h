@@ -12,6 +12,19 @@
 
 namespace zelvorin::testing {
 
+// Whether AddressSanitizer is built in: its own memory makes measured peaks meaningless.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 // The 33 letters in alphabet order, then letter numbers 34..45.
 inline constexpr const char* kInternalLetters = "abgdevzTiklmnopJrstufqRySCcZwWxjh";
 inline constexpr const char* kInternalOthers = ",_0123456789";

@@ -1,7 +1,13 @@
 // The encoding configuration: loading the code tables and fonts, and the conversions.
 #include "text/geo_config.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+
+#include "text/errors.h"
 #include "text/ini_file.h"
+#include "text/text_file.h"
 
 namespace zelvorin {
 
@@ -14,6 +20,21 @@ TGeoConfig TGeoConfig::LoadCodeTables(const std::string& iniPath) {
   const size_t slash = iniPath.rfind('/');
   config.ConfigDir = slash == std::string::npos ? "." : iniPath.substr(0, slash);
   if (config.ConfigDir.empty()) config.ConfigDir.assign(1, '/');
+  return config;
+}
+
+TGeoConfig TGeoConfig::LoadConfiguration(const std::string& iniPath) {
+  if (std::ifstream probe(iniPath); !probe) {
+    throw FileError("Cannot open file \"" + iniPath + "\". " + SystemErrorText(errno));
+  }
+  TGeoConfig config = LoadCodeTables(iniPath);
+  const auto& internal = config.CodeTables[kInternalClass];
+  if (std::all_of(internal.begin() + 1, internal.end(), [](int32_t code) { return code == 0; })) {
+    throw Error("\"" + iniPath +
+                "\" is not a configuration: it has no code table of the internal coding (section "
+                "[CodesClass=" +
+                ClassLetter(kInternalClass) + "])");
+  }
   return config;
 }
 

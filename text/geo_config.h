@@ -30,6 +30,11 @@ class TGeoConfig {
   // Reads the configuration file; a missing or unreadable file leaves every default.
   // ConfigDir is set to the directory that holds the file.
   static TGeoConfig LoadCodeTables(const std::string& iniPath);
+  // LoadCodeTables for a program that needs the file: raises FileError ("Cannot open
+  // file ...") when it cannot be read, and Error when it holds no code table of the
+  // internal coding (section "CodesClass=a"), which every configuration has: then the
+  // file is not a configuration at all.
+  static TGeoConfig LoadConfiguration(const std::string& iniPath);
   static TGeoConfig FromIni(const IniFile& ini);
 
   int32_t CharToLetter(int32_t code, int32_t codeClass) const;

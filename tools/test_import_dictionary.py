@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Tests of the dictionary import: hunspell expansion, noun classes and case readings.
+"""Tests of the dictionary import: hunspell expansion, the noun entries and their forms.
 
     python3 -m unittest discover -s tools -p 'test_*.py'
 """
@@ -83,57 +83,45 @@ class Nouns(unittest.TestCase):
     AFF = """SET UTF-8
 FLAG long
 NEEDAFFIX &v
-SFX NN Y 3
+SFX NN Y 4
 SFX NN   ი   ს    ი
 SFX NN   0   ს    [აო]
+SFX NN   0   მა   [აო]
 SFX NN   ა   იდან ა
 SFX NS Y 2
 SFX NS   0   ს    ი
 SFX NS   ა   ის   ა
 """
 
-    def test_stems_and_classes(self):
-        aff, entries = load(self.AFF, ["სახლი/NNNS", "მეგობარი/NN", "მეგობრი/NS&v", "დედა/NNNS"])
-        lex = dic.build_nouns(entries, aff)
-        got = {c: {dic.to_internal(s) for s in stems} for c, stems in lex.stems.items()}
-        self.assertEqual(
-            got,
-            {"k1": {"saxl", "megobar"}, "k2": {"saxl"}, "km2": {"megobr"}, "a1": {"deda"}, "aS1": {"ded"}, "aS2": {"ded"}},
-        )
-        self.assertEqual({dic.to_internal(e) for e in lex.endings["k1"]}, {"s", "i"})
-        self.assertEqual({dic.to_internal(e) for e in lex.endings["aS1"]}, {"idan"})
-        lex.freeze()
-        for word in ("სახლი", "სახლს", "სახლის", "მეგობრის", "დედა", "დედას", "დედიდან", "დედის"):
+    def test_lemmas_of_the_noun_entries(self):
+        # An entry that needs an affix is an oblique stem: of -a, or of a verbal noun in -eba.
+        aff, entries = load(self.AFF, ["სახლი/NNNS", "დედა/NNNS", "აბერაციი/NS&v", "აღტაცი/NS&v", "ფოი/NS&v"])
+        known = {"აბერაცია", "აღტაცება"}
+        self.assertEqual(dic.flagged_nouns(entries, aff, known), ["სახლი", "დედა", "აბერაცია", "აღტაცება"])
+
+    def test_forms_no_grammar_makes(self):
+        for entry, form, rule in [
+            ("ინსტრუქცია", "ინსტრუქციამა", "ergative in -ma after a vowel"),
+            ("ფლორა", "ფლორაად", "adverbial on the uncut vowel stem"),
+            ("საქართველო", "საქართველოსი", "genitive in -si"),
+            ("ატომი", "ატომვით", "similative without -i"),
+            ("დედა", "დედამ", None),
+            ("ატომი", "ატომივით", None),
+        ]:
+            self.assertEqual(dic.bad_noun_form(entry, form), rule, form)
+
+    def test_build_declines_every_base(self):
+        # The dictionary's own rules give few forms; the grammar gives them all, and drops
+        # the vowel stem's ergative in -ma that the rules make.
+        aff, entries = load(self.AFF, ["სახლი/NNNS", "დედა/NN", "მეგობარი/NN", "მეგობრი/NS&v", "ფანჯარა", "ფანჯრის", "ფანჯრები"])
+        lex, words, _, stats = dic.build(entries, aff, 1)
+        for word in ("სახლში", "სახლებიდან", "სახლთა", "სახლისთვისაც", "დედამ", "დედისთვის", "მეგობრის",
+                     "მეგობრებს", "მეგობარმა", "ფანჯრიდან", "ფანჯარაში", "ფანჯრებზე"):
             self.assertTrue(lex.accepts(word), word)
-        for word in ("მეგობრი", "სახლ", "დედ", "მეგობარის", "დედაის"):
+        for word in ("დედამა", "მეგობარის", "ფანჯარის", "სახლსში"):
             self.assertFalse(lex.accepts(word), word)
-        self.assertTrue(lex.accepts("სახლ", head="a"))  # the truncated consonant stem
-
-
-class CaseReadings(unittest.TestCase):
-    def test_readings(self):
-        table = {
-            "i": ("a", "mxolobiTi", "", "", ""),
-            "ma": ("b", "mxolobiTi", "", "", ""),
-            "s": ("c", "mxolobiTi", "", "", ""),
-            "isa": ("d", "mxolobiTi", "", "", "sruli"),
-            "isac": ("d", "mxolobiTi", "", "c", ""),
-            "idan": ("e", "mxolobiTi", "dan", "", ""),
-            "amde": ("f", "mxolobiTi", "mde", "", ""),
-            "o": ("g", "mxolobiTi", "", "", ""),
-            "ebSi": ("c", "mravlobiTi", "Si", "", ""),
-            "ebica": ("a", "mravlobiTi", "", "ca", ""),
-            "Ta": ("d", "mravlobiTi", "", "", "narTaniani"),
-        }
-        for ending, reading in table.items():
-            self.assertEqual(dic.describe_ending(ending), reading, ending)
-        for ending in ("eb", "eba", "xyz", "cc"):
-            self.assertIsNone(dic.describe_ending(ending), ending)
-
-    def test_case_rows_end_with_a_comma(self):
-        rows, unknown = dic.case_rows({"is", "zz"})
-        self.assertEqual(rows, ["is,d,,naTesaobiTi,mxolobiTi,,,,"])
-        self.assertEqual(unknown, ["zz"])
+        self.assertNotIn("დედამა", words)
+        self.assertEqual(stats["junk removed, ergative in -ma after a vowel"], 1)
 
 
 if __name__ == "__main__":

@@ -75,7 +75,8 @@ TEST(ToolCheck, ErrorsGiveStatusTwoAndTheByteOffset) {
       RunProgram(ZELVORIN_CLI_PATH, {"--config", tool.Home() + "/none.ini", "check"}, kSaxli,
                  tool.Environment());
   EXPECT_EQ(config.Status, 2);
-  EXPECT_NE(config.Err.find("cannot read the configuration"), std::string::npos);
+  EXPECT_NE(config.Err.find("Cannot open file \"" + tool.Home() + "/none.ini\""), std::string::npos)
+      << config.Err;
 
   for (const std::vector<std::string>& args : {std::vector<std::string>{"check", "--bogus"},
                                                {"frobnicate"},

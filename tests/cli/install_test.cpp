@@ -81,6 +81,25 @@ TEST(ToolInstall, TheInstallTreeWorksFromAnotherDirectory) {
                                 p +
                                 "/share/zelvorin2/Geo.ini' ./host sample-ka.txt > host.log 2>&1";
     EXPECT_EQ(Shell(runHost), 0) << ReadFile(p + "/host.log");
+
+    // A C program linked against the installed library finds the data beside it, with
+    // no variable naming the configuration.
+    WriteFile(p + "/finds_data.c",
+              "#include <stdio.h>\n#include <string.h>\n#include <zelvorin2.h>\n"
+              "int main(void) {\n"
+              "  static const char text[] = \"\\005\\0\\0\\0saxli\";\n"
+              "  const char* loaded = zelvorin2_last_error();\n"
+              "  int known = checkw(text + 4, 1, 1);\n"
+              "  printf(\"%d [%s] [%s]\\n\", known, loaded, zelvorin2_last_error());\n"
+              "  return *loaded != 0 || known != 1;\n"
+              "}\n");
+    const std::string buildC = "cd '" + p +
+                               "' && cc " ZELVORIN_HOST_CFLAGS " -I include -o finds_data " +
+                               "finds_data.c -L '" + lib + "' -lzelvorin2 > finds_data.log 2>&1";
+    ASSERT_EQ(Shell(buildC), 0) << ReadFile(p + "/finds_data.log");
+    const std::string runC = "cd '" + p + "' && env -u ZELVORIN2_INI LD_LIBRARY_PATH='" + lib +
+                             "' ./finds_data > finds_data.out 2>&1";
+    EXPECT_EQ(Shell(runC), 0) << ReadFile(p + "/finds_data.out");
   }
 
   // And a CMake build through the package configuration.

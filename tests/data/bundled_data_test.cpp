@@ -102,10 +102,12 @@ class BundledLexicon : public ::testing::Test {
 std::unique_ptr<TGeorgian> BundledLexicon::engine_;
 
 TEST_F(BundledLexicon, HeadRowsAcceptTheBareStems) {
-  // The head taken after loading and for UseEndingHeadB != 0: vowel stems only.
-  EXPECT_EQ(engine_->EndingHeadB, "_,a1,a0,e1,e0,o1,o0,u1,u0,");
-  // UseEndingHeadB = 0 also accepts the bare consonant stem.
-  EXPECT_EQ(engine_->EndingHeadA, "_,a1,a0,e1,e0,o1,o0,u1,u0,k1,k0,");
+  // The head taken after loading and for UseEndingHeadB != 0: the closed classes first
+  // (so da is the conjunction before the noun), the modifiers, the vowel stems.
+  const std::string closed = "_,x,xz,xzc,p1,p2,p3,p4,p5,p6,p7,p8,p9,p10,p11,p12,";
+  EXPECT_EQ(engine_->EndingHeadB, closed + "at,af,ef,o,");
+  // UseEndingHeadB = 0 also accepts the bare consonant stem of nouns.
+  EXPECT_EQ(engine_->EndingHeadA, closed + "at,af,ef,o,k,kf,");
   EXPECT_EQ(engine_->Endings.Items.at(0), engine_->EndingHeadB);
   ASSERT_FALSE(engine_->EndingKeys.Items.empty());
   EXPECT_EQ(engine_->EndingKeys.Items.front(), "_");
@@ -134,7 +136,7 @@ TEST_F(BundledLexicon, EveryClassHasStemsAndEndings) {
 
 TEST_F(BundledLexicon, EveryEndingHasACaseRow) {
   const std::vector<std::string> header = testing::CommaItems(engine_->CaseTable.Items.at(0) + ",");
-  EXPECT_EQ(header.size(), 8u);
+  EXPECT_EQ(header.size(), 9u);
   std::set<std::string> described;
   for (size_t i = 1; i < engine_->CaseTable.Items.size(); ++i) {
     const std::string& row = engine_->CaseTable.Items[i];
@@ -157,18 +159,16 @@ TEST_F(BundledLexicon, NounsOfTheDictionaryAreStems) {
   const auto has = [&](const std::string& row) {
     return std::find(stems.begin(), stems.end(), row) != stems.end();
   };
-  // saxli "house": consonant stem with all three groups of endings.
-  EXPECT_TRUE(has("k1,4,saxl,ars"));
-  EXPECT_TRUE(has("k2,4,saxl,ars"));
-  EXPECT_TRUE(has("k3,4,saxl,ars"));
-  // megobari "friend" syncopates: the dictionary flags megobr-is, megobr-ebi and lists
-  // the nominative bare, so the stem megobar is inferred.
-  EXPECT_TRUE(has("km2,6,megobr,ars"));
-  EXPECT_TRUE(has("km3,6,megobr,ars"));
-  EXPECT_TRUE(has("k1,7,megobar,ars"));
-  // fanjara "window" is listed without flags; its stems are inferred.
-  EXPECT_TRUE(has("a1,7,fanjara,ars"));
-  EXPECT_TRUE(has("km2,5,fanjr,ars"));
+  // saxli "house": a consonant stem whose full and oblique stem are one.
+  EXPECT_TRUE(has("k,4,saxl,ars"));
+  // megobari "friend" syncopates: the word list shows megobr-is, megobr-ebi.
+  EXPECT_TRUE(has("kf,7,megobar,ars"));
+  EXPECT_TRUE(has("kc,6,megobr,ars"));
+  // fanjara "window": the stem in -a and its syncopated oblique stem.
+  EXPECT_TRUE(has("af,7,fanjara,ars"));
+  EXPECT_TRUE(has("ac,5,fanjr,ars"));
+  // An adjective also stands bare before its noun (lamaz qals).
+  EXPECT_TRUE(has("at,5,lamaz,zed"));
 }
 
 }  // namespace

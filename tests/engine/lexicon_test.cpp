@@ -93,8 +93,9 @@ TEST_F(Decoding, NoEmptyRowsAndTheOpenLastRowIsDropped) {
   const auto engine = inst_.Engine();
   EXPECT_EQ(engine->Stems.Items, Items{"x"});
   // The row after the last marker reaches no section.
-  for (const TGeoList* list : {&engine->Stems, &engine->Endings, &engine->Words,
-                               &engine->Conjugations, &engine->VerbRoots, &engine->CaseTable}) {
+  const TLexicon& lexicon = *engine->Lexicon();
+  for (const TGeoList* list : {&lexicon.Stems, &lexicon.Endings, &lexicon.Words,
+                               &lexicon.Conjugations, &lexicon.VerbRoots, &lexicon.CaseTable}) {
     EXPECT_EQ(std::count(list->Items.begin(), list->Items.end(), "after"), 0);
   }
   // The "7" without a row end is lost, and with it the load.

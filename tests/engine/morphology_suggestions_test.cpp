@@ -215,7 +215,9 @@ TEST(MorphologySuggestionsGate, EmptyKeysAndEmptyKeyList) {
   LexiconSections s = MorphologyLexicon();
   s.Endings = {",n1,", "_,n2,"};
   auto engine = Installation(s).Engine();
-  engine->EndingKeys.Clear();
+  // No load leaves the keys empty; this engine's lexicon, shared with no other, is
+  // emptied by hand.
+  std::const_pointer_cast<TLexicon>(engine->Lexicon())->EndingKeys.Clear();
   EXPECT_TRUE(engine->IsPlausibleEnding("_"));
   EXPECT_FALSE(engine->IsPlausibleEnding("_i"));
   // An empty key is skipped by the gate, but may be a near key: its row has no tail.

@@ -98,7 +98,7 @@ Items LiteralNearWords(const TGeorgian& engine, const std::string& word, int32_t
     return prefixLength > 0 ? text.substr(0, static_cast<size_t>(prefixLength)) : std::string();
   };
   Items found;
-  for (const TGeoList* list : {&engine.Words, &engine.CustomWords}) {
+  for (const TGeoList* list : {&engine.Words, &std::as_const(engine.CustomWords)}) {
     for (const std::string& entry : list->Items) {
       if (head(entry) == head(word) && WordDistance(entry, word) <= maxDistance) {
         found.push_back(entry);

@@ -1,0 +1,135 @@
+// TLexicon, the lexicon in memory: the rows of the lexicon file, the custom dictionary as
+// loaded, and the indexes over them, all built at load and never changed afterwards, so
+// that any number of engines (TGeorgian) on any number of threads share one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "text/collation.h"
+#include "text/geo_config.h"
+#include "text/geo_list.h"
+#include "text/row_index.h"
+
+namespace zelvorin {
+
+// Where the engine finds its files. Without an override the custom dictionary is
+// "Custom.dic" and the lexicon is "geo.bin" (edition "standard") or "geo0.bin", both in
+// the configuration's InstallDir.
+struct EngineFiles {
+  std::optional<std::string> CustomDictionary;
+  // False: no custom dictionary file is read or written; CustomWords starts empty, for a
+  // front end that keeps its own dictionary to fill, and AddCustomWord changes it only.
+  bool UseCustomDictionary = true;
+};
+
+class TLexicon {
+ public:
+  // Reads the custom dictionary, then the lexicon, distributes the rows and builds every
+  // index.
+  explicit TLexicon(TGeoConfig config, EngineFiles files = {});
+  static std::shared_ptr<const TLexicon> FromConfigFile(const std::string& iniPath,
+                                                        EngineFiles files = {});
+
+  // The indexes point into the lists: a lexicon stays where it was built.
+  TLexicon(const TLexicon&) = delete;
+  TLexicon& operator=(const TLexicon&) = delete;
+
+  // What Analyse needs to know of the lexicon to pass over cuts that cannot succeed:
+  // the texts that can stand in each piece and their longest lengths.
+  struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using StringSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
+  struct AnalysisIndex {
+    size_t LongestEndingKey = 0;  // of EndingKeys
+    size_t LongestStemRow = 0;    // of Stems
+    TextSet Preverbs;             // the preverb fields of VerbRoots
+    TextSet Roots;                // the root fields of VerbRoots
+    TextSet RootPreverbs;         // root "," preverb of every VerbRoots row
+    TextSet Prefixes;             // the prefixes of the Conjugations keys
+    TextSet VerbEndings;          // the endings of the Conjugations keys
+    size_t LongestPreverb = 0;
+    size_t LongestRoot = 0;
+    size_t LongestPrefix = 0;
+    size_t LongestVerbEnding = 0;
+  };
+  // Hash lookups beside the halving searches of the lists that stand in collation order,
+  // where both find the same row; empty for a list that is not sorted.
+  struct LookupIndex {
+    RowIndex Words;       // by the whole row
+    RowIndex Stems;       // by class "," length "," stem
+    RowIndex EndingKeys;  // by the whole key
+    RowIndex StemTexts;   // Stems by the stem alone: whether a root is a stem of any class
+  };
+  // The suggestions' quick test for a distance of at most 3: every distinct letter that
+  // one text holds and the other lacks costs at least one edit, so a pair whose letter
+  // masks differ by more letters than the distance allows is passed over. Words grouped
+  // by length with their masks, and the mask of each Stems row key.
+  struct NearIndex {
+    std::vector<std::vector<std::pair<uint64_t, uint32_t>>> WordsByLength;
+    std::vector<uint64_t> StemKeyMasks;  // by Stems index; 0 for a row without a key
+    static uint64_t LetterMask(std::string_view text);
+    // False when texts of these masks, at most 3 apart in length, must be further apart
+    // than maxDistance.
+    static bool MayBeWithin(uint64_t a, uint64_t b, int64_t maxDistance);
+  };
+
+  // Built by the constructor (segmentation.cpp).
+  const AnalysisIndex& Index() const;
+  // Built at the first call, under a std::call_once, so any thread may be the first
+  // (morphology_suggestions.cpp).
+  const NearIndex& Near() const;
+  // The lengths that NearStems can find a stem row under, ascending.
+  const std::vector<int64_t>& StemLengths() const;
+  const LookupIndex& Lookups() const { return lookup_; }
+
+  const TGeoConfig& Config() const { return config_; }
+  const Collation& Alphabet() const { return collation_; }
+  const std::string& CustomDictionaryPath() const { return customPath_; }
+  bool UsesCustomDictionary() const { return customFile_; }
+  const std::string& LexiconPath() const { return lexiconPath_; }
+
+  // The six sections of the lexicon file; Endings without its first row, which gives
+  // EndingHeadA, and with EndingHeadB as row 0.
+  TGeoList Words;
+  TGeoList Endings;
+  TGeoList Stems;
+  TGeoList EndingKeys;
+  TGeoList Conjugations;
+  TGeoList VerbRoots;
+  TGeoList CaseTable;
+  std::string EndingHeadA;
+  std::string EndingHeadB;
+  // The custom dictionary as read at load, sorted.
+  TGeoList CustomWords;
+
+ private:
+  void BuildLookups();
+  // Decodes the lexicon bytes straight into the six sections.
+  void LoadSections(std::string_view data);
+
+  TGeoConfig config_;
+  Collation collation_;
+  std::string customPath_;
+  bool customFile_ = true;  // EngineFiles::UseCustomDictionary
+  std::string lexiconPath_;
+  // Filled by the constructor: Index() builds it when it is empty, which it is only then.
+  mutable std::unique_ptr<AnalysisIndex> index_;
+  mutable std::once_flag nearOnce_;
+  mutable std::unique_ptr<NearIndex> near_;
+  mutable std::once_flag stemLengthsOnce_;
+  mutable std::optional<std::vector<int64_t>> stemLengths_;
+  LookupIndex lookup_;
+};
+
+}  // namespace zelvorin

@@ -1,0 +1,743 @@
+#!/usr/bin/env python3
+"""The nominal grammar of the lexicon: declension by stem type, the closed classes,
+adjectives, numerals and a table of loanwords and names, read from data/grammar/nominals/
+and turned into stem classes and endings for tools/import_dictionary.py.
+
+A base is a lemma with its stem type, its full and its oblique stem and its qualification
+codes; every base gets the whole declension of its type (seven cases, both plurals, the
+postpositions, the particles and the enclitic copula), so a base the lexicon knows accepts
+all its forms. Standard library only; texts are in Georgian script until they are written.
+"""
+
+import collections
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+GRAMMAR = os.path.join(HERE, "..", "data", "grammar", "nominals")
+
+VOWELS = frozenset("აეიოუ")
+CASE_NAMES = {
+    "a": "saxelobiTi",
+    "b": "moTxrobiTi",
+    "c": "micemiTi",
+    "d": "naTesaobiTi",
+    "e": "moqmedebiTi",
+    "f": "viTarebiTi",
+    "g": "wodebiTi",
+}
+NUMBER_NAMES = {"sg": "mxolobiTi", "pl": "mravlobiTi"}
+CASE_HEADER = "_daboloeba,kodi,sxva,brunva,ricxvi,Tandebuli,nawilaki,forma,meSveli"
+# The postpositions a pronoun's form may end with, to name them in its description.
+POSTPOSITIONS = ("თვის", "გან", "კენ", "თან", "ში", "ზე", "მდე", "მდის", "დამი", "ადმი", "დან", "ვით", "ურთ", "ებრ")
+
+# Classes: the stem type and which of its stems the row holds (f the full stem, c the
+# oblique one; one class for both where they are the same stem).
+TYPE_CLASSES = {"K": ("kf", "kc", "k"), "A": ("af", "ac", None), "E": ("ef", "ec", None), "O": ("o", "o", "o")}
+ATTRIBUTIVE = "at"  # the bare consonant stem and the form in -i of a modifier before its noun
+INDECLINABLE = "x"  # closed-class words without endings
+ADVERBS = ("xz", "xzc")  # adverbs ending in a vowel and in a consonant: the bare word, the particles, the copula
+LEAST_STEM = 2  # a lemma of the dictionary whose full stem is shorter is no base (ს of სი: noise)
+ATTRIBUTIVE_CODES = ("zed", "nac", "ric", "miR")
+
+
+def _lines(name):
+    with open(os.path.join(GRAMMAR, name), encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if line:
+                yield line
+
+
+def _dash(text):
+    return "" if text == "-" else text
+
+
+class Form:
+    """One ending of a class with what it says: case letter, number, postposition,
+    particle, the extended form (sruli) or the old plural (narTaniani), the copula."""
+
+    __slots__ = ("case", "number", "post", "particle", "form", "copula")
+
+    def __init__(self, case, number, post="", particle="", form="", copula=False):
+        self.case, self.number, self.post = case, number, post
+        self.particle, self.form, self.copula = particle, form, copula
+
+    def code(self):
+        return self.case + ("m" if self.number == "pl" else "")
+
+    def row(self, ending_internal, to_internal):
+        post = to_internal(self.post)
+        particle = to_internal(self.particle)
+        copula = "aris" if self.copula else ""
+        return (
+            f"{ending_internal},{self.code()},,{CASE_NAMES[self.case]},{NUMBER_NAMES[self.number]},"
+            f"{post},{particle},{self.form},{copula},"
+        )
+
+
+class Declension:
+    """declension.txt: the case endings of each stem type and the rules that join
+    postpositions, particles and the copula to them."""
+
+    def __init__(self):
+        self.cases = collections.defaultdict(list)  # type -> [(slot, case, number, ending, sruli)]
+        self.plural = {}  # type -> slot
+        self.pcases, self.oldplural, self.posts, self.particles = [], [], [], []
+        self.copula = None
+        for line in _lines("declension.txt"):
+            f = line.split()
+            kind = f[0]
+            if kind == "case":
+                self.cases[f[1]].append((f[2], f[3], f[4], _dash(f[5]), len(f) > 6))
+            elif kind == "plural":
+                self.plural[f[1]] = f[2]
+            elif kind == "pcase":
+                self.pcases.append((f[1], _dash(f[2]), len(f) > 3))
+            elif kind == "oldplural":
+                self.oldplural.append((f[1], f[2]))
+            elif kind == "post":
+                self.posts.append((f[1], f[2], _dash(f[3]), _dash(f[4]), f[5] if len(f) > 5 else ""))
+            elif kind == "particle":
+                self.particles.append((f[1], _dash(f[2]), _dash(f[3]), f[4] if len(f) > 4 else ""))
+            elif kind == "copula":
+                self.copula = (_dash(f[2]), _dash(f[3]), frozenset(f[4:]))
+            else:
+                raise ValueError(f"declension.txt: unknown line {line!r}")
+        self._slots = {}
+
+    @staticmethod
+    def _final_is_vowel(ending, stem_final_vowel):
+        return ending[-1] in VOWELS if ending else stem_final_vowel
+
+    def extend(self, plain, stem_final_vowel):
+        """{ending: Form} of the plain case forms [(ending, Form)] with their postpositions,
+        particles and copula added (the first reading of an ending kept); the extended
+        forms and the vocative take neither."""
+        out = {}
+
+        def put(ending, form):
+            out.setdefault(ending, form)
+
+        # Hosts are pairs: one ending may be two case forms (-ს the dative and the genitive
+        # of the -o stems), each with its own postpositions.
+        hosts = list(plain)
+        for ending, form in plain:
+            if form.form == "sruli" or form.case == "g":
+                continue
+            for post, host_case, strip, join, cond in self.posts:
+                if form.case != host_case or not ending.endswith(strip) and strip:
+                    continue
+                if strip and len(ending) < len(strip):
+                    continue
+                base = ending[: len(ending) - len(strip)] if strip else ending
+                before_vowel = self._final_is_vowel(base, stem_final_vowel)
+                if cond == "C" and before_vowel or cond == "V" and not before_vowel:
+                    continue
+                hosts.append((base + join + post, Form(form.case, form.number, post=post)))
+        for ending, form in hosts:
+            put(ending, form)
+            if form.form or form.case == "g":
+                continue  # no particle after an extended form, the old plural, the vocative
+            vowel = self._final_is_vowel(ending, stem_final_vowel)
+            for text, after_v, after_c, cases in self.particles:
+                add = after_v if vowel else after_c
+                if add and (not cases or form.case in cases):
+                    put(ending + add, Form(form.case, form.number, form.post, particle=text))
+            if self.copula and (form.case in ("a", "d") and not form.post or form.post in self.copula[2]):
+                add = self.copula[0] if vowel else self.copula[1]
+                put(ending + add, Form(form.case, form.number, form.post, copula=True))
+        return out
+
+    def slot_forms(self, stem_type, slot):
+        """{ending: Form} of one stem of a type ("full" or "cut")."""
+        key = (stem_type, slot)
+        if key in self._slots:
+            return self._slots[key]
+        plain = []
+        for s, case, number, ending, sruli in self.cases[stem_type]:
+            if s == slot:
+                plain.append((ending, Form(case, number, form="sruli" if sruli else "")))
+        if self.plural.get(stem_type) == slot:
+            for case, ending, sruli in self.pcases:
+                plain.append(("ებ" + ending, Form(case, "pl", form="sruli" if sruli else "")))
+        if slot == "full":
+            for case, ending in self.oldplural:
+                plain.append((ending, Form(case, "pl", form="narTaniani")))
+        final_vowel = slot == "full" and stem_type != "K"
+        forms = self.extend(plain, final_vowel)
+        self._slots[key] = forms
+        return forms
+
+    def class_forms(self, cls):
+        """{ending: Form} of a class code of TYPE_CLASSES."""
+        for stem_type, (full, cut, both) in TYPE_CLASSES.items():
+            if cls == both:
+                forms = dict(self.slot_forms(stem_type, "full"))
+                for e, f in self.slot_forms(stem_type, "cut").items():
+                    forms.setdefault(e, f)
+                return forms
+            if cls == full:
+                return self.slot_forms(stem_type, "full")
+            if cls == cut:
+                return self.slot_forms(stem_type, "cut")
+        raise KeyError(cls)
+
+    def adverb_forms(self, final_vowel):
+        return self.extend([("", Form("a", "sg"))], final_vowel)
+
+
+class Base:
+    """A lemma with its stem type, stems and qualification codes."""
+
+    __slots__ = ("lemma", "type", "full", "cut", "codes", "source")
+
+    def __init__(self, lemma, stem_type, cut, codes, source):
+        self.lemma, self.type, self.codes, self.source = lemma, stem_type, codes, source
+        self.full = lemma[:-1] if stem_type == "K" else lemma
+        if cut:
+            self.cut = cut
+        elif stem_type in ("A", "E"):
+            self.cut = lemma[:-1]
+        else:
+            self.cut = self.full
+
+    def rows(self, bare_listed=False):
+        """(class, stem) pairs of the base; bare_listed: the word list shows the bare
+        consonant stem, the form before a noun (მცხოვრებ, მიხეილ), which then is a modifier's."""
+        full, cut, both = TYPE_CLASSES[self.type]
+        if both and self.cut == self.full:
+            pairs = [(both, self.full)]
+        else:
+            pairs = [(full, self.full), (cut, self.cut)]
+        if self.type == "K" and (bare_listed or any(c in self.codes.split(",") for c in ATTRIBUTIVE_CODES)):
+            pairs += [(ATTRIBUTIVE, self.full), (ATTRIBUTIVE, self.lemma)]
+        return pairs
+
+
+def stem_type_of(word):
+    last = word[-1:]
+    return {"ი": "K", "ა": "A", "ე": "E", "ო": "O", "უ": "O"}.get(last)
+
+
+def _split_lemma(item):
+    """LEMMA[/CUT][:TYPE] of the tables."""
+    item, _, stem_type = item.partition(":")
+    lemma, _, cut = item.partition("/")
+    return lemma, cut, stem_type or stem_type_of(lemma)
+
+
+class Closed:
+    """closed.txt: indeclinable words, declined closed-class lemmas and pronouns."""
+
+    def __init__(self):
+        self.words = []  # (word, codes)
+        self.declined = []  # (lemma, cut, type, codes)
+        self.pronouns = []  # (codes, [(stem, ending, Form)])
+        self.no_nouns = set()  # words of the source that are no nouns (verb forms)
+        for line in _lines("closed.txt"):
+            kind, _, rest = line.partition(" ")
+            head, _, body = rest.partition(":")
+            if kind == "nonouns:":
+                body = rest
+            if kind == "nonouns:":
+                self.no_nouns |= set(body.split())
+            elif kind == "words":
+                self.words += [(w, head.strip()) for w in body.split()]
+            elif kind == "decline":
+                stem_type, codes = head.split()
+                for item in body.split():
+                    lemma, cut, _ = _split_lemma(item)
+                    self.declined.append((lemma, cut, stem_type, codes))
+            elif kind == "pronoun":
+                _, _, forms = body.partition("|")
+                paradigm = []
+                for item in forms.split():
+                    text, _, case = item.partition("=")
+                    stem, _, ending = text.partition("+")
+                    post = next((p for p in POSTPOSITIONS if ending.endswith(p)), "")
+                    paradigm.append((stem, ending, Form(case[0], "pl" if case.endswith("m") else "sg", post=post)))
+                self.pronouns.append((head.strip(), paradigm))
+            else:
+                raise ValueError(f"closed.txt: unknown line {line!r}")
+
+
+def read_table(name):
+    """Lines "CODES: LEMMA[/CUT][:TYPE] ..." of loanwords.txt: [(lemma, cut, type, codes)]."""
+    out = []
+    for line in _lines(name):
+        head, _, body = line.partition(":")
+        for item in body.split():
+            lemma, cut, stem_type = _split_lemma(item)
+            out.append((lemma, cut, stem_type, head.strip()))
+    return out
+
+
+class Adjectives:
+    """adjectives.txt: the listed adjectives and the shapes of adjectives and participles."""
+
+    def __init__(self):
+        self.words = []  # (lemma, cut)
+        self.suffixes = []  # (codes, least length, ending)
+        self.circumfixes = []  # (codes, least length, prefix, suffix)
+        self.nouns = set()  # nouns of an adjective's shape
+        self.noun_circumfixes = []  # (prefix, suffix) of nouns
+        for line in _lines("adjectives.txt"):
+            head, _, body = line.partition(":")
+            f = head.split()
+            if f[0] == "words":
+                self.words += [_split_lemma(w)[:2] for w in body.split()]
+            elif f[0] == "nouns":
+                self.nouns |= set(body.split())
+            elif f[0] == "noun-circumfix":
+                self.noun_circumfixes += [tuple(item.split("...")) for item in body.split()]
+            elif f[0] == "suffix":
+                self.suffixes += [(f[1], int(f[2]), e) for e in body.split()]
+            elif f[0] == "circumfix":
+                for item in body.split():
+                    pre, _, suf = item.partition("...")
+                    self.circumfixes.append((f[1], int(f[2]), pre, suf))
+            else:
+                raise ValueError(f"adjectives.txt: unknown line {line!r}")
+
+    def noun_shape_codes(self, word):
+        """The codes of a noun entry of the source: the dictionary lists adjectives among its
+        nouns, so an adjective's or participle's shape makes one, except where a noun's
+        shape or the list of nouns of such shapes says otherwise (ადამიანი, სიყვარული)."""
+        if word in self.nouns or any(word.startswith(p) and word.endswith(s) for p, s in self.noun_circumfixes):
+            return None
+        return self.shape_codes(word)
+
+    def shape_codes(self, word):
+        """The codes an adjective or participle of this shape has, or None. Participles first."""
+        for codes, least, pre, suf in self.circumfixes:
+            if codes == "miR" and len(word) >= least and word.startswith(pre) and word.endswith(suf):
+                return codes
+        for codes, least, e in self.suffixes:
+            if codes == "miR" and len(word) >= least and word.endswith(e):
+                return codes
+        for codes, least, pre, suf in self.circumfixes:
+            if codes != "miR" and len(word) >= least and word.startswith(pre) and word.endswith(suf):
+                return codes
+        for codes, least, e in self.suffixes:
+            if codes != "miR" and len(word) >= least and word.endswith(e):
+                return codes
+        return None
+
+
+def derivations():
+    """derivation.txt: {theme: [(codes, pattern)]} of the verbs and [(from, codes, pattern)]
+    of the nouns and adjectives."""
+    verbal, nominal = collections.defaultdict(list), []
+    for line in _lines("derivation.txt"):
+        source, codes, pattern = line.split()
+        if source in ("ars", "zed"):
+            nominal.append((source, codes, pattern))
+        else:
+            verbal[source].append((codes, pattern))
+    return verbal, nominal
+
+
+def attested(lemma, known):
+    """Whether the dictionary lists the word or one of its case forms."""
+    stem = lemma[:-1] if lemma[-1:] in VOWELS and lemma[-1:] != "ო" else lemma
+    return lemma in known or any(stem + e in known for e in DERIVED_EVIDENCE if e)
+
+
+def verbal_nominals(verb_roots, known):
+    """[(lemma, codes)] of the verbal nouns and participles of the verb roots that the
+    dictionary attests. verb_roots: [(root, preverb, theme)] in Georgian script, theme None
+    for a row that gives only a preverb; a present without a thematic suffix takes the
+    patterns of -ი."""
+    verbal, _ = derivations()
+    themes = collections.defaultdict(set)
+    preverbs = collections.defaultdict(set)
+    for root, preverb, theme in verb_roots:
+        if theme is not None:
+            themes[root].add(theme or "ი")
+        preverbs[root].add(preverb)
+    out = []
+    for root in sorted(themes):
+        if len(root) < 2:
+            continue
+        for theme in sorted(themes[root]):
+            for codes, pattern in verbal.get(theme, ()):
+                # A participle with a preverb's place needs a preverb (დაწერილი, not წერილი).
+                choices = preverbs[root] | ({""} if codes == "saw" else set()) if "P" in pattern else {""}
+                for preverb in sorted(choices - ({""} if codes != "saw" else set())):
+                    lemma = pattern.replace("P", preverb).replace("R", root)
+                    if attested(lemma, known):
+                        out.append((lemma, codes))
+    return out
+
+
+def numerals():
+    """[(lemma, cut, type, codes)] of the cardinals, ordinals and fractions."""
+    table = {}
+    for line in _lines("numerals.txt"):
+        head, _, body = line.partition(":")
+        table[head.strip()] = body.split()
+    units, tens = table["units"], table["tens"]
+    cardinals = list(units)
+    for t in tens:
+        cardinals.append(t)
+        cardinals += [t[:-1] + "და" + u for u in units]
+    cardinals += table["hundreds"] + table["large"]
+    out = [(c, "", stem_type_of(c), "ric,rdn") for c in cardinals]
+    for c in cardinals:
+        if c == "ერთი":
+            continue
+        stem = c[:-1]
+        ordinal = "მე" + stem + "ე"
+        out.append((ordinal, "", "E", "ric,rig"))
+        out.append(("მე" + stem + "ედი", "", "K", "ric,wil"))
+    out.append(("პირველი", "", "K", "ric,rig"))
+    for item in table["fraction"]:
+        lemma, cut, stem_type = _split_lemma(item)
+        out.append((lemma, cut, stem_type, "ric,wil"))
+    return out
+
+
+# ---------------------------------------------------------------------------
+# Junk of the source word list
+
+
+PREVERB_VOWEL_ENDS = ("და", "გა", "ა", "ჩა", "წა", "გადა", "ჩამო", "გამო", "შე", "მო", "მი", "ამო", "შემო", "წამო")
+
+
+def junk_reason(word, known):
+    """Why a form of the source is junk no grammar makes, or None.
+
+    - "doubled first letter": a consonant typed twice at the start, where the word
+      without it is a form (ყყველაფერი, ჩჩვილი); not მმ, გგ and ვვ, which are a prefix
+      before a root with the same letter (მმართველი, გგონია, ვვარდები), nor a word of
+      consonants only (an
+      abbreviation such as სსრკ); a vowel only where the word without it is a form and
+      the vowel is not the preverb or version vowel ა- or the noun ია (ააშენა, იისფერი);
+    - "three of a kind": a letter three times running (ხხხი, აუუუ), except a preverb's
+      vowel before the version vowel and a root with the same vowel (დააარსა, შეეერთებინა);
+    - "double plural": -ებ- twice where the list shows the noun without it and its plural
+      with one -ებ-, and no noun in -ება (ნიმფებების beside ნიმფა, ნიმფების; not წარმატებები
+      of წარმატება, nor ნაკრებები of ნაკრები).
+    """
+    if len(word) > 2 and word[0] == word[1]:
+        c = word[0]
+        if c in VOWELS:
+            if c not in "აი" and word[1:] in known:
+                return "doubled first letter"
+        elif c not in "მგვ" and any(ch in VOWELS for ch in word):
+            return "doubled first letter"
+    for i in range(len(word) - 2):
+        if word[i] == word[i + 1] == word[i + 2]:
+            if word[i] in VOWELS and any(word[:i + 1].endswith(p) and len(word[:i + 1]) == len(p) for p in PREVERB_VOWEL_ENDS):
+                continue
+            return "three of a kind"
+    i = word.find("ებებ")
+    while i >= 0:
+        single = word[:i] + word[i + 2 :]
+        plural_of = any(word[:i] + v in known for v in "იაეო")
+        if word[: i + 2] + "ა" not in known and plural_of and single in known:
+            return "double plural"
+        i = word.find("ებებ", i + 1)
+    return None
+
+
+# ---------------------------------------------------------------------------
+# The nominal lexicon
+
+# The forms that show the dictionary knows a derived word, added to its stem.
+DERIVED_EVIDENCE = ("", "ის", "ს", "ით", "ად", "ები", "ების", "ში", "მა", "ზე", "ია")
+SYNCOPE_VOWELS = "აეო"
+SYNCOPE_CONSONANTS = "ლმნრვ"
+OBLIQUE_EVIDENCE = ("ის", "ით", "ები", "ების", "ებს", "ებში", "ად")
+
+
+class NominalLexicon:
+    """Stems by class, their qualifications, the endings of each class and their
+    readings: what the lexicon's stems, endings and case table are written from."""
+
+    def __init__(self, declension):
+        self.declension = declension
+        self.stems = collections.defaultdict(set)  # class -> stems (Georgian script)
+        self.quals = {}  # (class, stem) -> codes
+        self.endings = collections.defaultdict(set)  # class -> endings
+        self.readings = {}  # ending -> Form, the first reading given to it
+        self.sources = collections.Counter()  # source -> bases
+        self.source_rows = collections.Counter()  # source -> stem rows
+        self.lemmas = {}  # lemma -> source
+        self.order = []  # the closed classes, tried first for the empty ending
+        self.extra_words = set()  # the first parts of hyphenated loanwords (ელ-ფოსტა)
+        self.closed_stems = set()  # stems of the declined closed-class words and pronouns
+        self._by_ending = None
+
+    def _class(self, cls, forms):
+        if cls in self.endings:
+            return
+        for e, form in forms.items():
+            self.endings[cls].add(e)
+            if e:
+                self.readings.setdefault(e, form)
+
+    def add_row(self, cls, stem, codes, source):
+        if (cls, stem) in self.quals:
+            return False  # the earlier source keeps the stem
+        if source != "closed" and stem in self.closed_stems:
+            return False  # a pronoun's stem is no noun's (რა-ს, not a noun რა-ი)
+        if source == "closed" and cls not in (INDECLINABLE,) + ADVERBS:
+            self.closed_stems.add(stem)
+        self.stems[cls].add(stem)
+        self.quals[(cls, stem)] = codes
+        self.source_rows[source] += 1
+        return True
+
+    def add_base(self, base, listed=()):
+        if base.lemma in self.lemmas or not base.full or not base.cut:
+            return False
+        self.lemmas[base.lemma] = base.source
+        self.sources[base.source] += 1
+        for cls, stem in base.rows(base.full in listed):
+            if cls == ATTRIBUTIVE:
+                self._class(cls, {"": Form("a", "sg")})
+            else:
+                self._class(cls, self.declension.class_forms(cls))
+            self.add_row(cls, stem, base.codes, base.source)
+        return True
+
+    def add_closed_word(self, word, codes):
+        if codes == "zms":
+            self.lemmas.setdefault(word, "closed")
+            vowel = word[-1] in VOWELS
+            cls = ADVERBS[0] if vowel else ADVERBS[1]
+            self._class(cls, self.declension.adverb_forms(vowel))
+        else:
+            cls = INDECLINABLE
+            self._class(cls, {"": Form("a", "sg")})
+        if cls not in self.order:
+            self.order.append(cls)
+        if self.add_row(cls, word, codes, "closed"):
+            self.sources["closed"] += 1
+
+    def add_pronoun(self, index, codes, paradigm):
+        cls = f"p{index}"
+        plain = collections.defaultdict(dict)
+        for stem, ending, form in paradigm:
+            plain[stem][ending] = form
+        for stem, forms in plain.items():
+            final_vowel = stem[-1] in VOWELS
+            extended = self.declension.extend(list(forms.items()), final_vowel)
+            for e, form in extended.items():
+                self.endings[cls].add(e)
+                if e:
+                    self.readings.setdefault(e, form)
+            self.add_row(cls, stem, codes, "closed")
+        self.sources["closed"] += 1
+        if "" in self.endings[cls]:
+            self.order.append(cls)
+
+    def head_rows(self):
+        """(head B, head A): the classes of the empty ending, closed classes first, then
+        the attributive stems and the vowel stems; head A adds the bare consonant stems."""
+        vowel = [c for c in ("af", "ef", "o") if c in self.stems]
+        b = [c for c in self.order if c in self.stems]
+        if ATTRIBUTIVE in self.stems:
+            b.append(ATTRIBUTIVE)
+        b += vowel
+        a = b + [c for c in ("k", "kf") if c in self.stems]
+        return b, a
+
+    # The model of the check that the importer uses to leave out of the word list what
+    # the analysis gives.
+    def freeze(self):
+        size = {c: len(s) for c, s in self.stems.items()}
+        table = collections.defaultdict(list)
+        for cls, endings in self.endings.items():
+            for e in endings:
+                if e:
+                    table[e].append(cls)
+        closed = set(self.order) | {c for c in self.endings if c.startswith("p")}
+        for e in table:
+            # The closed classes first, so their reading of a cut comes before a noun's.
+            table[e].sort(key=lambda c: (c not in closed, -size.get(c, 0), c))
+        self._by_ending = table
+        self.head_b, self.head_a = self.head_rows()
+
+    def ending_classes(self):
+        return self._by_ending
+
+    def stem_classes(self):
+        index = collections.defaultdict(set)
+        for cls, stems in self.stems.items():
+            for stem in stems:
+                index[stem].add(cls)
+        return index
+
+    def accepts(self, word, head="b"):
+        head_classes = self.head_b if head == "b" else self.head_a
+        for i in range(1, len(word) + 1):
+            stem, ending = word[:i], word[i:]
+            classes = head_classes if ending == "" else self._by_ending.get(ending, ())
+            for cls in classes:
+                if stem in self.stems[cls]:
+                    return True
+        return False
+
+
+def syncopated_stem(stem, known):
+    """The stem without the vowel of its last syllable when the word list shows
+    oblique forms on it, at least as many as on the full stem (მეგობრ-ის beside მეგობარ-ი;
+    მეზობლ-ის, მეზობლ-ები beside a stray მეზობელ-ის), and no noun has it for its own
+    nominative."""
+    if len(stem) < 4 or stem[-2] not in SYNCOPE_VOWELS or stem[-1] not in SYNCOPE_CONSONANTS:
+        return None
+    short = stem[:-2] + stem[-1]
+    if short + "ი" in known or short + "ა" in known:
+        return None  # the short stem is another noun's (სახლ-ი beside სახელ-ი)
+    on_short = sum(short + e in known for e in OBLIQUE_EVIDENCE)
+    if on_short >= 1 and on_short >= sum(stem + e in known for e in OBLIQUE_EVIDENCE):
+        return short
+    return None
+
+
+def dictionary_base(word, codes, source, known):
+    """The base of a lemma of the dictionary, its type and oblique stem from its forms."""
+    stem_type = stem_type_of(word)
+    if stem_type is None:
+        return None
+    cut = ""
+    if stem_type == "K":
+        cut = syncopated_stem(word[:-1], known) or ""
+    elif stem_type == "A":
+        cut = syncopated_stem(word[:-1], known) or ""
+    elif stem_type == "E":
+        if word + "თი" in known and word[:-1] + "ით" not in known:
+            stem_type = "O"
+    return Base(word, stem_type, cut, codes, source)
+
+
+def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda word: False, verb_roots=()):
+    """The nominal lexicon.
+
+    noun_lemmas: [(lemma, source)] the dictionary's nouns (flagged or inferred);
+    plain_words: the plain entries of the dictionary (a set), whose adjective and participle
+    shapes become bases, as do the words in -i whose bare stem they list beside a case form; known: every form of the dictionary; junk: forms never to be made a base;
+    qualification(lemma) gives the codes of a noun (ars, or a family name's); verb_form(word)
+    tells a form the verb rows give, which no inferred or shaped base may be; verb_roots:
+    [(root, preverb, theme)] of the verb rows, whose derived nominals become bases.
+    """
+    lex = NominalLexicon(Declension())
+    # The readings of the endings of the nouns first: where a particle of a closed word
+    # makes the same ending (the quotative -o, the vocative -o), the case form is named.
+    for cls in sorted({c for classes in TYPE_CLASSES.values() for c in classes if c}):
+        for e, form in lex.declension.class_forms(cls).items():
+            if e:
+                lex.readings.setdefault(e, form)
+    closed = Closed()
+    for word, codes in closed.words:
+        if is_word(word):
+            lex.add_closed_word(word, codes)
+    for i, (codes, paradigm) in enumerate(closed.pronouns, 1):
+        lex.add_pronoun(i, codes, paradigm)
+    for lemma, cut, stem_type, codes in closed.declined:
+        lex.add_base(Base(lemma, stem_type, cut, codes, "closed"))
+    for lemma, cut, stem_type, codes in numerals():
+        lex.add_base(Base(lemma, stem_type, cut, codes, "numeral"))
+    for lemma, cut, stem_type, codes in read_table("loanwords.txt"):
+        parts = lemma.split("-")
+        lex.extra_words.update(p for p in parts[:-1] if is_word(p))
+        if not is_word(parts[-1]) or not stem_type:
+            continue
+        lex.add_base(Base(parts[-1], stem_type, cut, codes, "loanword"))
+        if len(parts) > 1:
+            lex.add_base(Base(lemma.replace("-", ""), stem_type, cut, codes, "loanword"))
+    adjectives = Adjectives()
+    for lemma, cut in adjectives.words:
+        base = dictionary_base(lemma, "zed", "adjective", known)
+        if base and cut:
+            base.cut = cut
+        if base:
+            lex.add_base(base)
+    derived = verbal_nominals(verb_roots, known)
+    add_verbal_nominals(lex, derived, True, junk, closed, verb_form, known, plain_words)
+    for lemma, source in noun_lemmas:
+        if lemma in junk or len(lemma) - lemma.endswith("ი") < LEAST_STEM or is_plural_lemma(lemma, known, lex):
+            continue
+        if lemma in closed.no_nouns or source != "dictionary" and verb_form(lemma):
+            continue
+        codes = adjectives.noun_shape_codes(lemma) or qualification(lemma)
+        base = dictionary_base(lemma, codes, source, known)
+        if base:
+            lex.add_base(base, plain_words)
+    for word in plain_words:
+        if word in junk or word in lex.lemmas or word[-1:] not in VOWELS or len(word) <= LEAST_STEM:
+            continue
+        if word in closed.no_nouns or verb_form(word):
+            continue
+        codes = adjectives.shape_codes(word)
+        if not codes and word.endswith("ი") and len(word) >= 6 and word[:-1] in plain_words:
+            # The list shows the bare stem before a noun and two case forms: an adjective.
+            if sum(word[:-1] + e in known for e in ("ს", "მა", "ის", "ად", "ები", "ების")) >= 2:
+                codes = "zed"
+        if codes:
+            base = dictionary_base(word, codes, "shape", known)
+            if base:
+                lex.add_base(base, plain_words)
+    add_verbal_nominals(lex, derived, False, junk, closed, verb_form, known, plain_words)
+    add_derived_nouns(lex, known, junk, plain_words)
+    lex.freeze()
+    return lex
+
+
+MASDAR_ENDINGS = ("ება", "ვა", "მა", "ობა", "ევა")
+
+
+def add_verbal_nominals(lex, derived, masdars, junk, closed, verb_form, known, plain_words):
+    """Bases of the verbs' derived nominals: with masdars the verbal nouns of an
+    unambiguous ending (-ება, -ვა ...), read before the dictionary's nouns; otherwise the
+    rest, after the nouns, where no noun has the word (ადგილი is no participle of დგ)."""
+    for lemma, codes in derived:
+        if ("saw" in codes and lemma.endswith(MASDAR_ENDINGS)) != masdars:
+            continue
+        if lemma in junk or lemma in closed.no_nouns or verb_form(lemma):
+            continue
+        base = dictionary_base(lemma, codes, "verbal noun" if "saw" in codes else "participle", known)
+        if base:
+            lex.add_base(base, plain_words)
+
+
+def add_derived_nouns(lex, known, junk, plain_words):
+    """The productive derivations of the bases (სა-...-ე, -ობა, -ური ...) that the
+    dictionary attests and that are no bases yet."""
+    _, nominal = derivations()
+    found = []
+    for lemma, source in list(lex.lemmas.items()):
+        if source in ("closed", "numeral"):
+            continue
+        stem = lemma[:-1] if lemma[-1:] in VOWELS else lemma
+        if len(stem) < 3:
+            continue
+        codes = next((q for (cls, s), q in ((k, lex.quals.get(k)) for k in ((c, lemma[:-1]) for c in ("k", "kf")))
+                      if q), None) or next((lex.quals[(c, lemma)] for c in ("af", "ef", "o") if (c, lemma) in lex.quals), "")
+        kind = codes.split(",")[0]
+        for source_kind, new_codes, pattern in nominal:
+            if source_kind != kind:
+                continue
+            word = pattern.replace("S", stem)
+            if word not in lex.lemmas and word not in junk and attested(word, known):
+                found.append((word, new_codes))
+    for word, codes in found:
+        base = dictionary_base(word, codes, "derivation", known)
+        if base:
+            lex.add_base(base, plain_words)
+
+
+def is_plural_lemma(lemma, known, lex):
+    """A lemma of the source that is the plural of another (დომენები of დომენი, ნიმფები of
+    ნიმფა): its own declension would be double plurals. Not a stem in -eb- whose -eba noun
+    the list shows."""
+    if not lemma.endswith("ები") or lemma[:-1] + "ა" in known:
+        return False
+    stem = lemma[:-3]
+    return any(stem + v in known or stem + v in lex.lemmas for v in ("ი", "ა", "ე", "ო"))
+
+
+def is_word(text):
+    return bool(text) and all("ა" <= c <= "ჰ" for c in text)

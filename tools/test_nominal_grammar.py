@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Tests of the nominal grammar: declension by stem type, postpositions, particles and the
+copula, closed classes, numerals, and the junk rules of the source word list.
+
+    python3 -m unittest discover -s tools -p 'test_*.py'
+"""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import nominal_grammar as g  # noqa: E402
+
+
+def forms_of(lemma, stem_type, cut=""):
+    """{form: (case code, postposition, particle, copula)} of one base."""
+    d = g.Declension()
+    base = g.Base(lemma, stem_type, cut, "ars", "test")
+    out = {}
+    for cls, stem in base.rows():
+        for e, f in d.class_forms(cls).items():
+            out.setdefault(stem + e, (f.code(), f.post, f.particle, f.copula))
+    return out
+
+
+class Declension(unittest.TestCase):
+    def test_each_stem_type(self):
+        # (lemma, type, oblique stem, form, case code, postposition)
+        table = [
+            ("სახლი", "K", "", "სახლი", "a", ""),
+            ("სახლი", "K", "", "სახლმა", "b", ""),
+            ("სახლი", "K", "", "სახლთან", "c", "თან"),
+            ("სახლი", "K", "", "სახლისთვის", "d", "თვის"),
+            ("სახლი", "K", "", "სახლიდან", "e", "დან"),
+            ("სახლი", "K", "", "სახლამდე", "f", "მდე"),
+            ("სახლი", "K", "", "სახლო", "g", ""),
+            ("სახლი", "K", "", "სახლებში", "cm", "ში"),
+            ("სახლი", "K", "", "სახლთა", "dm", ""),
+            ("სახლი", "K", "", "სახლივით", "a", "ვით"),
+            ("მეგობარი", "K", "მეგობრ", "მეგობარმა", "b", ""),
+            ("მეგობარი", "K", "მეგობრ", "მეგობრის", "d", ""),
+            ("მეგობარი", "K", "მეგობრ", "მეგობრებს", "cm", ""),
+            ("დედა", "A", "", "დედამ", "b", ""),
+            ("დედა", "A", "", "დედასთან", "c", "თან"),
+            ("დედა", "A", "", "დედიდან", "e", "დან"),
+            ("დედა", "A", "", "დედამდე", "f", "მდე"),
+            ("დედა", "A", "", "დედები", "am", ""),
+            ("ფანჯარა", "A", "ფანჯრ", "ფანჯრის", "d", ""),
+            ("ფანჯარა", "A", "ფანჯრ", "ფანჯარაში", "c", "ში"),
+            ("ტყე", "E", "", "ტყის", "d", ""),
+            ("ტყე", "E", "", "ტყეები", "am", ""),
+            ("ტყე", "E", "", "ტყედ", "f", ""),
+            ("რადიო", "O", "", "რადიოთი", "e", ""),
+            ("რადიო", "O", "", "რადიოდან", "e", "დან"),
+            ("რადიო", "O", "", "რადიოები", "am", ""),
+        ]
+        for lemma, stem_type, cut, form, code, post in table:
+            forms = forms_of(lemma, stem_type, cut)
+            self.assertIn(form, forms, form)
+            self.assertEqual(forms[form][:2], (code, post), form)
+
+    def test_no_form_outside_the_grammar(self):
+        for lemma, stem_type, cut, form in [
+            ("სახლი", "K", "", "სახლსში"),
+            ("დედა", "A", "", "დედამა"),
+            ("დედა", "A", "", "დედაის"),
+            ("მეგობარი", "K", "მეგობრ", "მეგობარის"),
+            ("მეგობარი", "K", "მეგობრ", "მეგობრმა"),
+            ("ტყე", "E", "", "ტყეის"),
+            ("სახლი", "K", "", "სახლოც"),  # no particle after the vocative
+        ]:
+            self.assertNotIn(form, forms_of(lemma, stem_type, cut), form)
+
+    def test_particles_and_copula(self):
+        forms = forms_of("სახლი", "K")
+        self.assertEqual(forms["სახლიც"], ("a", "", "ც", False))
+        self.assertEqual(forms["სახლისაც"], ("d", "", "ც", False))
+        self.assertEqual(forms["სახლშივე"], ("c", "ში", "ვე", False))
+        self.assertEqual(forms["სახლთანაც"], ("c", "თან", "ც", False))
+        self.assertEqual(forms["სახლია"], ("a", "", "", True))
+        self.assertEqual(forms["სახლშია"], ("c", "ში", "", True))
+        self.assertNotIn("სახლმაა", forms)  # no copula after the ergative
+        self.assertEqual(forms_of("დედა", "A")["დედაც"], ("a", "", "ც", False))
+
+    def test_attributive_stem_of_modifiers(self):
+        self.assertIn(("at", "დიდ"), g.Base("დიდი", "K", "", "zed", "t").rows())
+        self.assertNotIn("at", {c for c, _ in g.Base("სახლი", "K", "", "ars", "t").rows()})
+
+
+class Tables(unittest.TestCase):
+    def test_closed_classes_and_numerals(self):
+        closed = g.Closed()
+        words = dict(closed.words)
+        self.assertEqual(words["და"], "kav")
+        self.assertEqual(words["არ"], "naw,uar")
+        self.assertIn(("მ", "ის", "d"), {(s, e, f.case) for _, p in closed.pronouns for s, e, f in p})
+        lemmas = {lemma: codes for lemma, _, _, codes in g.numerals()}
+        for lemma, codes in [("ოცდაერთი", "ric,rdn"), ("მეოთხე", "ric,rig"), ("მეოთხედი", "ric,wil"), ("პირველი", "ric,rig")]:
+            self.assertEqual(lemmas[lemma], codes, lemma)
+
+    def test_shapes(self):
+        a = g.Adjectives()
+        for word, codes in [("ქართული", "zed"), ("საერთო", "zed"), ("გაკეთებული", "miR"), ("დაწერილი", "miR"),
+                            ("ბედნიერება", None), ("თავისუფლება", None), ("ორგანიზაცია", "ars")]:
+            self.assertEqual(a.shape_codes(word), codes, word)
+
+
+class Junk(unittest.TestCase):
+    def test_rules_against_the_other_forms(self):
+        known = {"ყველაფერი", "ჩვილი", "ნიმფები", "ნიმფების", "ნიმფა", "დომენები", "დომენი", "წარმატება", "წარმატებები",
+                 "ერთი", "უძვირფასესი", "შენება", "ნაკრები"}
+        table = [
+            ("ყყველაფერი", "doubled first letter"),
+            ("ჩჩვილი", "doubled first letter"),
+            ("ეერთი", "doubled first letter"),
+            ("ხხხი", "doubled first letter"),
+            ("აუუუ", "three of a kind"),
+            ("ნიმფებების", "double plural"),
+            ("დომენებები", "double plural"),
+            ("ააშენა", None),
+            ("შეეძლო", None),
+            ("იისფერი", None),
+            ("მმართველი", None),
+            ("გგონია", None),
+            ("ვვარდები", None),
+            ("უუნარო", None),
+            ("უუძვირფასესი", "doubled first letter"),
+            ("სსრკ", None),
+            ("დააარსა", None),
+            ("შეეერთებინა", None),
+            ("წარმატებები", None),
+            ("ნაკრებები", None),
+        ]
+        for word, reason in table:
+            self.assertEqual(g.junk_reason(word, known), reason, word)
+
+    def test_plural_lemmas(self):
+        lex = g.NominalLexicon(g.Declension())
+        known = {"ნიმფა", "ნიმფები", "წარმატება", "წარმატებები", "ნაკრები"}
+        self.assertTrue(g.is_plural_lemma("ნიმფები", known, lex))
+        self.assertTrue(g.is_plural_lemma("წარმატებები", known, lex))  # the plural of წარმატება
+        self.assertFalse(g.is_plural_lemma("ნაკრები", known, lex))
+
+
+if __name__ == "__main__":
+    unittest.main()
