@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "engine/proper_names.h"
+
 namespace zelvorin {
 
 namespace {
@@ -34,6 +36,22 @@ bool HasReading(const TagSlot& slot, bool (*test)(std::string_view)) {
   return false;
 }
 
+bool IsSubordinator(std::string_view upos) { return upos == "SCONJ"; }
+
+// Whether a word after slot i and before the end of its clause is first of all a verb.
+bool VerbBeforeClauseEnd(const std::vector<TagSlot>& slots, size_t i) {
+  for (size_t j = i + 1; j < slots.size() && !slots[j].ClauseEnd; ++j) {
+    if (slots[j].Readings != nullptr && !slots[j].Readings->empty() &&
+        IsVerbal(slots[j].Readings->front().Upos))
+      return true;
+  }
+  return false;
+}
+
+bool FirstIs(const TagSlot& slot, std::string_view upos) {
+  return slot.Readings != nullptr && !slot.Readings->empty() && slot.Readings->front().Upos == upos;
+}
+
 // The score of reading r of slot i: the order of the readings first, then what the
 // neighbours say of it.
 double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
@@ -50,9 +68,26 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
     score += 0.5;
   // A postposition follows its noun in the genitive (omis Semdeg).
   if (i > 0 && reading.Upos == "ADP" && HasGenitive(slots[i - 1])) score += 1.5;
+  // The words of comparison (rogorc, vidre) before a clause join it, before a noun
+  // without a verb of its own they are postpositions (rogorc mezobeli).
+  if (reading.Upos == "ADP" && HasReading(slots[i], IsSubordinator) &&
+      !VerbBeforeClauseEnd(slots, i))
+    score += 1.5;
+  // A name after a title (batoni sofi) or beside another name (a first name and its
+  // surname).
+  if (reading.Upos == "PROPN" && i > 0 &&
+      (IsNameTitle(slots[i - 1].Word) || FirstIs(slots[i - 1], "PROPN")))
+    score += 3;
+  if (reading.Upos == "PROPN" && i + 1 < slots.size() && FirstIs(slots[i + 1], "PROPN")) score += 3;
   // A modifier stands before its noun.
   if (i + 1 < slots.size() && IsModifier(reading.Upos) && HasReading(slots[i + 1], IsNominal))
     score += 0.5;
+  // An adjective before the noun it qualifies: right before a word that is first of all a
+  // common noun, in a form an attribute takes (the nominative, the ergative or the bare stem; an
+  // attribute has no genitive -is of its own: didi saxlis, did saxlSi).
+  if (i + 1 < slots.size() && reading.Upos == "ADJ" && FirstIs(slots[i + 1], "NOUN") &&
+      !slots[i].Word.ends_with("is") && reading.Pieces.size() <= 2)
+    score += 1.5;
   return score;
 }
 
@@ -86,6 +121,8 @@ std::vector<size_t> ChooseReadings(const std::vector<TagSlot>& slots) {
 }
 
 std::vector<WordAnalysis> GuessReadings(std::string_view word) {
+  // A declined name of the table, a surname or a patronymic.
+  if (std::vector<WordAnalysis> names = NameReadings(word); !names.empty()) return names;
   // Endings that only one class of words takes, longest first where one holds another.
   struct Shape {
     std::string_view Ending;
@@ -167,9 +204,14 @@ std::vector<WordAnalysis> GuessReadings(std::string_view word) {
     } else if (last == 'i') {
       classes = {"NOUN", "ADJ"};
     } else {
-      classes = {"NOUN"};
+      // A stem without its -i: the nominal forms an attribute takes before its noun.
+      classes = {"NOUN", "ADJ"};
     }
   }
+  // Any word the lexicon lacks that may be a noun may be a name as well, which its
+  // neighbours tell.
+  if (std::find(classes.begin(), classes.end(), "NOUN") != classes.end())
+    classes.push_back("PROPN");
   std::vector<WordAnalysis> guesses;
   for (std::string_view upos : classes) {
     WordAnalysis guess;

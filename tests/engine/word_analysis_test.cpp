@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/closed_words.h"
+#include "engine/proper_names.h"
 #include "engine/tagging.h"
 #include "fixture.h"
 #include "text/utf8.h"
@@ -209,6 +210,11 @@ TEST(ClosedWords, TableReadings) {
   ASSERT_EQ(ClosedWordReadings("Tu").size(), 2u);
   EXPECT_EQ(ClosedWordReadings("Tu")[0].Upos, "SCONJ");
   EXPECT_EQ(ClosedWordReadings("Tu")[1].Upos, "CCONJ");
+  // "Other" and "own" are adjectives first; the answers are adverbs, as ara is.
+  EXPECT_EQ(ClosedWordReadings("sxva")[0].Upos, "ADJ");
+  EXPECT_EQ(ClosedWordReadings("sakuTar")[0].Upos, "ADJ");
+  EXPECT_EQ(ClosedWordReadings("ho")[0].Upos, "ADV");
+  EXPECT_EQ(ClosedWordReadings("vaime")[0].Upos, "INTJ");
   EXPECT_TRUE(ClosedWordReadings("saxli").empty());
   EXPECT_TRUE(ClosedWordReadings("").empty());
 }
@@ -239,6 +245,62 @@ TEST(Tagging, NeighboursChooseTheReading) {
             (std::vector<size_t>{0, 1, 0}));
   EXPECT_EQ(ChooseReadings({{"x", &noun}, {"y", &adverbOrPostposition}, {"z", &noun}}),
             (std::vector<size_t>{0, 0, 0}));
+}
+
+TEST(Tagging, AnAdjectiveBeforeItsNounAndAComparisonBeforeANoun) {
+  const auto reading = [](const char* upos) {
+    WordAnalysis r;
+    r.Upos = upos;
+    r.Pieces = {"x"};
+    return r;
+  };
+  const std::vector<WordAnalysis> nounOrAdjective = {reading("NOUN"), reading("ADJ")};
+  const std::vector<WordAnalysis> noun = {reading("NOUN")};
+  const std::vector<WordAnalysis> verb = {reading("VERB")};
+  const TagSlot mark{"", nullptr, true};
+  // Before a noun the adjective, unless the word is a genitive of its own; before a
+  // verb the noun.
+  EXPECT_EQ(ChooseReadings({{"mezobel", &nounOrAdjective}, {"kacs", &noun}}),
+            (std::vector<size_t>{1, 0}));
+  EXPECT_EQ(ChooseReadings({{"mezoblis", &nounOrAdjective}, {"saxli", &noun}}),
+            (std::vector<size_t>{0, 0}));
+  EXPECT_EQ(ChooseReadings({{"mezobeli", &nounOrAdjective}, {"wavida", &verb}}),
+            (std::vector<size_t>{0, 0}));
+  // rogorc before a clause with its verb joins it; before a noun alone it is a postposition.
+  const std::vector<WordAnalysis> comparison = {reading("SCONJ"), reading("ADP")};
+  EXPECT_EQ(ChooseReadings({{"rogorc", &comparison}, {"kaci", &noun}, mark}),
+            (std::vector<size_t>{1, 0, kNoReading}));
+  EXPECT_EQ(ChooseReadings({{"rogorc", &comparison}, {"kaci", &noun}, {"wavida", &verb}}),
+            (std::vector<size_t>{0, 0, 0}));
+}
+
+TEST(Tagging, NamesDeclinedLikeNouns) {
+  struct Case {
+    const char* Word;
+    const char* Lemma;
+    const char* Case;
+  };
+  const std::vector<Case> names = {
+      {"erika", "erika", "Nom"},          {"erikam", "erika", "Erg"},
+      {"lamaris", "lamara", "Gen"},       {"erikasTvis", "erika", "Gen"},
+      {"daviTma", "daviTi", "Erg"},       {"daviTi", "daviTi", "Nom"},
+      {"kaxeTSi", "kaxeTi", "Dat"},       {"TbilisSic", "Tbilisi", "Dat"},
+      {"beriZem", "beriZe", "Erg"},       {"mWedliSvilisTvis", "mWedliSvili", "Gen"},
+      {"petroviCma", "petroviCi", "Erg"},
+  };
+  for (const Case& c : names) {
+    const std::vector<WordAnalysis> readings = NameReadings(c.Word);
+    ASSERT_EQ(readings.size(), 1u) << c.Word;
+    EXPECT_EQ(readings[0].Upos, "PROPN") << c.Word;
+    EXPECT_EQ(readings[0].Lemma, c.Lemma) << c.Word;
+    EXPECT_EQ(readings[0].Feat("Case"), c.Case) << c.Word;
+  }
+  for (const char* word : {"saxli", "wavida", "Ze", "", "s"})
+    EXPECT_TRUE(NameReadings(word).empty()) << word;
+  // The guesser knows the names before the shapes of verbs (erikas is no verb in -s).
+  EXPECT_EQ(GuessReadings("erikas").front().Upos, "PROPN");
+  EXPECT_TRUE(IsNameTitle("batoni"));
+  EXPECT_FALSE(IsNameTitle("saxli"));
 }
 
 TEST(Tagging, GuessesFromTheShapeOfTheWord) {
