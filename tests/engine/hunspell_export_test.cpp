@@ -137,6 +137,9 @@ TEST(HunspellExport, DebiansHunspellAgreesWithTheCheck) {
   if (std::system("command -v hunspell > /dev/null 2>&1") != 0) {
     GTEST_SKIP() << "hunspell is not installed";
   }
+  // The whole bundled export takes minutes under the sanitizers; the export's logic is
+  // compared with the check on the small lexicon above in every build.
+  if (kSanitized) GTEST_SKIP() << "the bundled export is compared in the plain build";
   TempDir dir;
   const HunspellDictionary dictionary = ExportHunspell(*engine);
   WriteFile(dir.File("ka_GE.aff"), dictionary.Aff);
