@@ -184,7 +184,10 @@ std::vector<WordAnalysis> GuessReadings(std::string_view word) {
   bool verbal = firstPerson(0) || EndsWith(word, "ivar") || EndsWith(word, "ixar");
   for (std::string_view p : kPreverbs)
     verbal = verbal || (word.starts_with(p) && firstPerson(p.size()));
-  if (classes.empty() && verbal) classes = {"VERB", "NOUN"};
+  if (classes.empty() && verbal) {
+    classes.push_back("VERB");
+    classes.push_back("NOUN");
+  }
   // Adjectives of the circumfixes sa-...-o and u-...-o (safosto, uCveulo).
   if (classes.empty() && word.size() > 4 && word.back() == 'o' &&
       (word.starts_with("sa") || word.starts_with("u")))

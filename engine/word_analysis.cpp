@@ -541,7 +541,8 @@ std::string AnalysisJson(const TextCodec& codec, std::string_view writtenWord, b
   const auto list = [&](const std::vector<std::string>& items) {
     std::string text = "[";
     for (size_t i = 0; i < items.size(); ++i) {
-      text += (i == 0 ? "" : ",") + JsonString(codec.Output(items[i]));
+      if (i != 0) text += ',';
+      text += JsonString(codec.Output(items[i]));
     }
     return text + "]";
   };
@@ -557,8 +558,11 @@ std::string AnalysisJson(const TextCodec& codec, std::string_view writtenWord, b
     json += ",\"labels\":" + list(a.Labels);
     json += ",\"feats\":{";
     for (size_t f = 0; f < a.Feats.size(); ++f) {
-      json +=
-          (f == 0 ? "" : ",") + JsonString(a.Feats[f].first) + ":" + JsonString(a.Feats[f].second);
+      // Appended piece by piece: GCC 12 at -O3 sees an overlap in the chained form.
+      if (f != 0) json += ',';
+      json += JsonString(a.Feats[f].first);
+      json += ':';
+      json += JsonString(a.Feats[f].second);
     }
     json += "}}";
   }
