@@ -492,6 +492,10 @@ class NominalLexicon:
     def add_base(self, base, listed=()):
         if base.lemma in self.lemmas or not base.full or not base.cut:
             return False
+        # A consonant stem that ends in a vowel is the old nominative in -i after a vowel
+        # (მზეი, სარწმუნოებაი): its declension would add -is, -iT, -ad to the vowel stem.
+        if base.type == "K" and base.full[-1] in VOWELS:
+            return False
         self.lemmas[base.lemma] = base.source
         self.sources[base.source] += 1
         for cls, stem in base.rows(base.full in listed):
