@@ -184,8 +184,9 @@ Options:
 Annotates the text of the files (standard input when none, or for "-") in CoNLL-U:
 for every sentence a "# sent_id" and a "# text" line, then one token a line with ten
 tab-separated columns: the number of the token in the sentence, the form, the lemma,
-the part of speech (UPOS), the screeve of a verb form or "_", the features, and "_" in
-the other four. A sentence ends after ".", "!", "?" or "..." and at an empty line. Of
+the part of speech (UPOS), the screeve of a verb form or "_", the features, "_" in
+the next three, and "SpaceAfter=No" where the next token follows without a space ("_"
+elsewhere). A sentence ends after ".", "!", "?" or "..." and at an empty line. Of
 the analyses of a word the likeliest in its place is given; a word without analysis
 gets a guess from its ending. Punctuation marks are tokens of their own (PUNCT), as
 are numbers (NUM) and other text (X).
@@ -527,21 +528,24 @@ int Syntax(const Parsed& parsed, const Settings& settings, Io io) {
   std::string given;
   for (const std::string& arg : parsed.Operands) given += (given.empty() ? "" : " ") + arg;
   std::string sentence;
+  std::vector<Token> tokens;
   if (settings.Internal) {
     sentence = given;
   } else {
     // Only Georgian words can take a role; everything else only separates them.
-    for (const Token& token : codec.Tokens(given)) {
+    tokens = codec.Tokens(given);
+    for (const Token& token : tokens) {
       sentence += (sentence.empty() ? "" : " ") + RemoveHyphens(token.Word);
     }
   }
+  // The roles are named as the sentence wrote them, capitals and all.
   if (parsed.Has("--json")) {
-    io.Out << SyntaxJson(*engine, codec, given, sentence) << '\n';
+    io.Out << SyntaxJson(*engine, codec, given, sentence, tokens) << '\n';
     return kExitOk;
   }
   const std::string report = engine->CheckSentence(2, sentence);
   io.Out << (report.empty() ? std::string("no predicate found\n")
-                            : FormatSyntaxReport(report, codec));
+                            : FormatSyntaxReport(report, codec, tokens));
   return kExitOk;
 }
 
@@ -647,7 +651,7 @@ int Convert(const Parsed& parsed, const Settings& settings, Io io) {
     }
     if (!number && !font) throw UsageError(std::string("give ") + byClass + " or " + byFont);
     try {
-      return number ? ParseCoding(*number) : FontCoding(config, *font);
+      return number ? ParseCoding(config, *number) : FontCoding(config, *font);
     } catch (const std::invalid_argument& error) {
       throw UsageError(error.what());
     }

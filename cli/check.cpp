@@ -6,6 +6,7 @@
 #include "cli/check.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -328,7 +329,9 @@ struct Job {
   Piece Work;
   std::string Name;  // the input's, for the report lines
   PieceReport Report;
-  bool Done = false;
+  // Set by the worker under the pool's lock once Report is written; the reader polls it
+  // without the lock, so it is atomic (and Wait takes the lock before Report is read).
+  std::atomic<bool> Done{false};
 };
 
 // The worker threads and the pieces waiting for them.
@@ -369,7 +372,7 @@ class WorkerPool {
 
   void Wait(const Job& job) {
     std::unique_lock<std::mutex> hold(lock_);
-    done_.wait(hold, [&] { return job.Done; });
+    done_.wait(hold, [&] { return job.Done.load(); });
   }
 
  private:

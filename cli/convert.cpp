@@ -4,8 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "text/utf8.h"
 #include "text/geo_config.h"
+#include "text/utf8.h"
 
 namespace zelvorin::cli {
 
@@ -53,7 +53,7 @@ char32_t CodeOf(const TGeoConfig& config, Coding coding, int letter) {
 
 }  // namespace
 
-Coding ParseCoding(std::string_view text) {
+Coding ParseCoding(const TGeoConfig& config, std::string_view text) {
   if (text == "utf8" || text == "utf-8" || text == "UTF-8" || text == "UTF8") return {true, 0};
   int n = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
@@ -61,7 +61,12 @@ Coding ParseCoding(std::string_view text) {
     throw std::invalid_argument("unknown coding \"" + std::string(text) +
                                 "\": give a class number 1 to 26 or utf8");
   }
-  return {false, n};
+  // A class the configuration leaves out has no letters, and a conversion from or to it
+  // would copy the text unchanged.
+  for (int letter = 1; letter <= kLetterCount; ++letter) {
+    if (config.LetterToChar(letter, n) != 0) return {false, n};
+  }
+  throw std::invalid_argument("the configuration has no codes for class " + std::to_string(n));
 }
 
 Coding FontCoding(const TGeoConfig& config, std::string_view fontName) {

@@ -17,8 +17,9 @@ struct Coding {
   int Class = 0;  // 1..26 when not Utf8
 };
 
-// Reads "utf8" (or "utf-8") or a class number 1..26. Throws std::invalid_argument.
-Coding ParseCoding(std::string_view text);
+// Reads "utf8" (or "utf-8") or the number 1..26 of a class that the configuration gives
+// codes. Throws std::invalid_argument.
+Coding ParseCoding(const TGeoConfig& config, std::string_view text);
 // The class of a font the configuration lists. Throws std::invalid_argument.
 Coding FontCoding(const TGeoConfig& config, std::string_view fontName);
 

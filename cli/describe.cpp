@@ -3,6 +3,7 @@
 
 #include "engine/georgian.h"
 #include "text/geo_list.h"
+#include "text/hyphenation.h"
 #include "text/utf8.h"
 
 namespace zelvorin::cli {
@@ -23,25 +24,19 @@ bool StartsNounAnalysis(std::string_view line, std::string_view next) {
 std::string ReadableForm(std::string_view form, const TextCodec& codec) {
   const size_t open = form.find('(');
   std::string names, persons;
-  const auto join = [](std::string& out, std::string_view part) {
-    if (part.empty()) return;
-    if (!out.empty()) out += ", ";
-    out += part;
-  };
-  std::string_view head = form.substr(0, open);
-  for (size_t start = 0; start <= head.size();) {
-    const size_t semi = std::min(head.find(';', start), head.size());
-    join(names, head.substr(start, semi - start));
-    start = semi + 1;
-  }
-  if (open != std::string_view::npos) {
-    std::string_view inner = form.substr(open + 1);
-    inner = inner.substr(0, inner.find(')'));
-    for (size_t start = 0; start <= inner.size();) {
-      const size_t semi = std::min(inner.find(';', start), inner.size());
-      join(persons, inner.substr(start, semi - start));
+  // The non-empty ";"-separated fields of fields, joined by ", ".
+  const auto join = [](std::string& out, std::string_view fields) {
+    for (size_t start = 0; start <= fields.size();) {
+      const size_t semi = std::min(fields.find(';', start), fields.size());
+      if (semi > start)
+        out += (out.empty() ? "" : ", ") + std::string(fields.substr(start, semi - start));
       start = semi + 1;
     }
+  };
+  join(names, form.substr(0, open));
+  if (open != std::string_view::npos) {
+    std::string_view inner = form.substr(open + 1);
+    join(persons, inner.substr(0, inner.find(')')));
   }
   std::string out = codec.Output(names);
   if (!persons.empty()) out += " (" + codec.Output(persons) + ")";
@@ -138,9 +133,26 @@ std::string FormatDescription(std::string_view writtenWord, std::string_view des
   return out;
 }
 
-std::string FormatSyntaxReport(std::string_view report, const TextCodec& codec) {
+std::string WrittenWord(std::string_view word, const std::vector<Token>& tokens,
+                        const TextCodec& codec) {
+  for (const Token& token : tokens) {
+    if (RemoveHyphens(token.Word) == word) return codec.Output(word, token);
+  }
+  return codec.Output(word);
+}
+
+std::string FormatSyntaxReport(std::string_view report, const TextCodec& codec,
+                               const std::vector<Token>& tokens) {
   std::string out;
-  for (std::string_view item : CommaFields(report)) out += codec.Output(item) + "\n";
+  for (std::string_view item : CommaFields(report)) {
+    const size_t tab = item.find('\t');
+    if (tab == std::string_view::npos) {
+      out += codec.Output(item) + "\n";
+    } else {
+      out += codec.Output(item.substr(0, tab + 1)) +
+             WrittenWord(item.substr(tab + 1), tokens, codec) + "\n";
+    }
+  }
   return out;
 }
 

@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "text/utf8.h"
+
 namespace zelvorin {
-class TextCodec;
 class TGeorgian;
 }  // namespace zelvorin
 
@@ -32,7 +33,14 @@ std::vector<Analysis> SplitAnalyses(std::string_view description);
 std::string FormatDescription(std::string_view writtenWord, std::string_view description,
                               const TextCodec& codec, const TGeorgian* engine = nullptr);
 
-// The syntax report, one role a line: the label as the report gives it, a tab, the word.
-std::string FormatSyntaxReport(std::string_view report, const TextCodec& codec);
+// A word of the sentence (internal coding) as the sentence's tokens wrote it: with the
+// capitals of the first token that holds it.
+std::string WrittenWord(std::string_view word, const std::vector<Token>& tokens,
+                        const TextCodec& codec);
+
+// The syntax report, one role a line: the label as the report gives it, a tab, the word
+// as the tokens wrote it.
+std::string FormatSyntaxReport(std::string_view report, const TextCodec& codec,
+                               const std::vector<Token>& tokens = {});
 
 }  // namespace zelvorin::cli

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "cli/describe.h"
 #include "cli/speller.h"
 #include "engine/georgian.h"
 #include "engine/word_analysis.h"
@@ -18,10 +19,11 @@ std::string DescribeJson(Speller& speller, const TextCodec& codec, std::string_v
 }
 
 std::string SyntaxJson(TGeorgian& engine, const TextCodec& codec, std::string_view written,
-                       std::string_view sentence) {
+                       std::string_view sentence, const std::vector<Token>& tokens) {
   const TGeorgian::SentenceRoles roles = engine.AnalyseSentence(sentence);
   const auto role = [&](const std::optional<size_t>& index) {
-    return index ? JsonString(codec.Output(roles.Words.Items[*index])) : std::string("null");
+    return index ? JsonString(WrittenWord(roles.Words.Items[*index], tokens, codec))
+                 : std::string("null");
   };
   // As the report: no role without a predicate, no object without a subject.
   const bool any = roles.Predicate.has_value();

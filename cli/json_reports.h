@@ -3,10 +3,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "text/utf8.h"
 
 namespace zelvorin {
 class TGeorgian;
-class TextCodec;
 }  // namespace zelvorin
 
 namespace zelvorin::cli {
@@ -20,8 +22,9 @@ std::string DescribeJson(Speller& speller, const TextCodec& codec, std::string_v
 
 // {"sentence": ..., "predicate": ..., "subject": ..., "direct_object": ...,
 // "indirect_object": ...} of a sentence (internal coding, words separated by blanks),
-// each role the word as the syntax report names it, null where it names none.
+// each role the word as the syntax report names it (with the capitals the tokens of the
+// sentence wrote it in), null where it names none.
 std::string SyntaxJson(TGeorgian& engine, const TextCodec& codec, std::string_view written,
-                       std::string_view sentence);
+                       std::string_view sentence, const std::vector<Token>& tokens = {});
 
 }  // namespace zelvorin::cli

@@ -51,9 +51,14 @@ std::string PersonalDictionary::WordOfLine(std::string_view line, bool internal)
 }
 
 PersonalDictionary::Content PersonalDictionary::Parse(std::string_view bytes) const {
+  // Editors of some systems begin a UTF-8 file with a byte-order mark; it is no part of
+  // the first word, and the file is written back without it.
+  bytes = WithoutByteOrderMark(bytes);
   const bool internal = IsLibraryFormat(bytes);
   Content content;
-  for (const std::string& line : SplitTextLines(bytes)) {
+  // Every line is kept, a zero byte in one included: the library's reading would end the
+  // file there and the next save would drop the rest.
+  for (const std::string& line : SplitAllLines(bytes)) {
     const std::string_view text = Trimmed(line);
     if (text.empty()) continue;
     std::string word = WordOfLine(text, internal);

@@ -80,19 +80,22 @@ TGeoConfig LoadConfig(const std::string& configPath) {
   return TGeoConfig::LoadConfiguration(configPath);
 }
 
-std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
-                                      std::unique_ptr<PersonalDictionary>* dictionary,
-                                      const std::string& personalDictionary) {
+std::shared_ptr<const TLexicon> OpenLexicon(const std::string& configPath) {
   TGeoConfig config = LoadConfig(configPath);
   // The tool keeps its own dictionary file (PersonalDictionary) in the engine's list.
   EngineFiles files;
   files.UseCustomDictionary = false;
-  std::unique_ptr<TGeorgian> engine;
   try {
-    engine = std::make_unique<TGeorgian>(std::move(config), std::move(files));
+    return std::make_shared<const TLexicon>(std::move(config), std::move(files));
   } catch (const LexiconError& error) {
     throw std::runtime_error(error.Named());
   }
+}
+
+std::unique_ptr<TGeorgian> OpenEngine(const std::string& configPath,
+                                      std::unique_ptr<PersonalDictionary>* dictionary,
+                                      const std::string& personalDictionary) {
+  auto engine = std::make_unique<TGeorgian>(OpenLexicon(configPath));
   try {
     auto personal = std::make_unique<PersonalDictionary>(
         *engine, personalDictionary.empty() ? PersonalDictionaryPath() : personalDictionary);

@@ -25,8 +25,13 @@ std::string ExpandHome(const std::string& path);
 // std::runtime_error with the reason when it cannot.
 void EnsureFileExists(const std::string& path);
 
-// Reads the configuration; throws std::runtime_error when the file cannot be read.
+// Reads the configuration; throws std::runtime_error when the file cannot be read or is
+// no configuration.
 TGeoConfig LoadConfig(const std::string& configPath);
+
+// The configuration's lexicon without a custom dictionary, for engines to share. Throws
+// std::runtime_error that names the lexicon file when it cannot be loaded.
+std::shared_ptr<const TLexicon> OpenLexicon(const std::string& configPath);
 
 class PersonalDictionary;
 

@@ -30,6 +30,7 @@ struct Piece {
   Kind What;
   std::string Written;
   std::string Word;  // internal coding, for a word
+  size_t End = 0;    // the offset in the sentence after its last byte
 };
 
 bool IsAsciiMark(char32_t c) {
@@ -41,10 +42,17 @@ bool IsMark(char32_t c) {
   // Georgian paragraph separator.
   return IsAsciiMark(c) || (c >= 0xA1 && c <= 0xBF) || (c >= 0x2010 && c <= 0x205E) || c == 0x10FB;
 }
-bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0xA0; }
+// Blanks, control characters, and the white space and invisible characters of Unicode
+// (zero-width spaces and joiners, direction marks, line separators, the byte-order mark),
+// none of which is a token or a part of one.
+bool IsSpace(char32_t c) {
+  return c <= ' ' || c == 0x7F || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x2064) || c == 0x3000 || c == 0xFEFF;
+}
 
-// Splits text between words into marks (one a token), runs of digits and other runs.
-void SplitGap(std::string_view gap, bool internal, std::vector<Piece>& pieces) {
+// Splits text between words into marks (one a token), runs of digits and other runs; the
+// gap begins at offset base of the sentence.
+void SplitGap(std::string_view gap, size_t base, bool internal, std::vector<Piece>& pieces) {
   bool inRun = false;
   for (size_t pos = 0; pos < gap.size();) {
     const size_t start = pos;
@@ -52,15 +60,16 @@ void SplitGap(std::string_view gap, bool internal, std::vector<Piece>& pieces) {
         internal ? static_cast<unsigned char>(gap[pos++]) : DecodeCodePoint(gap, pos);
     const std::string_view text = gap.substr(start, pos - start);
     if (IsSpace(c) || IsMark(c)) {
-      if (!IsSpace(c)) pieces.push_back({Kind::Mark, std::string(text), {}});
+      if (!IsSpace(c)) pieces.push_back({Kind::Mark, std::string(text), {}, base + pos});
       inRun = false;
       continue;
     }
     const Kind kind = c >= '0' && c <= '9' ? Kind::Number : Kind::Other;
     if (inRun && pieces.back().What == kind) {
       pieces.back().Written.append(text);
+      pieces.back().End = base + pos;
     } else {
-      pieces.push_back({kind, std::string(text), {}});
+      pieces.push_back({kind, std::string(text), {}, base + pos});
     }
     inRun = true;
   }
@@ -70,11 +79,11 @@ std::vector<Piece> Pieces(const TextCodec& codec, std::string_view sentence) {
   std::vector<Piece> pieces;
   size_t done = 0;
   for (Token& token : codec.Tokens(sentence)) {
-    SplitGap(sentence.substr(done, token.Byte - done), codec.Internal(), pieces);
+    SplitGap(sentence.substr(done, token.Byte - done), done, codec.Internal(), pieces);
     done = token.Byte + token.Written.size();
-    pieces.push_back({Kind::Word, std::move(token.Written), RemoveHyphens(token.Word)});
+    pieces.push_back({Kind::Word, std::move(token.Written), RemoveHyphens(token.Word), done});
   }
-  SplitGap(sentence.substr(done), codec.Internal(), pieces);
+  SplitGap(sentence.substr(done), done, codec.Internal(), pieces);
   return pieces;
 }
 
@@ -135,8 +144,11 @@ std::string TagSentence(WordReadings& readings, const TextCodec& codec, std::str
     } else {
       upos = piece.What == Kind::Mark ? "PUNCT" : piece.What == Kind::Number ? "NUM" : "X";
     }
+    // The tokens and their SpaceAfter=No give the sentence's text line back.
+    const bool joined =
+        i + 1 < pieces.size() && pieces[i + 1].End - pieces[i + 1].Written.size() == piece.End;
     block += std::to_string(i + 1) + "\t" + piece.Written + "\t" + Column(lemma) + "\t" + upos +
-             "\t" + xpos + "\t" + feats + "\t_\t_\t_\t_\n";
+             "\t" + xpos + "\t" + feats + "\t_\t_\t_\t" + (joined ? "SpaceAfter=No" : "_") + "\n";
   }
   return block + "\n";
 }
@@ -150,7 +162,10 @@ int Tag(const std::vector<std::string>& files, const TagSettings& settings, std:
     try {
       const std::string text = ReadInput(file, in);
       if (!settings.Internal) ValidateUtf8(text);
-      for (std::string& sentence : SplitSentences(text)) sentences.push_back(std::move(sentence));
+      for (std::string& sentence :
+           SplitSentences(settings.Internal ? text : WithoutByteOrderMark(text))) {
+        sentences.push_back(std::move(sentence));
+      }
     } catch (const Utf8Error& error) {
       err << "zelvorin: " << DisplayName(file) << ": " << error.what() << '\n';
       status = 2;
@@ -174,9 +189,7 @@ int Tag(const std::vector<std::string>& files, const TagSettings& settings, std:
   // analyses do not read the personal dictionary.
   std::shared_ptr<const TLexicon> lexicon;
   try {
-    EngineFiles files;
-    files.UseCustomDictionary = false;
-    lexicon = std::make_shared<const TLexicon>(LoadConfig(settings.ConfigPath), files);
+    lexicon = OpenLexicon(settings.ConfigPath);
   } catch (const std::exception& error) {
     err << "zelvorin: " << error.what() << '\n';
     return 2;

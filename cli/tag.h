@@ -30,7 +30,8 @@ class WordReadings {
 
 // The CoNLL-U block of one sentence (as SplitSentences gives it): the "# sent_id" and
 // "# text" lines, one line per token (ID, FORM, LEMMA, UPOS, XPOS the screeve or "_",
-// FEATS, "_" in the other columns) and the empty line after it. Punctuation marks are
+// FEATS, "_" in HEAD, DEPREL and DEPS, and MISC "SpaceAfter=No" where the next token
+// follows without a space, else "_") and the empty line after it. Punctuation marks are
 // tokens of their own, numbers NUM, other text X.
 std::string TagSentence(WordReadings& readings, const TextCodec& codec, std::string_view sentence,
                         size_t sentenceNumber);

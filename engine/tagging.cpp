@@ -20,13 +20,6 @@ bool IsNegation(std::string_view word) {
          word == "nu";
 }
 
-// A reading that stands only before a noun: the caseless attributive forms (am, im,
-// erT) and the adjectives, determiners and numerals.
-bool IsAttributive(const WordAnalysis& r) {
-  if (r.Upos == "PRON") return r.Feat("Case").empty() && r.Feat("Person").empty();
-  return r.Upos == "ADJ" || r.Upos == "DET" || r.Upos == "NUM";
-}
-
 bool HasGenitive(const TagSlot& slot) {
   if (slot.Readings == nullptr) return false;
   return std::any_of(slot.Readings->begin(), slot.Readings->end(),
@@ -68,6 +61,11 @@ bool EndsWith(std::string_view word, std::string_view ending) {
 }
 
 }  // namespace
+
+bool IsAttributive(const WordAnalysis& r) {
+  if (r.Upos == "PRON") return r.Feat("Case").empty() && r.Feat("Person").empty();
+  return r.Upos == "ADJ" || r.Upos == "DET" || r.Upos == "NUM";
+}
 
 std::vector<size_t> ChooseReadings(const std::vector<TagSlot>& slots) {
   std::vector<size_t> chosen(slots.size(), kNoReading);

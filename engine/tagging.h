@@ -23,6 +23,10 @@ struct TagSlot {
 inline constexpr size_t kNoReading = static_cast<size_t>(-1);
 std::vector<size_t> ChooseReadings(const std::vector<TagSlot>& slots);
 
+// Whether a reading is one that stands before a noun: the caseless attributive forms (am,
+// im, erT) and the adjectives, determiners and numerals.
+bool IsAttributive(const WordAnalysis& r);
+
 // Readings for a word the engine does not know, from the shape of its ending and its
 // beginning, likeliest first: parts of speech alone, the word as its own lemma.
 std::vector<WordAnalysis> GuessReadings(std::string_view word);

@@ -105,7 +105,8 @@ void AddScreeve(Feats& feats, int screeve, bool preverb) {
 
 // The features of a FormCode: voice, version, screeve, the two person digits. The
 // first digit is the subject, the second the object: the direct object of a transitive
-// verb, the indirect one of the relative version of an intransitive verb (e-xmar-eb-a),
+// verb (in the grammar's rows of the objective version its indirect one), the indirect one
+// of the relative version of an intransitive verb (e-xmar-eb-a),
 // the nominative object of a verb of voice 4, whose subject is the dative person
 // (m-i-yvar-s). A digit that is not 1 to 6 names no person. Empty for a code whose
 // voice, version or screeve is no digit.
@@ -126,6 +127,13 @@ std::optional<Feats> VerbFeats(std::string_view code, bool preverb) {
   switch (voice) {
     case 1:
       Add(feats, "Voice", "Act");
+      if (version == 3 && screeve <= 9 && code[6] == '2') {
+        // The grammar's rows of the objective version mark the indirect object
+        // (m-i-keT-eb-s "he makes it for me"); the direct object is of the third person.
+        AddPerson(feats, "obj", 3, false);
+        AddPerson(feats, "io", second, false);
+        break;
+      }
       AddPerson(feats, "obj", second);
       // The objective version of series I and II adds the indirect object.
       if (version == 3 && screeve <= 9) AddPerson(feats, "io", 3, false);

@@ -12,6 +12,7 @@
 #include "text/collation.h"
 #include "text/geo_config.h"
 #include "text/geo_list.h"
+#include "text/hyphenation.h"
 #include "text/ini_file.h"
 
 namespace zelvorin::testing {
@@ -116,6 +117,13 @@ LexiconSections MinimalLexicon() {
   s.Words = {"saxli"};
   s.CaseTable = {"bruna,kodi,x,ricxvi", "is,c,,mxoloobiTi,"};
   return s;
+}
+
+std::string Bars(std::string text) {
+  for (char& c : text) {
+    if (c == kHyphenationMark) c = '|';
+  }
+  return text;
 }
 
 }  // namespace zelvorin::testing

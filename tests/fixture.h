@@ -12,11 +12,12 @@
 
 namespace zelvorin::testing {
 
-// Whether AddressSanitizer is built in: its own memory makes measured peaks meaningless.
-#if defined(__SANITIZE_ADDRESS__)
+// Whether a sanitizer that keeps memory of its own (AddressSanitizer, ThreadSanitizer)
+// is built in: it makes measured peaks meaningless.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 inline constexpr bool kSanitized = true;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 inline constexpr bool kSanitized = true;
 #else
 inline constexpr bool kSanitized = false;
@@ -98,5 +99,9 @@ std::unique_ptr<TGeorgian> BundledEngine();
 
 // A small lexicon that loads: one stem, the two head rows, one ending, one case row.
 LexiconSections MinimalLexicon();
+
+// The text with each inserted hyphenation mark written as a bar, so that expectations
+// read like the examples.
+std::string Bars(std::string text);
 
 }  // namespace zelvorin::testing

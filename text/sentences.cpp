@@ -5,8 +5,11 @@ namespace zelvorin {
 
 namespace {
 
+// Blanks, line ends and the other control characters, which cannot stand in a sentence's
+// text line.
 bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  const auto byte = static_cast<unsigned char>(c);
+  return byte <= ' ' || byte == 0x7F;
 }
 
 bool IsFinal(std::string_view text, size_t pos, size_t& length) {

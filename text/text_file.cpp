@@ -71,8 +71,10 @@ std::string SystemErrorText(int errorNumber) {
 }
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
-  const size_t zero = text.find('\0');
-  if (zero != std::string_view::npos) text = text.substr(0, zero);
+  return SplitAllLines(text.substr(0, text.find('\0')));
+}
+
+std::vector<std::string> SplitAllLines(std::string_view text) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {

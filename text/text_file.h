@@ -11,6 +11,10 @@ namespace zelvorin {
 // without a line end counts; a zero byte ends the text.
 std::vector<std::string> SplitTextLines(std::string_view text);
 
+// The same cut for files that people edit, of which no byte may be lost: a zero byte is
+// text like any other.
+std::vector<std::string> SplitAllLines(std::string_view text);
+
 // Reads a file as lines (SplitTextLines). Raises FileError
 // "Cannot open file "<path>". <reason>" when it cannot be read.
 std::vector<std::string> ReadTextLines(const std::string& path);

@@ -105,7 +105,7 @@ std::vector<Token> TextCodec::Tokens(std::string_view line, size_t base) const {
   size_t column = 0;
   size_t pos = 0;
   // A byte-order mark at the start of the text takes no column.
-  if (!internal_ && base == 0 && line.starts_with("\xEF\xBB\xBF")) pos = 3;
+  if (!internal_ && base == 0 && line.starts_with(kByteOrderMark)) pos = kByteOrderMark.size();
   for (; pos < line.size(); ++column) {
     const size_t start = pos;
     char internalByte = 0;

@@ -31,8 +31,15 @@ void ValidateUtf8(std::string_view text, size_t base = 0);
 inline constexpr char32_t kFirstLetter = 0x10D0;   // Mkhedruli letters U+10D0..U+10F0
 inline constexpr char32_t kFirstCapital = 0x1C90;  // Mtavruli capitals U+1C90..U+1CB0
 inline constexpr char32_t kSoftHyphen = 0x00AD;
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 inline constexpr int kAlphabetLetters = 33;
 inline constexpr char kInsertedMark = 31;  // the hyphenation mark the library inserts
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The UTF-8 text without the byte-order mark that some editors begin a file with.
+inline std::string_view WithoutByteOrderMark(std::string_view text) {
+  return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+}
 
 // The letter number (1..33) of a Georgian letter, capitals folded; 0 for anything else.
 int GeorgianLetterNumber(char32_t c);

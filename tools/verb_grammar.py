@@ -261,8 +261,10 @@ def transitive(fields):
                     forms.append(f)
             forms += series_forms(pv, "u", opt_stem, "", opt, 1, 3, 8, objects)
     # Series III, inverted: the perfect from the future stem, the pluperfect from the aorist's.
-    if fvowel in ("", "a", "i") and ftheme in ("", "eb", "av", "am", "i"):
-        if ftheme == "eb" and third == "o":
+    if fvowel in ("", "a", "i") and ftheme in ("", "eb", "av", "am", "ev", "i") and froot[:1] not in "aeio":
+        if ftheme == "ev":
+            perf, plup_root, plup = "evia", stem3, third  # da-u-rRv-ev-ia, da-e-rRvi-a
+        elif ftheme == "eb" and third == "o":
             perf, plup_root, plup = "ia", stem3, "o"
         elif ftheme == "eb":
             perf, plup_root, plup = "ebia", froot, "ebina"
@@ -277,8 +279,9 @@ def transitive(fields):
     return forms, noun, preverbs
 
 
-def intransitive(fields):
-    """Forms of an intransitive (passive) verb (verbs.txt class P)."""
+def intransitive(fields, relative=False):
+    """Forms of an intransitive (passive) verb (verbs.txt class P); relative: with the
+    relative forms of a passive in -d- as well."""
     preverbs, present, future, aor1, aor3, participle, noun = fields[1:8]
     preverbs = [] if preverbs == "-" else preverbs.split(",")
     first = preverbs[0] if preverbs else ""
@@ -311,6 +314,11 @@ def intransitive(fields):
             pre = ""
         aor = ENDINGS["aor_pe" if kind == "e" else "aor_pi"]
         opt = ENDINGS["opt_po" if kind == "e" else "opt_pe"]
+        # A strong aorist with ablaut (ga-v-i-xsen-i, ga-i-xsn-a) has the short stem in
+        # the third persons (ga-i-xsn-nen) and in its optative (ga-v-i-xsn-a, ga-i-xsn-as).
+        ablaut = kind == "i" and stem3 != stem1 and not pre
+        if ablaut and third == "a":
+            opt = ENDINGS["opt_a"]
         for pv in preverbs or [""]:
             for screeve, endings in ((7, aor), (9, aor), (8, opt)):
                 ends = [pre + e for e in endings]
@@ -318,9 +326,21 @@ def intransitive(fields):
                     subject = int(f.code[4])
                     if screeve == 9 and subject not in (2, 5):
                         continue
-                    if subject == 3 and stem3 != stem1:
+                    if stem3 != stem1 and (subject in (3, 6) or (ablaut and screeve == 8)):
                         f.root = stem3
                     forms.append(f)
+    if relative and theme == "deb" and vowel == "" and aor3 != "-":
+        # The relative forms of the passives in -d- (u-Cn-d-eb-a, ga-m-i-Cn-d-a, ga-v-u-Cn-d-i):
+        # something comes to be for someone, whom the object markers name.
+        rel = (3, 1, 2, 4, 5)
+        for endings, screeve in series1:
+            forms += series_forms(own_pv, "u", root, theme, endings, 2, 3, screeve, rel)
+        for pv in (preverbs if future == "=" else []):
+            for endings, screeve in series1:
+                forms += series_forms(pv, "u", root, theme, endings, 2, 3, screeve + 3, rel)
+        for pv in preverbs or [""]:
+            for screeve, endings in ((7, ENDINGS["aor_pi"]), (8, ENDINGS["opt_pe"])):
+                forms += series_forms(pv, "u", root, "", ["d" + e for e in endings], 2, 3, screeve, rel, third)
     if participle != "-":
         body = strip_preverb(participle, first)
         part_root, part_end = (root, body[len(root):]) if body.startswith(root) else (body, "")
@@ -406,7 +426,8 @@ def grammar_verbs(known=()):
     table = set()
     for fields in read_table("verbs.txt"):
         fields = internal_fields(fields)
-        forms, noun, _ = KINDS[fields[0]](fields)
+        # The frequent verbs have the relative forms of their passives in -d- too.
+        forms, noun, _ = intransitive(fields, True) if fields[0] == "P" else KINDS[fields[0]](fields)
         verbs.append((forms, noun, "frequent-verb"))
         table.add((fields[0], fields[1].split(",")[0], fields[2].replace("-", "")))
     for fields in classify(set(known)):
@@ -503,7 +524,9 @@ class Rows:
         pieces = collections.defaultdict(set)
         for f in forms:
             screeve = int(f.code[2:4])
-            part = (f.code[0], f.code[1], 1 if screeve <= 6 else 2 if screeve <= 9 else 3)
+            # The relative forms of a passive share its class (u-Cn-d-eb-a beside Cn-d-eb-a).
+            version = "" if f.code[0] == "2" else f.code[1]
+            part = (f.code[0], version, 1 if screeve <= 6 else 2 if screeve <= 9 else 3)
             pieces[(f.root, f.preverb, part)].add((f.prefix, f.ending, f.code))
         for (root, preverb, _), rows in pieces.items():
             key = (bool(preverb), frozenset(rows))

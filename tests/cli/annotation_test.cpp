@@ -42,6 +42,16 @@ TEST(ToolAnnotation, SyntaxJsonNamesTheRolesOrNull) {
                          R"(","direct_object":")" + kWerils +
                          R"(","indirect_object":null})"
                          "\n");
+  // The roles are named as written: in capitals, or with a capital first letter.
+  const std::string capitals = "ᲙᲐᲪᲘ", first = "Წერს";
+  EXPECT_EQ(tool.Run({"syntax", "--json", capitals, first, kWerils}).Out,
+            R"({"sentence":")" + capitals + " " + first + " " + kWerils + R"(","predicate":")" +
+                first + R"(","subject":")" + capitals + R"(","direct_object":")" + kWerils +
+                R"(","indirect_object":null})"
+                "\n");
+  EXPECT_EQ(tool.Run({"syntax", capitals, first, kWerils}).Out,
+            "შემასმენელი:\t" + first + "\nქვემდებარე: \t" + capitals + "\nპირ_დამატება:\t" +
+                kWerils + "\n");
   EXPECT_EQ(tool.Run({"syntax", "--json", kSaxli}).Out,
             R"({"sentence":")" + kSaxli +
                 R"(","predicate":null,"subject":null,"direct_object":null,"indirect_object":null})"
@@ -58,10 +68,10 @@ TEST(ToolAnnotation, TagWritesConllu) {
                 "1\tკაცი\tკაცი\tNOUN\t_\tCase=Nom|Number=Sing\t_\t_\t_\t_\n"
                 "2\tწერს\tწერა\tVERB\tpresent\tAspect=Imp|Mood=Ind|Number[obj]=Sing|"
                 "Number[subj]=Sing|Person[obj]=3|Person[subj]=3|Screeve=present|Tense=Pres|"
-                "VerbForm=Fin|Voice=Act\t_\t_\t_\t_\n"
+                "VerbForm=Fin|Voice=Act\t_\t_\t_\tSpaceAfter=No\n"
                 "3\t,\t,\tPUNCT\t_\t_\t_\t_\t_\t_\n"
                 "4\t12\t12\tNUM\t_\t_\t_\t_\t_\t_\n"
-                "5\tok\tok\tX\t_\t_\t_\t_\t_\t_\n"
+                "5\tok\tok\tX\t_\t_\t_\t_\t_\tSpaceAfter=No\n"
                 "6\t.\t.\tPUNCT\t_\t_\t_\t_\t_\t_\n"
                 "\n"
                 "# sent_id = 2\n# text = " +
@@ -69,6 +79,23 @@ TEST(ToolAnnotation, TagWritesConllu) {
                 "\n"
                 "1\tსახლის\tსახლი\tNOUN\t_\tCase=Dat|Number=Sing\t_\t_\t_\t_\n"
                 "\n");
+}
+
+TEST(ToolAnnotation, TagTakesNoInvisibleOrControlCharacterForAToken) {
+  ToolSetup tool;
+  // A byte-order mark, control characters (a zero byte among them), a zero-width space
+  // and a line separator separate the words and are no tokens.
+  const std::string zero(1, '\0');
+  const ToolRun run = tool.Run({"tag"}, "\xEF\xBB\xBF" + kSaxli + "\x01" + zero + kSaxlis +
+                                            "\xE2\x80\x8B" + kKaci + "\xE2\x80\xA8.\r\n");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "# sent_id = 1\n# text = " + kSaxli + " " + kSaxlis + "\xE2\x80\x8B" + kKaci +
+                         "\xE2\x80\xA8.\n"
+                         "1\tსახლი\tსახლი\tNOUN\t_\tCase=Nom|Number=Sing\t_\t_\t_\t_\n"
+                         "2\tსახლის\tსახლი\tNOUN\t_\tCase=Dat|Number=Sing\t_\t_\t_\t_\n"
+                         "3\tკაცი\tკაცი\tNOUN\t_\tCase=Nom|Number=Sing\t_\t_\t_\t_\n"
+                         "4\t.\t.\tPUNCT\t_\t_\t_\t_\t_\t_\n"
+                         "\n");
 }
 
 TEST(ToolAnnotation, TagWithThreadsGivesTheSameOutputAndReportsBadFiles) {

@@ -77,6 +77,27 @@ TEST(ToolCheck, ErrorsGiveStatusTwoAndTheByteOffset) {
   EXPECT_EQ(config.Status, 2);
   EXPECT_NE(config.Err.find("Cannot open file \"" + tool.Home() + "/none.ini\""), std::string::npos)
       << config.Err;
+  // A file that is no configuration, and one whose lexicon is not where it says: every
+  // command's message names the file, where the engine's "File not found" names none.
+  const std::string text = tool.Home() + "/text.ini", moved = tool.Home() + "/moved.ini";
+  WriteFile(text, kSaxli + "\n");
+  WriteFile(moved, ReadFile(tool.Install().IniPath()));
+  for (const auto& [ini, message] : {std::pair{text, "\"" + text + "\" is not a configuration"},
+                                     std::pair{moved, "Cannot load the lexicon \"" + tool.Home() +
+                                                          "/geo.bin\". File not found"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"check"}, {"tag"}, {"hyphenate"}}) {
+      std::vector<std::string> all = {"--config", ini};
+      all.insert(all.end(), args.begin(), args.end());
+      const ToolRun run = RunProgram(ZELVORIN_CLI_PATH, all, kSaxli, tool.Environment());
+      // Hyphenation needs no lexicon.
+      const bool fine = args[0] == "hyphenate" && ini == moved;
+      EXPECT_EQ(run.Status, fine ? 0 : 2) << args[0];
+      if (!fine) {
+        EXPECT_NE(run.Err.find(message), std::string::npos) << args[0] << ": " << run.Err;
+      }
+    }
+  }
 
   for (const std::vector<std::string>& args : {std::vector<std::string>{"check", "--bogus"},
                                                {"frobnicate"},
@@ -200,6 +221,11 @@ TEST(ToolText, ConvertBetweenClassesFontsAndUtf8) {
 
   EXPECT_EQ(tool.Run({"convert", "--from-font", "No Font", "--to", "1"}, "").Status, 2);
   EXPECT_EQ(tool.Run({"convert", "--from", "27", "--to", "1"}, "").Status, 2);
+  // A class without codes would copy the text as it is.
+  const ToolRun empty = tool.Run({"convert", "--from", "1", "--to", "9"}, "ab");
+  EXPECT_EQ(empty.Status, 2);
+  EXPECT_EQ(empty.Out, "");
+  EXPECT_NE(empty.Err.find("no codes for class 9"), std::string::npos) << empty.Err;
   EXPECT_EQ(tool.Run({"convert", "--to", "1"}, "").Status, 2);
   const ToolRun bad = tool.Run({"convert", "--from", "utf8", "--to", "1"}, "ab\xc3");
   EXPECT_EQ(bad.Status, 2);

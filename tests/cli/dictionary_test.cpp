@@ -234,6 +234,16 @@ TEST(ToolDictionaryFormat, UnicodeLinesOlderFilesAndLinesOfOtherText) {
   EXPECT_EQ(ReadFile(tool.DictionaryPath()), "ააა\nბბბ\nდდდ\n# my words\nhello\n");
 }
 
+TEST(ToolDictionaryFormat, AByteOrderMarkAndAZeroByteLoseNothing) {
+  ToolSetup tool;
+  // A byte-order mark is not part of the first word; a zero byte does not end the file.
+  const std::string bom = "\xEF\xBB\xBF", zero(1, '\0');
+  PrepareDictionary(tool, bom + "ბბბ\nგგ" + zero + "გ\nდდდ\n");
+  EXPECT_EQ(tool.Run({"check"}, "ბბბ დდდ\n").Status, 0);
+  EXPECT_EQ(tool.Run({"add", "ააა"}).Status, 0);
+  EXPECT_EQ(ReadFile(tool.DictionaryPath()), "ააა\nბბბ\nდდდ\nგგ" + zero + "გ\n");
+}
+
 TEST(ToolDictionaryFormat, LatinTextNeedsInternal) {
   ToolSetup tool;
   const ToolRun latin = tool.Run({"add", "hello", "ბბბ"});

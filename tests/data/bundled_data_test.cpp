@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bundled_suite.h"
 #include "engine/georgian.h"
 #include "fixture.h"
 #include "text/geo_config.h"
@@ -90,16 +91,7 @@ TEST(BundledCodeTables, FontsNameTheirClass) {
   EXPECT_EQ(config.FontCodeClass("error"), 0);  // every counted font has its key
 }
 
-class BundledLexicon : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { engine_ = testing::BundledEngine(); }
-  static void TearDownTestSuite() { engine_.reset(); }
-  void SetUp() override {
-    if (!engine_) GTEST_SKIP() << "no bundled lexicon in the build tree";
-  }
-  static std::unique_ptr<TGeorgian> engine_;
-};
-std::unique_ptr<TGeorgian> BundledLexicon::engine_;
+class BundledLexicon : public testing::BundledSuite {};
 
 TEST_F(BundledLexicon, HeadRowsAcceptTheBareStems) {
   // The head taken after loading and for UseEndingHeadB != 0: the closed classes first

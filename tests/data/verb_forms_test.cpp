@@ -9,27 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "bundled_suite.h"
 #include "engine/georgian.h"
 #include "fixture.h"
 
 namespace zelvorin {
 namespace {
 
-class BundledVerbs : public ::testing::Test {
+class BundledVerbs : public testing::BundledSuite {
  protected:
-  static void SetUpTestSuite() { engine_ = testing::BundledEngine(); }
-  static void TearDownTestSuite() { engine_.reset(); }
-  void SetUp() override {
-    if (!engine_) GTEST_SKIP() << "no bundled lexicon in the build tree";
-  }
-
   static bool Contains(const std::vector<std::string>& items, const std::string& item) {
     return std::find(items.begin(), items.end(), item) != items.end();
   }
-
-  static std::unique_ptr<TGeorgian> engine_;
 };
-std::unique_ptr<TGeorgian> BundledVerbs::engine_;
 
 struct VerbCase {
   const char* word;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bundled_suite.h"
 #include "engine/georgian.h"
 #include "fixture.h"
 
@@ -160,16 +161,7 @@ std::vector<std::pair<std::string, Expected>> ReadTables() {
   return cells;
 }
 
-class VerbParadigms : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { engine_ = testing::BundledEngine(); }
-  static void TearDownTestSuite() { engine_.reset(); }
-  void SetUp() override {
-    if (!engine_) GTEST_SKIP() << "no bundled lexicon in the build tree";
-  }
-  static std::unique_ptr<TGeorgian> engine_;
-};
-std::unique_ptr<TGeorgian> VerbParadigms::engine_;
+class VerbParadigms : public testing::BundledSuite {};
 
 TEST_F(VerbParadigms, EveryFormHasTheReadingOfItsTable) {
   const auto cells = ReadTables();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bundled_suite.h"
 #include "engine/georgian.h"
 #include "fixture.h"
 
@@ -151,13 +152,8 @@ TEST(Paradigms, VerbsFromTheirRows) {
   EXPECT_TRUE(ConjugateVerb(*e.engine, "").empty());
 }
 
-class BundledParadigms : public ::testing::Test {
+class BundledParadigms : public testing::BundledSuite {
  protected:
-  static void SetUpTestSuite() { engine_ = testing::BundledEngine(); }
-  static void TearDownTestSuite() { engine_.reset(); }
-  void SetUp() override {
-    if (!engine_) GTEST_SKIP() << "no bundled lexicon in the build tree";
-  }
   static bool HasNounForm(const std::vector<NounParadigm>& ps, const std::string& form,
                           const std::string& code) {
     for (const NounParadigm& p : ps) {
@@ -176,10 +172,7 @@ class BundledParadigms : public ::testing::Test {
     }
     return false;
   }
-  static std::unique_ptr<TGeorgian> engine_;
 };
-
-std::unique_ptr<TGeorgian> BundledParadigms::engine_;
 
 TEST_F(BundledParadigms, RealNounsAndVerbs) {
   // saxli "house": nominative, ergative, dative and genitive, singular and plural.

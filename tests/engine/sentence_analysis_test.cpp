@@ -48,13 +48,31 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
        "Semasmeneli:\twere,qvemdebare: \tkaci,pir_damateba:\tZmas,ir_damateba:\tmgelas,"},
       {"kaci saxlis Zmas were",
        "Semasmeneli:\twere,qvemdebare: \tkaci,pir_damateba:\tZmas,ir_damateba:\tsaxlis,"},
+      // nouns whose labels say nothing: the earlier is the indirect object
+      {"kaci tbas xmas were",
+       "Semasmeneli:\twere,qvemdebare: \tkaci,pir_damateba:\txmas,ir_damateba:\ttbas,"},
       // a word with analyses in two cases stands in either (xma, x-ma)
       {"xma kaci wera", "Semasmeneli:\twera,qvemdebare: \txma,pir_damateba:\tkaci,"},
       // a and b: a subject only
       {"kaci dedas weri", "Semasmeneli:\tweri,qvemdebare: \tkaci,"},
       {"dedama kaci weru", "Semasmeneli:\tweru,qvemdebare: \tdedama,"},
-      // the later verb is the predicate; the earlier one has the case letter a
-      {"weri dedas wers", "Semasmeneli:\twers,qvemdebare: \tweri,pir_damateba:\tdedas,"},
+      // the later verb is the predicate; the earlier one, a verb form, fills no role
+      {"weri dedas wers", "Semasmeneli:\twers,pir_damateba:\tdedas,"},
+      // the verb of a clause opened by a subordinator or a relative word is not the
+      // predicate, unless every verb is in one
+      {"kaci wers rom dedama wera", "Semasmeneli:\twers,qvemdebare: \tkaci,"},
+      {"roca dedama wera kaci dedas wers",
+       "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
+      {"rom kaci wers", "Semasmeneli:\twers,qvemdebare: \tkaci,"},
+      // the personal pronouns stand in every case; conjunctions fill no role; a word
+      // without analysis is read by its ending (-m after a vowel: the ergative)
+      {"me dedas wers", "Semasmeneli:\twers,qvemdebare: \tme,pir_damateba:\tdedas,"},
+      {"dedas me wera", "Semasmeneli:\twera,qvemdebare: \tme,"},
+      {"da kaci wers", "Semasmeneli:\twers,qvemdebare: \tkaci,"},
+      {"gogonam kaci wera", "Semasmeneli:\twera,qvemdebare: \tgogonam,pir_damateba:\tkaci,"},
+      // a noun with a postposition is no argument; a modifier gives way to its noun
+      {"saxlSi kaci wers", "Semasmeneli:\twers,qvemdebare: \tkaci,"},
+      {"Cemi kaci dedas wers", "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
       // a word with both analyses counts as a verb
       {"kaci dedas xati", "Semasmeneli:\txati,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
       // no subject (Georgian leaves the pronoun out): the predicate and its object
@@ -67,6 +85,27 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
   };
   for (const auto& [sentence, report] : cases) {
     EXPECT_EQ(engine_->CheckSentence(2, sentence), report) << sentence;
+  }
+}
+
+// The persons of the grammar's rows: a role of the first or second person is its
+// pronoun or no word.
+TEST(SentenceRoles, PersonsOfTheGrammarsRows) {
+  LexiconSections lexicon = testing::MorphologyLexicon();
+  lexicon.VerbRoots.push_back("xed,,g1,,");
+  lexicon.VerbRoots.push_back("nerviul,,g2,,");
+  lexicon.Conjugations.push_back("g1,m_avs,1101312,");  // m-xed-av-s: subject 3, object 1
+  lexicon.Conjugations.push_back("g2,v_ob,3101102,");   // v-nerviul-ob: subject 1
+  testing::Installation inst(lexicon);
+  std::unique_ptr<TGeorgian> engine = inst.Engine();
+  const std::pair<const char*, const char*> cases[] = {
+      {"kaci dedas mxedavs", "Semasmeneli:\tmxedavs,qvemdebare: \tkaci,"},
+      {"kaci me mxedavs", "Semasmeneli:\tmxedavs,qvemdebare: \tkaci,pir_damateba:\tme,"},
+      {"kaci vnerviulob", "Semasmeneli:\tvnerviulob,"},
+      {"kaci me vnerviulob", "Semasmeneli:\tvnerviulob,qvemdebare: \tme,"},
+  };
+  for (const auto& [sentence, report] : cases) {
+    EXPECT_EQ(engine->CheckSentence(2, sentence), report) << sentence;
   }
 }
 

@@ -34,7 +34,9 @@ LexiconSections ClassLexicon() {
   // wer with its verbal noun in the fifth field; keT without one; yvar of voice 4.
   s.VerbRoots = {"wer,,p10,,wera,", "wer,da,10,a,dawera,", "keT,,p10eb,,", "yvar,,i4,,yvareba,"};
   s.Conjugations = {"p10,_s,1101330,", "10,_a,a,1107330,", "10,mi_ia,a,1310131,",
-                    "p10eb,a_ebs,1101330,", "i4,mi_s,4301130,"};
+                    "p10eb,a_ebs,1101330,", "i4,mi_s,4301130,",
+                    // The grammar's objective version: the second digit is the indirect object.
+                    "p10eb,u_ebs,1301332,", "p10eb,mi_ebs,1301312,", "p10eb,gi_eb,1301122,"};
   return s;
 }
 
@@ -103,6 +105,23 @@ TEST_F(WordAnalysisTest, FirstReadingOfEveryClass) {
        "yvareba",
        {{"Person[subj]", "1"}, {"Person[obj]", "3"}, {"Voice", "Inv"}},
        {"mi", "yvar", "s"}},
+      // The objective version of the grammar's rows: the object marker names the indirect
+      // object, the direct object is of the third person.
+      {"ukeTebs",
+       "VERB",
+       "keTeba",
+       {{"Person[subj]", "3"}, {"Person[obj]", "3"}, {"Person[io]", "3"}, {"Number[obj]", ""}},
+       {"u", "keT", "ebs"}},
+      {"mikeTebs",
+       "VERB",
+       "keTeba",
+       {{"Person[subj]", "3"}, {"Person[obj]", "3"}, {"Person[io]", "1"}},
+       {"mi", "keT", "ebs"}},
+      {"gikeTeb",
+       "VERB",
+       "keTeba",
+       {{"Person[subj]", "1"}, {"Person[obj]", "3"}, {"Person[io]", "2"}},
+       {"gi", "keT", "eb"}},
       // No verbal noun in the row: one from the thematic suffix.
       {"akeTebs", "VERB", "keTeba", {{"Screeve", "present"}}, {"a", "keT", "ebs"}},
       // The copula from the closed-class table.

@@ -7,16 +7,12 @@
 #include <random>
 #include <string>
 
+#include "fixture.h"
+
 namespace zelvorin {
 namespace {
 
-// Writes the inserted mark as a bar, so that expectations read like the examples.
-std::string Bars(std::string text) {
-  for (char& c : text) {
-    if (c == kHyphenationMark) c = '|';
-  }
-  return text;
-}
+using testing::Bars;
 
 // The word rule step by step on texts: the rest is a fresh text in every pass, the mark
 // is inserted into it and its front moved onto done.

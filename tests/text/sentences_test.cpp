@@ -25,6 +25,8 @@ TEST(SplitSentences, FinalMarksEmptyLinesAndWhiteSpace) {
       {"wait\xE2\x80\xA6 more\n\nnew line\nwrapped",
        {"wait\xE2\x80\xA6", "more", "new line wrapped"}},
       {"  lead\r\n  trail  ", {"lead trail"}},
+      // Control characters, a zero byte among them, are white space.
+      {std::string("a\x01\0b\x7F", 5), {"a b"}},
   };
   for (const auto& [text, sentences] : cases) EXPECT_EQ(SplitSentences(text), sentences) << text;
 }

@@ -20,6 +20,8 @@ TEST(TextFile, LineEnds) {
   EXPECT_EQ(SplitTextLines(""), Lines{});
   EXPECT_EQ(SplitTextLines("\r\r\n"), (Lines{"", ""}));
   EXPECT_EQ(SplitTextLines(std::string_view("ab\ncd\0ef\n", 9)), (Lines{"ab", "cd"}));
+  EXPECT_EQ(SplitAllLines(std::string_view("ab\ncd\0ef\r\n", 10)),
+            (Lines{"ab", std::string("cd\0ef", 5)}));
 }
 
 TEST(TextFile, ReadErrors) {

@@ -7,17 +7,13 @@
 #include <random>
 #include <string>
 
+#include "fixture.h"
 #include "text/hyphenation.h"
 
 namespace zelvorin {
 namespace {
 
-std::string Bars(std::string text) {
-  for (char& c : text) {
-    if (c == kHyphenationMark) c = '|';
-  }
-  return text;
-}
+using testing::Bars;
 
 TEST(TypesettingHyphenation, RealWordsOfEveryShape) {
   struct Case {
