@@ -115,12 +115,40 @@ int SwapEditDistance(std::string_view a, std::string_view b) {
   return previous[b.size()];
 }
 
+int MarkedPieces(TGeorgian& engine, std::string_view word) {
+  // The columns of the case table that mark such a piece: the particle, the extended or
+  // old plural form, the copula.
+  static constexpr std::string_view kMarks[] = {"nawilaki", "forma", "meSveli"};
+  if (engine.CaseTable.Count() == 0) return 0;
+  const std::string header = engine.CaseTable.Items[0] + ",";
+  const std::vector<std::string_view> names = CommaFields(header);
+  int fewest = -1;
+  for (const TGeorgian::AcceptedCut& cut : engine.AcceptedCuts(word)) {
+    int marks = 0;
+    const int row = cut.Verb || cut.Ending.empty() ? -1 : engine.FindCaseRow(cut.Ending);
+    if (row >= 0) {
+      const std::vector<std::string_view> values =
+          CommaFields(engine.CaseTable.Items[static_cast<size_t>(row)]);
+      for (size_t f = 0; f < values.size() && f < names.size(); ++f) {
+        if (!values[f].empty() &&
+            std::find(std::begin(kMarks), std::end(kMarks), names[f]) != std::end(kMarks)) {
+          ++marks;
+        }
+      }
+    }
+    if (fewest < 0 || marks < fewest) fewest = marks;
+    if (fewest == 0) break;
+  }
+  return std::max(fewest, 0);
+}
+
 std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::string> candidates,
-                                        size_t max, TieBreak second, const TGeorgian* known) {
+                                        size_t max, TieBreak second, TGeorgian* known) {
   struct Ranked {
     int distance;
     int slip;
     bool unknown;
+    int marks;
     size_t ending;
     std::string text;
   };
@@ -128,11 +156,12 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
   ranked.reserve(candidates.size());
   for (std::string& candidate : candidates) {
     if (candidate == word) continue;
-    Ranked r{0, 0, false, 0, {}};
+    Ranked r{0, 0, false, 0, 0, {}};
     if (second == TieBreak::Likeliest) {
       r.distance = SwapEditDistance(candidate, word);
       r.slip = SlipRank(SlipOf(candidate, word));
       r.unknown = known != nullptr && !known->IsKnownWord(candidate);
+      if (known != nullptr) r.marks = MarkedPieces(*known, candidate);
     } else {
       r.distance = WordDistance(candidate, word);
       r.slip = second == TieBreak::SwapThenSharedEnding && IsNeighbourSwap(candidate, word) ? 0 : 1;
@@ -142,8 +171,8 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
     ranked.push_back(std::move(r));
   }
   std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-    return std::tie(a.distance, a.slip, a.unknown, b.ending) <
-           std::tie(b.distance, b.slip, b.unknown, a.ending);
+    return std::tie(a.distance, a.slip, a.unknown, a.marks, b.ending) <
+           std::tie(b.distance, b.slip, b.unknown, b.marks, a.ending);
   });
   std::vector<std::string> out;
   for (Ranked& r : ranked) {

@@ -74,14 +74,24 @@ int SwapEditDistance(std::string_view a, std::string_view b);
 //      extra letter is one of 33, so for a given word typed the first two are the likelier;
 //   3. a word of the lexicon or the personal dictionary before one that only the
 //      analysis accepts or builds (known is passed the lookup; nullptr: all known);
-//   4. the longer ending shared with the word (Georgian words differ mostly in their
+//   4. of the words that only the analysis accepts, the one with fewer marked pieces
+//      (MarkedPieces): a plain case form before one with a particle or the copula;
+//   5. the longer ending shared with the word (Georgian words differ mostly in their
 //      endings, so a shared ending keeps the word's form);
-//   5. the collation order the engine returns (kept by a stable sort).
+//   6. the collation order the engine returns (kept by a stable sort).
 // The other TieBreak values order by WordDistance and their own keys, then collation.
 // Drops the word itself; keeps at most max.
 std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::string> candidates,
                                         size_t max, TieBreak second = TieBreak::Likeliest,
-                                        const TGeorgian* known = nullptr);
+                                        TGeorgian* known = nullptr);
+
+// The pieces of the plainest reading of word that mark a rarer form: the particles (-c,
+// -ve, -Ra, -o), the extended and old plural forms (-sa, -ni, -Ta) and the enclitic
+// copula, as the columns nawilaki, forma and meSveli of the case table give them; 0 for a
+// verb form, a bare stem or a word without an analysis. The grammar puts the particles
+// and the copula on nearly every case form, so a misspelling is often one letter from
+// such a form as well as from the plain form it was meant to be, which texts use far more.
+int MarkedPieces(TGeorgian& engine, std::string_view word);
 
 // Every text one edit from word (a letter replaced, left out, put in, or two neighbours
 // swapped), letters from alphabet, each once, without the word itself; texts of fewer

@@ -492,6 +492,10 @@ class NominalLexicon:
     def add_base(self, base, listed=()):
         if base.lemma in self.lemmas or not base.full or not base.cut:
             return False
+        # A consonant stem that ends in a vowel is the old nominative in -i after a vowel
+        # (მზეი, სარწმუნოებაი): its declension would add -is, -iT, -ad to the vowel stem.
+        if base.type == "K" and base.full[-1] in VOWELS:
+            return False
         self.lemmas[base.lemma] = base.source
         self.sources[base.source] += 1
         for cls, stem in base.rows(base.full in listed):
@@ -660,6 +664,8 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
     for lemma, source in noun_lemmas:
         if lemma in junk or len(lemma) - lemma.endswith("ი") < LEAST_STEM or is_plural_lemma(lemma, known, lex):
             continue
+        if is_copula_lemma(lemma, known):
+            continue
         if lemma in closed.no_nouns or source != "dictionary" and verb_form(lemma):
             continue
         codes = adjectives.noun_shape_codes(lemma) or qualification(lemma)
@@ -669,7 +675,7 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
     for word in plain_words:
         if word in junk or word in lex.lemmas or word[-1:] not in VOWELS or len(word) <= LEAST_STEM:
             continue
-        if word in closed.no_nouns or verb_form(word):
+        if word in closed.no_nouns or verb_form(word) or is_copula_lemma(word, known):
             continue
         codes = adjectives.shape_codes(word)
         if not codes and word.endswith("ი") and len(word) >= 6 and word[:-1] in plain_words:
@@ -712,7 +718,9 @@ def add_derived_nouns(lex, known, junk, plain_words):
         if source in ("closed", "numeral"):
             continue
         stem = lemma[:-1] if lemma[-1:] in VOWELS else lemma
-        if len(stem) < 3:
+        # A stem in -e, -o or -u may keep its vowel (დღეობა, თვეობა beside მეფობა).
+        stems = [s for s in (stem, lemma if lemma[-1:] in ("ე", "ო", "უ") else "") if len(s) >= 3]
+        if not stems:
             continue
         codes = next((q for (cls, s), q in ((k, lex.quals.get(k)) for k in ((c, lemma[:-1]) for c in ("k", "kf")))
                       if q), None) or next((lex.quals[(c, lemma)] for c in ("af", "ef", "o") if (c, lemma) in lex.quals), "")
@@ -720,9 +728,10 @@ def add_derived_nouns(lex, known, junk, plain_words):
         for source_kind, new_codes, pattern in nominal:
             if source_kind != kind:
                 continue
-            word = pattern.replace("S", stem)
-            if word not in lex.lemmas and word not in junk and attested(word, known):
-                found.append((word, new_codes))
+            for stem in stems:
+                word = pattern.replace("S", stem)
+                if word not in lex.lemmas and word not in junk and attested(word, known):
+                    found.append((word, new_codes))
     for word, codes in found:
         base = dictionary_base(word, codes, "derivation", known)
         if base:
@@ -737,6 +746,13 @@ def is_plural_lemma(lemma, known, lex):
         return False
     stem = lemma[:-3]
     return any(stem + v in known or stem + v in lex.lemmas for v in ("ი", "ა", "ე", "ო"))
+
+
+def is_copula_lemma(lemma, known):
+    """A lemma of the source that is a vowel-final word with the enclitic copula (დროა of
+    დრო, ხელმწიფეა of ხელმწიფე): as a stem in -a it would give დროას, ხელმწიფეამ. Not -ia,
+    the ending of many stems (ორგანიზაცია)."""
+    return lemma.endswith("ა") and lemma[-2:-1] in ("ა", "ე", "ო", "უ") and lemma[:-1] in known
 
 
 def is_word(text):

@@ -143,5 +143,21 @@ class Junk(unittest.TestCase):
         self.assertFalse(g.is_plural_lemma("ნაკრები", known, lex))
 
 
+    def test_no_consonant_stem_ending_in_a_vowel(self):
+        # მზეი and დედაი, old nominatives in -i after a vowel, would give the consonant
+        # stems მზე and დედა their -is, -ma and -ad (მზეის, დედამა); სახლი stays a base.
+        lex = g.NominalLexicon(g.Declension())
+        for lemma, added in [("მზეი", False), ("დედაი", False), ("სახლი", True)]:
+            self.assertEqual(lex.add_base(g.Base(lemma, "K", "", "ars", "test")), added, lemma)
+
+    def test_copula_lemmas(self):
+        # დროა and ხელმწიფეა are დრო and ხელმწიფე with the copula; ორგანიზაცია, დედა and
+        # იდეა (no იდე in the list) are stems in -a.
+        known = {"დრო", "ხელმწიფე", "ორგანიზაცი", "დედ", "დედა"}
+        for lemma, copula in [("დროა", True), ("ხელმწიფეა", True), ("ორგანიზაცია", False),
+                              ("დედა", False), ("იდეა", False)]:
+            self.assertEqual(g.is_copula_lemma(lemma, known), copula, lemma)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -337,5 +337,23 @@ TEST(Describe, TheAoristIsNamedByItsCode) {
   EXPECT_EQ(imperfect.find("წყვეტილი"), std::string::npos) << imperfect;
 }
 
+TEST(Suggester, PlainCaseFormsBeforeThoseWithParticlesOrTheCopula) {
+  const auto engine = zelvorin::testing::BundledEngine();
+  if (!engine) GTEST_SKIP() << "no bundled lexicon";
+  // kompiuteri is a noun the grammar declines: its case forms, with a postposition or
+  // not, carry no mark; a particle, the copula and the extended form of the genitive each
+  // count one (the -a- before -c is no extended form). Verb forms and unknown texts none.
+  const std::pair<const char*, int> cases[] = {
+      {"kompiuteri", 0},   {"kompiuteris", 0}, {"kompiuterSi", 0},  {"kompiuterebiT", 0},
+      {"kompiuteria", 1},  {"kompiuteric", 1}, {"kompiuterisa", 1}, {"kompiuterisac", 1},
+      {"kompiutersac", 1}, {"wers", 0},        {"kompiutri", 0},
+  };
+  for (const auto& [word, marks] : cases) EXPECT_EQ(MarkedPieces(*engine, word), marks) << word;
+  // The misspelling is one letter from kompiuteris and from the copula's kompiuteria.
+  Suggester suggester(*engine, {.Max = 3});
+  EXPECT_EQ(suggester.Suggestions("kompiutri"),
+            (std::vector<std::string>{"kompiuteri", "kompiuterSi", "kompiuteris"}));
+}
+
 }  // namespace
 }  // namespace zelvorin::cli
