@@ -231,16 +231,21 @@ def transitive(fields):
     aor = ENDINGS["aor_i" if strong else "aor_e"]
     opt_stem = stem3 if strong else stem1
     opt = ENDINGS["opt_a" if strong and third == "a" else "opt_o"]
-    for pv in preverbs or [""]:
+    def series_two(pv, vowel_, version):
+        # The aorist and the imperative (its second persons only), the third persons on
+        # the third-person stem where it differs; then the optative.
         for screeve, endings in ((7, aor), (9, aor)):
-            for f in series_forms(pv, avowel, stem1, "", endings, 1, aversion, screeve, objects, third):
+            for f in series_forms(pv, vowel_, stem1, "", endings, 1, version, screeve, objects, third):
                 subject = int(f.code[4])
                 if screeve == 9 and subject not in (2, 5):
                     continue
                 if subject in (3, 6) and stem3 != stem1:
                     f.root = stem3
                 forms.append(f)
-        forms += series_forms(pv, avowel, opt_stem, "", opt, 1, aversion, 8, objects)
+        forms.extend(series_forms(pv, vowel_, opt_stem, "", opt, 1, version, 8, objects))
+
+    for pv in preverbs or [""]:
+        series_two(pv, avowel, aversion)
     # The objective version, for someone (u-keT-eb-s, m-i-keT-eb-s; ga-u-keT-a): the
     # object markers name the indirect object, the direct one is of the third person.
     if vowel in ("", "a") and avowel in ("", "a") and root[:1] not in VOWELS:
@@ -251,15 +256,7 @@ def transitive(fields):
                 for screeve, endings in ((4, fpres), (5, ENDINGS["impf"]), (6, ENDINGS["psubj"])):
                     forms += series_forms(pv, "u", froot, ftheme, endings, 1, 3, screeve, objects)
         for pv in preverbs or [""]:
-            for screeve, endings in ((7, aor), (9, aor)):
-                for f in series_forms(pv, "u", stem1, "", endings, 1, 3, screeve, objects, third):
-                    subject = int(f.code[4])
-                    if screeve == 9 and subject not in (2, 5):
-                        continue
-                    if subject in (3, 6) and stem3 != stem1:
-                        f.root = stem3
-                    forms.append(f)
-            forms += series_forms(pv, "u", opt_stem, "", opt, 1, 3, 8, objects)
+            series_two(pv, "u", 3)
     # Series III, inverted: the perfect from the future stem, the pluperfect from the aorist's.
     if fvowel in ("", "a", "i") and ftheme in ("", "eb", "av", "am", "ev", "i") and froot[:1] not in "aeio":
         if ftheme == "ev":
