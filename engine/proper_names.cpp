@@ -11,7 +11,7 @@ namespace {
 
 // Names as their stem stands before the case endings: a name that ends in a consonant
 // without the -i of its nominative (daviT: daviTi, daviTma, daviTis), any other as its
-// nominative (giorgi, nino, erika: erikam, erikis). Internal coding; any order.
+// nominative (giorgi, nino, simona: simonam, simonis). Internal coding; any order.
 // clang-format off
 constexpr auto kNames = std::to_array<std::string_view>({
     // Georgian first names, men's.
@@ -33,16 +33,16 @@ constexpr auto kNames = std::to_array<std::string_view>({
     // Names of other countries, as Georgian writes them.
     "adam", "adolf", "alberto", "albert", "aleqsandr", "aleqsei", "alfred", "alisa", "anna",
     "andrea", "andrei", "andreas", "antonio", "artur", "boris", "Carlz", "Carli", "daniel",
-    "deivid", "dmitri", "edgar", "edvard", "eduard", "elizabet", "ema", "emili", "erik", "erika",
-    "ernest", "eva", "fedor", "feliqs", "ferdinand", "filip", "franc", "frank", "frans", "fridrix",
-    "gabriela", "georg", "gerhard", "hans", "hainrix", "helen", "helga", "henri", "herman", "hilde",
-    "ingrid", "ioxan", "iozef", "iulia", "iuana", "ivan", "jeims", "jeki", "jek", "jesika", "jon",
+    "deivid", "dmitri", "edgar", "edvard", "eduard", "elizabet", "ema", "emili", "erik", "ernest",
+    "eva", "fedor", "feliqs", "ferdinand", "filip", "franc", "frank", "frans", "fridrix",
+    "gabriela", "georg", "gerhard", "hans", "hainrix", "helen", "helga", "henri", "herman",
+    "ingrid", "ioxan", "iulia", "ivan", "jeims", "jeki", "jek", "jesika", "jon",
     "jorj", "jozef", "JaneTa", "Jan", "Juli", "kaTrin", "karl", "karlo", "klara", "kristina",
     "kristofer", "leonid", "leo", "lev", "lizi", "lori", "lotar", "lui", "luiza", "lusi", "maikl",
     "maqs", "maqsim", "margarita", "maria", "mari", "marko", "marta", "martin", "mateo", "matilda",
     "meri", "mixail", "monika", "natali", "nikita", "nikolai", "nils", "ola", "olga", "oliver",
     "oskar", "oto", "otto", "pablo", "pavel", "peter", "piter", "pier", "piotr", "pol", "riCard",
-    "robert", "rozali", "roza", "rudolf", "sara", "semion", "sergei", "simona", "sofi", "sofia",
+    "robert", "rozali", "roza", "rudolf", "sara", "semion", "sergei", "simona", "sofia",
     "stefan", "susana", "Sarl", "Sarlota", "tatiana", "teodor", "tomas", "tom", "uiliam", "vera",
     "viqtor", "vilhelm", "vladimer", "vladimir", "volfgang", "iuri", "ieso", "xose", "xuan",
     "zigmund", "ali", "hasan", "husein", "ibrahim", "mahmud", "muhamed", "mustafa", "rustam",
@@ -104,7 +104,7 @@ constexpr auto kTails = std::to_array<Tail>({
 });
 
 // The enclitics after a declined form: also, the same, the quoting -o, the copula -a;
-// the form without one first (erika is no erik with the copula).
+// the form without one first (a name in -a is no shorter name with the copula).
 constexpr auto kEnclitics = std::to_array<std::string_view>({"", "ac", "c", "vec", "ve", "o", "a"});
 
 bool IsName(std::string_view stem) {
@@ -127,7 +127,7 @@ std::vector<WordAnalysis> NameReadings(std::string_view word) {
       if (form.size() <= tail.Ending.size() + 1 || !form.ends_with(tail.Ending)) continue;
       const std::string_view stem = form.substr(0, form.size() - tail.Ending.size());
       // The -a of a name's stem gives way to the -i of the genitive and instrumental
-      // (erika: erikis, erikiT).
+      // (simona: simonis, simoniT).
       const bool truncated = tail.Ending.starts_with('i') && IsName(std::string(stem) + "a");
       if (!IsName(stem) && !truncated && !IsSurname(stem)) continue;
       WordAnalysis reading;

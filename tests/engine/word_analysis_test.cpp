@@ -281,8 +281,8 @@ TEST(Tagging, NamesDeclinedLikeNouns) {
     const char* Case;
   };
   const std::vector<Case> names = {
-      {"erika", "erika", "Nom"},          {"erikam", "erika", "Erg"},
-      {"lamaris", "lamara", "Gen"},       {"erikasTvis", "erika", "Gen"},
+      {"simona", "simona", "Nom"},        {"simonam", "simona", "Erg"},
+      {"lamaris", "lamara", "Gen"},       {"simonasTvis", "simona", "Gen"},
       {"daviTma", "daviTi", "Erg"},       {"daviTi", "daviTi", "Nom"},
       {"kaxeTSi", "kaxeTi", "Dat"},       {"TbilisSic", "Tbilisi", "Dat"},
       {"beriZem", "beriZe", "Erg"},       {"mWedliSvilisTvis", "mWedliSvili", "Gen"},
@@ -297,8 +297,8 @@ TEST(Tagging, NamesDeclinedLikeNouns) {
   }
   for (const char* word : {"saxli", "wavida", "Ze", "", "s"})
     EXPECT_TRUE(NameReadings(word).empty()) << word;
-  // The guesser knows the names before the shapes of verbs (erikas is no verb in -s).
-  EXPECT_EQ(GuessReadings("erikas").front().Upos, "PROPN");
+  // The guesser knows the names before the shapes of verbs (simonas is no verb in -s).
+  EXPECT_EQ(GuessReadings("simonas").front().Upos, "PROPN");
   EXPECT_TRUE(IsNameTitle("batoni"));
   EXPECT_FALSE(IsNameTitle("saxli"));
 }
