@@ -1,11 +1,8 @@
 // The Speller over a shared lexicon, with one engine context for each call in flight.
 #include "api/speller.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
 #include <limits>
 #include <mutex>
 #include <stdexcept>
@@ -17,31 +14,15 @@
 #include "engine/ranking.h"
 #include "text/coded_hyphenation.h"
 #include "text/hyphenation.h"
+#include "text/module_location.h"
 #include "text/typesetting_hyphenation.h"
 #include "text/utf8.h"
 
-#ifndef ZELVORIN_LIB_TO_CONFIG
-#define ZELVORIN_LIB_TO_CONFIG "../share/zelvorin2/Geo.ini"
-#endif
-
 namespace zelvorin {
 
-namespace fs = std::filesystem;
-
 std::string InstalledConfigPath() {
-  Dl_info info{};
-  fs::path here;
-  if (dladdr(reinterpret_cast<void*>(&InstalledConfigPath), &info) != 0 &&
-      info.dli_fname != nullptr) {
-    here = fs::absolute(info.dli_fname).parent_path();
-  }
-  if (here.empty()) return cli::BundledConfigPath();
-  // Installed under a library directory of several levels (lib/x86_64-linux-gnu), or in
-  // the build tree's lib/ or bin/.
-  const fs::path installed = (here / ZELVORIN_LIB_TO_CONFIG).lexically_normal();
-  std::error_code error;
-  if (fs::exists(installed, error)) return installed.string();
-  return (here.parent_path() / "share" / "zelvorin2" / "Geo.ini").string();
+  std::string beside = ConfigBesideThisModule();
+  return beside.empty() ? cli::BundledConfigPath() : beside;
 }
 
 namespace {

@@ -1,16 +1,15 @@
 // The load sequence, run when the host loads the library: where the configuration is,
 // the configuration, then the engine.
-#include <dlfcn.h>
 #include <pthread.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "engine/lexicon_checksum.h"
 #include "library/boundary.h"
+#include "text/module_location.h"
 
 #ifndef ZELVORIN2_DEFAULT_INI
 #define ZELVORIN2_DEFAULT_INI "/usr/local/share/zelvorin2/Geo.ini"
@@ -76,29 +75,12 @@ ThreadResults& ThisThread() {
 
 namespace {
 
-// The configuration of an installation laid out as cmake --install lays it out, beside
-// this library file; empty when there is none.
-std::string ConfigBesideTheLibrary() {
-  Dl_info info{};
-  if (::dladdr(reinterpret_cast<void*>(&ConfigBesideTheLibrary), &info) == 0 ||
-      info.dli_fname == nullptr) {
-    return {};
-  }
-  std::error_code error;
-  const std::filesystem::path library = std::filesystem::canonical(info.dli_fname, error);
-  if (error) return {};
-  const std::filesystem::path ini =
-      library.parent_path() / ZELVORIN2_LIBRARY_TO_DATA / "zelvorin2" / "Geo.ini";
-  return std::filesystem::is_regular_file(ini, error) ? ini.lexically_normal().string()
-                                                      : std::string();
-}
-
 // ZELVORIN2_INI when it is set, else the installation beside the library, else the one
 // under the prefix the library was built for.
 std::string ConfigPath() {
   const char* configured = std::getenv("ZELVORIN2_INI");
   if (configured != nullptr && *configured != '\0') return configured;
-  std::string beside = ConfigBesideTheLibrary();
+  std::string beside = ConfigBesideThisModule();
   return beside.empty() ? ZELVORIN2_DEFAULT_INI : beside;
 }
 
