@@ -44,10 +44,13 @@ class GrammarRows(unittest.TestCase):
                             self.assertIn(code, {c[:6] for c in self.accepted.get(form, ())})
 
     def test_principal_parts_of_the_frequent_verbs(self):
+        def written(form):
+            return form.replace("-", "").replace("+", "")
+
         for fields in vg.read_table("verbs.txt"):
             f = vg.internal_fields(fields)
             cls = f[0]
-            present = f[2].replace("-", "")
+            present = written(f[2])
             # voice, screeve (two digits) and subject person of each principal part
             if cls == "T":
                 expected = {present: "1013", f[4]: "1071", f[5]: "1073"}
@@ -55,8 +58,14 @@ class GrammarRows(unittest.TestCase):
                 expected = {present: "2013"}
                 if f[5] != "-":
                     expected.update({f[4]: "2071", f[5]: "2073"})
-            else:
+            elif cls == "M":
                 expected = {present: "3013", f[3]: "3043", f[4]: "3073"}
+            else:
+                expected = {f[4]: "4073"}
+                if f[2] != "-":
+                    expected[present] = "4013"
+                if f[3] != "=":
+                    expected[f[3]] = "4043"
             for form, head in expected.items():
                 with self.subTest(form=form):
                     got = {c[0] + c[2:5] for c in self.accepted.get(form, ())}
