@@ -90,6 +90,22 @@ class GrammarRows(unittest.TestCase):
         self.assertIn("310730", self.codes("ითამაშა"))
         self.assertEqual({c for c in self.codes("ვითამაშა")}, set())
 
+    def test_markers_of_the_third_person_indirect_object(self):
+        self.assertIn("130133", self.codes("სცემს"))  # he beats him: s- before c
+        self.assertIn("130733", self.codes("ჰკრა"))  # h- before k
+        self.assertIn("130113", self.codes("ვცემ"))  # v- takes the marker's place
+        self.assertEqual(self.codes("ვსცემ"), set())
+        self.assertIn("230733", self.codes("მიჰყვა"))  # an intransitive with the marker
+        self.assertIn("230731", self.codes("მიმყვა"))
+        self.assertEqual(self.codes("მიჰყვნენ") & {"230731"}, set())
+
+    def test_verbs_with_a_dative_subject(self):
+        self.assertIn("430710", self.codes("გამეცინა"))  # I laughed: m-e-
+        self.assertIn("430760", self.codes("გაეცინათ"))  # they laughed: -T of the plural
+        self.assertIn("430713", self.codes("დამავიწყდა"))  # I forgot it: m-a-
+        self.assertIn("430813", self.codes("დამავიწყდეს"))
+        self.assertEqual(self.codes("გავეცინე"), set())  # no nominative subject
+
     def test_every_row_has_its_verbal_noun(self):
         for row in self.roots:
             self.assertTrue(row.split(",")[4], row)
