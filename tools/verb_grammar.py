@@ -187,6 +187,35 @@ def inverted_forms(preverb, root, ending, marker_set, voice, screeve, obj, versi
     return forms
 
 
+# The perfect's ending before the forms of "to be" that a first- or second-person object
+# takes (da-u-wer-ia, da-u-wer-i-var; u-nax-av-s, u-nax-i-xar).
+PERFECT_OBJECT_STEMS = {"ia": "i", "ebia": "ebi", "evia": "evi", "avs": "i"}
+
+
+def perfect_with_objects(preverb, root, perf):
+    """The perfect with a nominative object of the first or second person: the subject in
+    the dative (m-i-, g-i-, u-), the object by -var/-xar, -T for a plural object or a
+    plural subject of the second or third person (g-i-nax-i-var "you have seen me",
+    m-i-nax-i-xar-T); a third-person subject with a first-person object has v- or none
+    (v-u-nax-i-var, u-nax-i-var)."""
+    base = PERFECT_OBJECT_STEMS.get(perf)
+    if base is None:
+        return []
+    forms = []
+    for obj in (1, 2, 4, 5):
+        for subject in PERSONS:
+            if not compatible(subject, obj):
+                continue
+            ending = base + ("var" if obj in (1, 4) else "xar")
+            if obj in (4, 5) or subject in (5, 6):
+                ending += "T"
+            marker = MARKERS["inverted_i"][subject - 1]
+            prefixes = [marker, "v" + marker] if subject in (3, 6) and obj in (1, 4) else [marker]
+            for prefix in prefixes:
+                forms.append(Form(preverb, prefix, root, ending, code(1, 1, 10, subject, obj)))
+    return forms
+
+
 def version_of(vowel, voice):
     if voice == 1:
         return {"i": 2, "u": 3}.get(vowel, 1)
@@ -301,6 +330,7 @@ def transitive(fields):
             for pv in fut_pv_list if fut_pv_list != [""] else [""]:
                 for perf_root in perf_roots:
                     forms += inverted_forms(pv, perf_root, perf, "inverted_i", 1, 10, 3)
+                    forms += perfect_with_objects(pv, perf_root, perf)
                 forms += inverted_forms(pv, plup_root, plup, "inverted_e", 1, 11, 3)
                 forms += inverted_forms(pv, plup_root, plup[:-1] + "os", "inverted_e", 1, 12, 3)
             perf = None
@@ -316,6 +346,7 @@ def transitive(fields):
             perf, plup_root, plup = "ia", stem3, third
         for pv in (fut_pv_list if fut_pv_list != [""] else [""]) if perf else ():
             forms += inverted_forms(pv, froot, perf, "inverted_i", 1, 10, 3)
+            forms += perfect_with_objects(pv, froot, perf)
             forms += inverted_forms(pv, plup_root, plup, "inverted_e", 1, 11, 3)
             forms += inverted_forms(pv, plup_root, plup[:-1] + "os", "inverted_e", 1, 12, 3)
     return forms, noun, preverbs
@@ -472,7 +503,7 @@ def indirect(fields):
     version = 3 if vowel else 1
     body = strip_marker(strip_preverb(aor3, first), marker3)
     avowel, astem = split_vowel(body)
-    aend = "da" if theme == "deb" else astem[len(root):] if astem.startswith(root) else "a"
+    aend = "da" if theme == "deb" else astem[len(root):] if astem.startswith(root) else astem[-1]
     aroot = root if astem.startswith(root) else astem[:-1]
     opt = aend[:-1] + ("es" if aend.endswith("da") else "os")
     for pv in preverbs or [""]:
