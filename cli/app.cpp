@@ -23,6 +23,7 @@
 #include "cli/input.h"
 #include "cli/ispell_pipe.h"
 #include "cli/json_reports.h"
+#include "cli/paradigm_tables.h"
 #include "cli/personal_dictionary.h"
 #include "cli/progress.h"
 #include "cli/setup.h"
@@ -30,13 +31,13 @@
 #include "cli/tag.h"
 #include "engine/georgian.h"
 #include "engine/ranking.h"
+#include "engine/word_analysis.h"
+#include "lsp/server.h"
 #include "text/coded_hyphenation.h"
 #include "text/hyphenation.h"
 #include "text/json.h"
-#include "text/utf8.h"
-#include "cli/paradigm_tables.h"
-#include "lsp/server.h"
 #include "text/typesetting_hyphenation.h"
+#include "text/utf8.h"
 
 namespace zelvorin::cli {
 
@@ -513,8 +514,14 @@ int Describe(const Parsed& parsed, const Settings& settings, Io io) {
     if (parsed.Has("--raw")) {
       for (std::string_view line : CommaFields(description)) io.Out << codec.Output(line) << '\n';
     } else if (description.empty() && engine->IsKnownWord(word)) {
-      // Correct all the same: not to be taken for an unknown word.
-      io.Out << arg << ": a listed word, correct without an analysis\n";
+      // The readings that --json gives (a closed-class word of the word list), else
+      // correct all the same: not to be taken for an unknown word.
+      const std::vector<WordAnalysis> readings = AnalyseWordValues(*engine, word);
+      if (!readings.empty()) {
+        io.Out << FormatReadings(arg, readings, codec);
+      } else {
+        io.Out << arg << ": a listed word, correct without an analysis\n";
+      }
     } else {
       io.Out << FormatDescription(arg, description, codec, engine.get());
     }
