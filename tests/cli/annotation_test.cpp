@@ -67,7 +67,7 @@ TEST(ToolAnnotation, TagWritesConllu) {
                 ", 12 ok.\n"
                 "1\tკაცი\tკაცი\tNOUN\t_\tCase=Nom|Number=Sing\t_\t_\t_\t_\n"
                 "2\tწერს\tწერა\tVERB\tpresent\tAspect=Imp|Mood=Ind|Number[obj]=Sing|"
-                "Number[subj]=Sing|Person[obj]=3|Person[subj]=3|Screeve=present|Tense=Pres|"
+                "Number[subj]=Sing|Person[obj]=3|Person[subj]=3|Screeve=Present|Tense=Pres|"
                 "VerbForm=Fin|Voice=Act\t_\t_\t_\tSpaceAfter=No\n"
                 "3\t,\t,\tPUNCT\t_\t_\t_\t_\t_\t_\n"
                 "4\t12\t12\tNUM\t_\t_\t_\t_\t_\t_\n"
