@@ -668,14 +668,17 @@ class Rows:
         self.stats = collections.Counter()
 
     def add(self, forms, noun):
-        # A class holds one series of one version of a root: the same endings recur
+        # A class holds three screeves of one version of a root: the same endings recur
         # across verbs of one type, so most classes are shared.
         pieces = collections.defaultdict(set)
         for f in forms:
             screeve = int(f.code[2:4])
             # The relative forms of a passive share its class (u-Cn-d-eb-a beside Cn-d-eb-a).
             version = "" if f.code[0] == "2" else f.code[1]
-            part = (f.code[0], version, 1 if screeve <= 6 else 2 if screeve <= 9 else 3)
+            # Three screeves a class (present, future, aorist, perfect and theirs): the
+            # present of a verb without a preverb in its future shares its class with the
+            # presents of the other verbs of its type, not with its own future.
+            part = (f.code[0], version, (screeve - 1) // 3)
             pieces[(f.root, f.preverb, part)].add((f.prefix, f.ending, f.code))
         for (root, preverb, _), rows in pieces.items():
             key = (bool(preverb), frozenset(rows))
