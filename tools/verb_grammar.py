@@ -489,7 +489,10 @@ def indirect(fields):
         theme = "deb" if stem.endswith("deb") and len(stem) > 4 and stem[-4] in CONSONANTS else "eb"
         if not stem.endswith(theme):
             theme = ""
-        vowel, root = split_vowel(stem[: len(stem) - len(theme)])
+        body = stem[: len(stem) - len(theme)]
+        if len(body) == 2 and body[0] in "aeiu" and body[1] in CONSONANTS:
+            return marker3, body[0], body[1:], theme  # u-n-d-eb-a: a root of one letter
+        vowel, root = split_vowel(body)
         return marker3, vowel, root, theme
 
     series1 = ((1, "a"), (2, "oda"), (3, "odes"))
