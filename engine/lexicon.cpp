@@ -128,13 +128,14 @@ TGeorgian::TGeorgian(std::shared_ptr<const TLexicon> lexicon)
       CaseTable(lexicon_->CaseTable),
       EndingHeadA(lexicon_->EndingHeadA),
       EndingHeadB(lexicon_->EndingHeadB),
-      CustomWords(lexicon_->CustomWords),
       Endings(lexicon_->Endings),
+      CustomWords(lexicon_->CustomWords),
       config_(lexicon_->Config()),
       collation_(lexicon_->Alphabet()),
       lookup_(lexicon_->Lookups()),
       customPath_(lexicon_->CustomDictionaryPath()),
-      customFile_(lexicon_->UsesCustomDictionary()) {}
+      customFile_(lexicon_->UsesCustomDictionary()),
+      endingHead_(&EndingHeadB) {}
 
 std::unique_ptr<TGeorgian> TGeorgian::FromConfigFile(const std::string& iniPath,
                                                      EngineFiles files) {
@@ -180,7 +181,7 @@ void TLexicon::BuildLookups() {
 }
 
 void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {
-  Endings.Put(0, useEndingHeadB == 0 ? EndingHeadA : EndingHeadB);
+  endingHead_ = useEndingHeadB == 0 ? &EndingHeadA : &EndingHeadB;
 }
 
 void TLexicon::LoadSections(std::string_view data) {

@@ -55,10 +55,9 @@ bool TGeorgian::IsNounCut(std::string_view root, std::string_view ending) const 
   std::string key = "_";
   key += ending;
   if (!IsEndingKey(key)) return false;
-  const int i = key == "_" ? 0 : collation_.FindNearest(Endings, key);
-  if (i >= Endings.Count()) return false;
-  const std::string_view row = Endings.Items[static_cast<size_t>(i)];
-  if (KeyOf(row) != key) return false;
+  const std::string* const found = FindEndingRow(key);
+  if (found == nullptr) return false;
+  const std::string_view row = *found;
   const std::string length = std::to_string(root.size());
   std::string stemKey;
   // The classes: every field after the key that a comma ends.
@@ -104,11 +103,16 @@ bool TGeorgian::IsEndingKey(std::string_view key) const {
 }
 
 std::string TGeorgian::FindEnding(std::string_view key) const {
+  const std::string* const row = FindEndingRow(key);
+  return row == nullptr ? std::string() : *row;
+}
+
+const std::string* TGeorgian::FindEndingRow(std::string_view key) const {
   // Row 0 is the empty-ending row, found by position rather than by search.
-  const int i = key == "_" ? 0 : collation_.FindNearest(Endings, key);
-  if (i >= Endings.Count()) return {};
-  const std::string& row = Endings.Items[static_cast<size_t>(i)];
-  return KeyOf(row) == key ? row : std::string();
+  const int i = key == "_" ? 0 : collation_.FindNearest(Endings, key, EndingHead());
+  if (i >= Endings.Count()) return nullptr;
+  const std::string& row = i == 0 ? EndingHead() : Endings.Items[static_cast<size_t>(i)];
+  return KeyOf(row) == key ? &row : nullptr;
 }
 
 int TGeorgian::FindStemRow(std::string_view key) const {

@@ -73,7 +73,7 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   if (reading.Upos == "ADP" && HasReading(slots[i], IsSubordinator) &&
       !VerbBeforeClauseEnd(slots, i))
     score += 1.5;
-  // A name after a title (batoni sofi) or beside another name (a first name and its
+  // A name after a title (batoni giorgi) or beside another name (a first name and its
   // surname).
   if (reading.Upos == "PROPN" && i > 0 &&
       (IsNameTitle(slots[i - 1].Word) || FirstIs(slots[i - 1], "PROPN")))
