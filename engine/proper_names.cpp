@@ -119,7 +119,7 @@ bool IsSurname(std::string_view stem) {
 
 }  // namespace
 
-std::vector<WordAnalysis> NameReadings(std::string_view word) {
+std::vector<WordAnalysis> NameReadings(std::string_view word, bool loose) {
   for (std::string_view enclitic : kEnclitics) {
     if (!word.ends_with(enclitic)) continue;
     const std::string_view form = word.substr(0, word.size() - enclitic.size());
@@ -128,8 +128,9 @@ std::vector<WordAnalysis> NameReadings(std::string_view word) {
       const std::string_view stem = form.substr(0, form.size() - tail.Ending.size());
       // The -a of a name's stem gives way to the -i of the genitive and instrumental
       // (simona: simonis, simoniT).
-      const bool truncated = tail.Ending.starts_with('i') && IsName(std::string(stem) + "a");
-      if (!IsName(stem) && !truncated && !IsSurname(stem)) continue;
+      const bool truncated =
+          loose && tail.Ending.starts_with('i') && IsName(std::string(stem) + "a");
+      if (!IsName(stem) && !truncated && !(loose && IsSurname(stem))) continue;
       WordAnalysis reading;
       reading.Upos = "PROPN";
       reading.Stem = truncated ? std::string(stem) + "a" : std::string(stem);

@@ -1,0 +1,80 @@
+// The annotation of running text over the bundled lexicon: the part of speech that each
+// word of a sentence gets from its readings, its neighbours and its use there.
+#include "engine/tagging.h"
+
+#include <gtest/gtest.h>
+
+#include "bundled_suite.h"
+#include "text/utf8.h"
+
+namespace zelvorin::testing {
+namespace {
+
+class TaggingTest : public BundledSuite {
+ protected:
+  // The parts of speech of the words of a sentence (UTF-8, words between spaces, no marks),
+  // separated by spaces.
+  std::string Tags(std::string_view sentence) {
+    const TextCodec codec(engine_->Config(), false);
+    std::vector<std::vector<WordAnalysis>> readings;
+    std::vector<std::string> words;
+    for (const Token& token : codec.Tokens(sentence)) {
+      words.push_back(token.Word);
+      readings.push_back(TaggingReadings(token.Word, AnalyseWordValues(*engine_, token.Word)));
+    }
+    std::vector<TagSlot> slots;
+    for (size_t i = 0; i < words.size(); ++i) slots.push_back({words[i], &readings[i]});
+    std::string tags;
+    for (const WordAnalysis& r : TagReadings(slots)) tags += (tags.empty() ? "" : " ") + r.Upos;
+    return tags;
+  }
+};
+
+struct Sentence {
+  const char* Text;
+  const char* Tags;
+};
+
+TEST_F(TaggingTest, ParticiplesWithTheCopulaOrWithQonaAreVerbForms) {
+  const std::vector<Sentence> sentences = {
+      // The passive with the copula, as a word of its own, after a negation or enclitic.
+      {"კარი დაკეტილი იყო", "NOUN VERB AUX"},
+      {"ის დარწმუნებული არ არის", "PRON VERB ADV AUX"},
+      {"წერილი უკვე დაწერილია", "NOUN ADV VERB"},
+      // The perfect with qona: both the participle and qona change.
+      {"მას წიგნი წაკითხული ჰქონდა", "PRON NOUN VERB AUX"},
+      // Before its noun the participle qualifies it; qona alone is the verb of having.
+      {"დაკეტილი კარი გავაღე", "ADJ NOUN VERB"},
+      {"მას დიდი სახლი ჰქონდა", "PRON ADJ NOUN VERB"},
+  };
+  for (const Sentence& s : sentences) EXPECT_EQ(Tags(s.Text), s.Tags) << s.Text;
+}
+
+TEST_F(TaggingTest, AdjectivesByTheFormsAnAttributeTakes) {
+  const std::vector<Sentence> sentences = {
+      // A noun's bare stem before a noun is the attribute's form.
+      {"ის მეზობელ სოფელში ცხოვრობს", "PRON ADJ NOUN VERB"},
+      {"ჩემი მეზობელი მოვიდა", "PRON NOUN VERB"},
+      // An adjective with a postposition, in the plural of -eb- or in the ergative with
+      // no noun after it stands for its noun.
+      {"მოხუცმა გაიღიმა", "NOUN VERB"},
+      {"ახალმა მასწავლებელმა გაიღიმა", "ADJ NOUN VERB"},
+      {"ახალგაზრდები მღერიან", "NOUN VERB"},
+      {"ისინი ლამაზები არიან", "PRON ADJ AUX"},
+      {"წიგნი ბოლომდე წაიკითხა", "NOUN NOUN VERB"},
+  };
+  for (const Sentence& s : sentences) EXPECT_EQ(Tags(s.Text), s.Tags) << s.Text;
+}
+
+TEST_F(TaggingTest, ClosedClassWordsWithEncliticsAndNamesOfTheTable) {
+  const std::vector<Sentence> sentences = {
+      {"მაშინაც არ მოვიდა", "ADV ADV VERB"},
+      {"თვითონაც იცის", "ADV VERB"},
+      // A name of the table that the lexicon holds as a noun.
+      {"ის სოხუმში ცხოვრობს", "PRON PROPN VERB"},
+  };
+  for (const Sentence& s : sentences) EXPECT_EQ(Tags(s.Text), s.Tags) << s.Text;
+}
+
+}  // namespace
+}  // namespace zelvorin::testing
