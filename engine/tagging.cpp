@@ -17,6 +17,7 @@ bool IsModifier(std::string_view upos) {
   return upos == "ADJ" || upos == "DET" || upos == "NUM" || upos == "PRON";
 }
 bool IsVerbal(std::string_view upos) { return upos == "VERB" || upos == "AUX"; }
+bool IsCommonNoun(std::string_view upos) { return upos == "NOUN"; }
 
 bool IsNegation(std::string_view word) {
   return word == "ar" || word == "ver" || word == "arc" || word == "verc" || word == "aRar" ||
@@ -27,6 +28,16 @@ bool HasGenitive(const TagSlot& slot) {
   if (slot.Readings == nullptr) return false;
   return std::any_of(slot.Readings->begin(), slot.Readings->end(),
                      [](const WordAnalysis& r) { return r.Feat("Case") == "Gen"; });
+}
+
+// Whether the first readings of two slots are nominal forms of one case.
+bool SameCase(const TagSlot& a, const TagSlot& b) {
+  if (a.Readings == nullptr || b.Readings == nullptr || a.Readings->empty() || b.Readings->empty())
+    return false;
+  const WordAnalysis& x = a.Readings->front();
+  const WordAnalysis& y = b.Readings->front();
+  return !x.Feat("Case").empty() && x.Feat("Case") == y.Feat("Case") && !IsVerbal(x.Upos) &&
+         !IsVerbal(y.Upos);
 }
 
 bool HasReading(const TagSlot& slot, bool (*test)(std::string_view)) {
@@ -63,12 +74,22 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   if (lastOfClause && IsVerbal(reading.Upos)) score += 1.5;
   // The negation stands right before the verb (ar icis, ver naxa).
   if (i > 0 && IsVerbal(reading.Upos) && IsNegation(slots[i - 1].Word)) score += 1.5;
-  // After a modifier comes its noun (or another modifier), not a verb.
+  // After a modifier comes its noun (or another modifier), not a verb nor an adverb: erT
+  // dRes is a day.
   if (i > 0 && !IsVerbal(reading.Upos) && slots[i - 1].Readings != nullptr &&
       !slots[i - 1].Readings->empty() && IsAttributive(slots[i - 1].Readings->front()))
-    score += 0.5;
-  // A postposition follows its noun in the genitive (omis Semdeg).
-  if (i > 0 && reading.Upos == "ADP" && HasGenitive(slots[i - 1])) score += 1.5;
+    score += reading.Upos == "ADV" && HasReading(slots[i], IsCommonNoun) ? -1 : 0.5;
+  // A postposition follows its noun in the genitive (omis Semdeg), with -Tan (masTan
+  // erTad) or a pronoun in the dative (mas Semdeg).
+  if (i > 0 && reading.Upos == "ADP" &&
+      (HasGenitive(slots[i - 1]) || slots[i - 1].Word.ends_with("Tan") ||
+       (FirstIs(slots[i - 1], "PRON") && slots[i - 1].Readings->front().Feat("Case") == "Dat")))
+    score += 1.5;
+  // Tu before ara joins alternatives (modis Tu ara), as it does between two words of one
+  // case (zRvaze Tu mTaze).
+  if (reading.Upos == "CCONJ" && slots[i].Word == "Tu" && i + 1 < slots.size() &&
+      (slots[i + 1].Word == "ara" || (i > 0 && SameCase(slots[i - 1], slots[i + 1]))))
+    score += 2;
   // The words of comparison (rogorc, vidre) before a clause join it, before a noun
   // without a verb of its own they are postpositions (rogorc mezobeli).
   if (reading.Upos == "ADP" && HasReading(slots[i], IsSubordinator) &&
@@ -187,6 +208,14 @@ std::string_view UseOf(const std::vector<TagSlot>& slots, const std::vector<Word
                               is(before, IsHaving) || is(after, IsHaving)))
     return "VERB";
   if (IsHaving(r) && (is(before, IsPastParticiple) || is(after, IsPastParticiple))) return "AUX";
+  // The modal of ability with a verb form of its clause (SeuZlia airCios) is its auxiliary,
+  // with a verbal noun (SeiZleba wasvla) the verb.
+  if (IsVerbal(r.Upos) && (r.Lemma == "Zleba" || r.Lemma == "SeZleba" || r.Lemma == "SeiZleba")) {
+    for (size_t j = i + 1; j < slots.size() && !slots[j].ClauseEnd; ++j) {
+      if (IsVerbal(chosen[j].Upos)) return "AUX";
+    }
+    return "VERB";
+  }
   if (r.Upos == "NOUN" && r.Pieces.size() == 1 && !r.Lemma.empty() && r.Lemma.back() == 'i' &&
       r.Lemma == r.Pieces[0] + "i" && after != nullptr &&
       (after->Upos == "NOUN" || after->Upos == "ADJ" || after->Upos == "NUM"))

@@ -66,10 +66,32 @@ TEST_F(TaggingTest, AdjectivesByTheFormsAnAttributeTakes) {
   for (const Sentence& s : sentences) EXPECT_EQ(Tags(s.Text), s.Tags) << s.Text;
 }
 
+TEST_F(TaggingTest, TheNeighboursOfConjunctionsPostpositionsAndModals) {
+  const std::vector<Sentence> sentences = {
+      // tu before ara and between two words of one case joins; before a clause, if.
+      {"არ ვიცი მოვა თუ არა", "ADV VERB VERB CCONJ ADV"},
+      {"ზღვაზე თუ მთაზე წავალთ", "NOUN CCONJ NOUN VERB"},
+      {"თუ მოვა გავიხარებ", "SCONJ VERB VERB"},
+      // A postposition after a genitive, a form in -Tan or a pronoun in the dative.
+      {"ომის შემდეგ წავიდა", "NOUN ADP VERB"},
+      {"მასთან ერთად წავიდა", "PRON ADP VERB"},
+      {"ისინი ერთად წავიდნენ", "PRON ADV VERB"},
+      {"მას შემდეგ ბევრი იმუშავა", "PRON ADP DET VERB"},
+      // The modal of ability with a verb of its clause, or with a verbal noun.
+      {"მას შეუძლია წავიდეს", "PRON AUX VERB"},
+      {"შეიძლება წასვლა", "VERB NOUN"},
+      // After a modifier a word's noun reading before its adverb.
+      {"ერთ დღეს მოვიდა", "NUM NOUN VERB"},
+      {"დღეს მოვიდა", "ADV VERB"},
+  };
+  for (const Sentence& s : sentences) EXPECT_EQ(Tags(s.Text), s.Tags) << s.Text;
+}
+
 TEST_F(TaggingTest, ClosedClassWordsWithEncliticsAndNamesOfTheTable) {
   const std::vector<Sentence> sentences = {
       {"მაშინაც არ მოვიდა", "ADV ADV VERB"},
       {"თვითონაც იცის", "ADV VERB"},
+      {"აქედანაც ჩანს", "ADV VERB"},
       // A name of the table that the lexicon holds as a noun.
       {"ის სოხუმში ცხოვრობს", "PRON PROPN VERB"},
   };
