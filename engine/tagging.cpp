@@ -287,6 +287,10 @@ std::vector<std::string_view> GuessClasses(std::string_view word) {
       {"ian", "VERB", "ADJ"},
       {"deba", "VERB", ""},
       {"debi", "VERB", ""},
+      {"ebiT", "NOUN", "VERB"},
+      {"eba", "NOUN", "VERB"},
+      {"eva", "NOUN", "VERB"},
+      {"ebas", "NOUN", "", true},
       {"ebs", "NOUN", "VERB"},
       {"evs", "VERB", ""},
       {"avs", "VERB", ""},
@@ -310,11 +314,17 @@ std::vector<std::string_view> GuessClasses(std::string_view word) {
       {"Tan", "NOUN", "", true},
       {"gan", "NOUN", "", true},
       {"mde", "NOUN", "", true},
+      {"isa", "NOUN", "", true},
+      {"iTa", "NOUN", "", true},
       {"is", "NOUN", ""},
       {"ma", "NOUN", ""},
       {"ebi", "NOUN", ""},
       // Adjectives and participles, the bare stems of those in -eli before their noun;
       // adverbs in -ad and -od.
+      {"isferi", "ADJ", "NOUN"},
+      {"isfer", "ADJ", "NOUN"},
+      {"odena", "ADJ", "NOUN"},
+      {"are", "ADJ", "NOUN"},
       {"eli", "ADJ", "NOUN"},
       {"el", "ADJ", "NOUN"},
       {"uli", "ADJ", "NOUN"},
@@ -334,6 +344,21 @@ std::vector<std::string_view> GuessClasses(std::string_view word) {
       if (EndsWith(word, ending)) return {"ADJ", "NOUN"};
     }
   }
+  // The future participles sa-...-i, also after a preverb, in any case and in the
+  // adverbial of purpose (mi-sa-xvedr-i, da-sa-lev-ad), and the present participles of
+  // mo-...-e (mo-cimcim-e).
+  const std::string_view preverb = PreverbOf(word);
+  const std::string_view afterPreverb = word.substr(preverb.size());
+  if (afterPreverb.size() > 4 && afterPreverb.starts_with("sa") && Consonant(afterPreverb[2])) {
+    // Without a preverb, -ad is as often an adverb's (saSin-l-ad).
+    if (EndsWith(word, "ad"))
+      return preverb.empty() ? std::vector<std::string_view>{"ADV", "ADJ"}
+                             : std::vector<std::string_view>{"ADJ", "ADV"};
+    for (std::string_view ending : {"i", "ia", "s", "ma", "is"}) {
+      if (EndsWith(word, ending)) return {"ADJ", "NOUN"};
+    }
+  }
+  if (preverb == "mo" && word.back() == 'e' && Consonant(afterPreverb[0])) return {"ADJ", "VERB"};
   const bool verbal = VerbBeginning(word);
   for (const Shape& shape : kShapes) {
     if (!EndsWith(word, shape.Ending)) continue;

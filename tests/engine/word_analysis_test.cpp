@@ -328,6 +328,14 @@ TEST(Tagging, GuessesFromTheShapeOfTheWord) {
       {"ucnaurod", "ADV"},
       {"kacebs", "NOUN"},
       {"mSvenierdeba", "VERB"},
+      // Participles of sa-...-i and mo-...-e, colours in -isferi; a verbal noun in -eba
+      // without the version vowel of a verb's passive.
+      {"gasaRebi", "ADJ"},
+      {"dasaxatad", "ADJ"},
+      {"molaparake", "ADJ"},
+      {"mwvanisferi", "ADJ"},
+      {"gamoqveyneba", "NOUN"},
+      {"gaiReba", "VERB"},
       // The quoting -o after a verb form.
       {"wavidao", "VERB"},
       {"vnaxemeTqi", "VERB"},
