@@ -95,12 +95,16 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   if (reading.Upos == "ADP" && HasReading(slots[i], IsSubordinator) &&
       !VerbBeforeClauseEnd(slots, i))
     score += 1.5;
-  // A name after a title (batoni sofi) or beside another name (a first name and its
-  // surname).
+  // A name after a title (batoni sofi) or beside another name: a first name stands bare
+  // before its surname (nino beriZes), a place's name in the genitive is no name's part.
   if (reading.Upos == "PROPN" && i > 0 &&
-      (IsNameTitle(slots[i - 1].Word) || FirstIs(slots[i - 1], "PROPN")))
+      (IsNameTitle(slots[i - 1].Word) ||
+       (FirstIs(slots[i - 1], "PROPN") && slots[i - 1].Readings->front().Pieces.size() == 1 &&
+        !slots[i - 1].Word.ends_with("is"))))
     score += 3;
-  if (reading.Upos == "PROPN" && i + 1 < slots.size() && FirstIs(slots[i + 1], "PROPN")) score += 3;
+  if (reading.Upos == "PROPN" && reading.Pieces.size() == 1 && !slots[i].Word.ends_with("is") &&
+      i + 1 < slots.size() && FirstIs(slots[i + 1], "PROPN"))
+    score += 3;
   // A modifier stands before its noun.
   if (i + 1 < slots.size() && IsModifier(reading.Upos) && HasReading(slots[i + 1], IsNominal))
     score += 0.5;
@@ -401,7 +405,16 @@ std::vector<WordAnalysis> TaggingReadings(std::string_view word,
   if (readings.empty()) return GuessReadings(word);
   if (std::all_of(readings.begin(), readings.end(),
                   [](const WordAnalysis& r) { return r.Upos == "NOUN"; })) {
+    // A name whose stem lost its -a (gagris) where the lexicon's lemma is the name's.
     std::vector<WordAnalysis> names = NameReadings(word, false);
+    if (names.empty()) {
+      for (WordAnalysis& name : NameReadings(word, true)) {
+        const bool truncated = name.Stem != name.Pieces.front();
+        if (truncated && std::any_of(readings.begin(), readings.end(),
+                                     [&](const WordAnalysis& r) { return r.Lemma == name.Lemma; }))
+          names.push_back(std::move(name));
+      }
+    }
     readings.insert(readings.begin(), names.begin(), names.end());
   }
   return readings;

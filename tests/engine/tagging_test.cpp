@@ -92,8 +92,12 @@ TEST_F(TaggingTest, ClosedClassWordsWithEncliticsAndNamesOfTheTable) {
       {"მაშინაც არ მოვიდა", "ADV ADV VERB"},
       {"თვითონაც იცის", "ADV VERB"},
       {"აქედანაც ჩანს", "ADV VERB"},
-      // A name of the table that the lexicon holds as a noun.
+      // A name of the table that the lexicon holds as a noun, also by the stem without
+      // its -a; a first name and a surname; a place's name in the genitive before a noun.
       {"ის სოხუმში ცხოვრობს", "PRON PROPN VERB"},
+      {"გაგრის სანაპიროზე ვიყავით", "PROPN NOUN AUX"},
+      {"ნინო ბერიძემ დაწერა", "PROPN PROPN VERB"},
+      {"თბილისის მერიამ გადაწყვიტა", "PROPN NOUN VERB"},
   };
   for (const Sentence& s : sentences) EXPECT_EQ(Tags(s.Text), s.Tags) << s.Text;
 }
