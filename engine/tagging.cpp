@@ -74,11 +74,14 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   if (lastOfClause && IsVerbal(reading.Upos)) score += 1.5;
   // The negation stands right before the verb (ar icis, ver naxa).
   if (i > 0 && IsVerbal(reading.Upos) && IsNegation(slots[i - 1].Word)) score += 1.5;
-  // After a modifier comes its noun (or another modifier), not a verb nor an adverb: erT
-  // dRes is a day.
+  // After a modifier comes its noun (or another modifier), not a verb; nor an adverb after
+  // one that no pronoun reads (erT dRes is a day, is dRes modis today).
   if (i > 0 && !IsVerbal(reading.Upos) && slots[i - 1].Readings != nullptr &&
-      !slots[i - 1].Readings->empty() && IsAttributive(slots[i - 1].Readings->front()))
-    score += reading.Upos == "ADV" && HasReading(slots[i], IsCommonNoun) ? -1 : 0.5;
+      !slots[i - 1].Readings->empty() && IsAttributive(slots[i - 1].Readings->front())) {
+    const WordAnalysis& modifier = slots[i - 1].Readings->front();
+    const bool onlyModifier = modifier.Upos != "PRON" || modifier.Feat("PronType") == "Dem";
+    score += reading.Upos == "ADV" && onlyModifier && HasReading(slots[i], IsCommonNoun) ? -1 : 0.5;
+  }
   // A postposition follows its noun in the genitive (omis Semdeg), with -Tan (masTan
   // erTad) or a pronoun in the dative (mas Semdeg).
   if (i > 0 && reading.Upos == "ADP" &&
@@ -134,6 +137,19 @@ std::string_view PreverbOf(std::string_view word) {
     if (word.size() > p.size() + 2 && word.starts_with(p)) return p;
   }
   return {};
+}
+
+// Whether a word in -ad is a participle's adverbial form, which stays a participle: of a
+// future participle after a preverb (da-sa-svenebl-ad, mo-sa-mzadebl-ad), not of an
+// adjective in -uli, -uri or -iani, or of a privative one in -eli or -avi (Se-u-mCnevl-ad,
+// u-Zrav-ad).
+bool IsParticipleAdverbial(std::string_view word) {
+  if (!EndsWith(word, "ad")) return false;
+  const std::string_view preverb = PreverbOf(word);
+  const std::string_view rest = word.substr(preverb.size());
+  if (!preverb.empty() && rest.size() > 4 && rest.starts_with("sa") && Consonant(rest[2]))
+    return !word.ends_with("ulad") && !word.ends_with("urad") && !word.ends_with("ianad");
+  return rest.size() > 4 && rest[0] == 'u' && (word.ends_with("lad") || word.ends_with("vad"));
 }
 
 // The enclitics that follow a closed-class word: also (aq-ac, aRar-c), the same
@@ -212,6 +228,7 @@ std::string_view UseOf(const std::vector<TagSlot>& slots, const std::vector<Word
                               is(before, IsHaving) || is(after, IsHaving)))
     return "VERB";
   if (IsHaving(r) && (is(before, IsPastParticiple) || is(after, IsPastParticiple))) return "AUX";
+  if (r.Upos == "ADV" && IsParticipleAdverbial(slots[i].Word)) return "ADJ";
   // The modal of ability with a verb form of its clause (SeuZlia airCios) is its auxiliary,
   // with a verbal noun (SeiZleba wasvla) the verb.
   if (IsVerbal(r.Upos) && (r.Lemma == "Zleba" || r.Lemma == "SeZleba" || r.Lemma == "SeiZleba")) {
@@ -351,13 +368,12 @@ std::vector<std::string_view> GuessClasses(std::string_view word) {
   // The future participles sa-...-i, also after a preverb, in any case and in the
   // adverbial of purpose (mi-sa-xvedr-i, da-sa-lev-ad), and the present participles of
   // mo-...-e (mo-cimcim-e).
+  if (IsParticipleAdverbial(word)) return {"ADJ", "ADV"};
   const std::string_view preverb = PreverbOf(word);
   const std::string_view afterPreverb = word.substr(preverb.size());
   if (afterPreverb.size() > 4 && afterPreverb.starts_with("sa") && Consonant(afterPreverb[2])) {
     // Without a preverb, -ad is as often an adverb's (saSin-l-ad).
-    if (EndsWith(word, "ad"))
-      return preverb.empty() ? std::vector<std::string_view>{"ADV", "ADJ"}
-                             : std::vector<std::string_view>{"ADJ", "ADV"};
+    if (EndsWith(word, "ad")) return {"ADV", "ADJ"};
     for (std::string_view ending : {"i", "ia", "s", "ma", "is"}) {
       if (EndsWith(word, ending)) return {"ADJ", "NOUN"};
     }

@@ -62,6 +62,11 @@ TEST_F(TaggingTest, AdjectivesByTheFormsAnAttributeTakes) {
       {"ახალგაზრდები მღერიან", "NOUN VERB"},
       {"ისინი ლამაზები არიან", "PRON ADJ AUX"},
       {"წიგნი ბოლომდე წაიკითხა", "NOUN NOUN VERB"},
+      // The adverbial of a future or privative participle stays a participle, that of an
+      // adjective is an adverb.
+      {"წიგნი წასაკითხად მომცა", "NOUN ADJ VERB"},
+      {"ის შეუმჩნევლად შევიდა", "PRON ADJ VERB"},
+      {"ის კარგად მღერის", "PRON ADV VERB"},
   };
   for (const Sentence& s : sentences) EXPECT_EQ(Tags(s.Text), s.Tags) << s.Text;
 }
