@@ -75,11 +75,12 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   // The negation stands right before the verb (ar icis, ver naxa).
   if (i > 0 && IsVerbal(reading.Upos) && IsNegation(slots[i - 1].Word)) score += 1.5;
   // After a modifier comes its noun (or another modifier), not a verb; nor an adverb after
-  // one that no pronoun reads (erT dRes is a day, is dRes modis today).
+  // one that is no pronoun of its own (erT dRes, im dRes are a day, is dRes modis today).
   if (i > 0 && !IsVerbal(reading.Upos) && slots[i - 1].Readings != nullptr &&
       !slots[i - 1].Readings->empty() && IsAttributive(slots[i - 1].Readings->front())) {
     const WordAnalysis& modifier = slots[i - 1].Readings->front();
-    const bool onlyModifier = modifier.Upos != "PRON" || modifier.Feat("PronType") == "Dem";
+    const bool onlyModifier = modifier.Upos != "PRON" || modifier.Feat("Poss") == "Yes" ||
+                              modifier.Lemma != slots[i - 1].Word;
     score += reading.Upos == "ADV" && onlyModifier && HasReading(slots[i], IsCommonNoun) ? -1 : 0.5;
   }
   // A postposition follows its noun in the genitive (omis Semdeg), with -Tan (masTan
@@ -258,8 +259,9 @@ std::string_view UseOf(const std::vector<TagSlot>& slots, const std::vector<Word
 // Whether the beginning of a word is a verb's: the first person's v- or the third person
 // object's h- before a consonant, after a preverb or not (vkocni, davmjdariyavi, h-kidebs,
 // mo-h-kidebs), a version vowel after a preverb (ga-i-Rima, mo-u-vida, mi-a-Sura, ga-i-elvebs),
-// which no verbal noun has (gaRimeba), or the e- of a relative passive before a consonant
-// in a form in -eba or -va (e-ZRvneba, e-reva).
+// which no verbal noun has (gaRimeba), the first person plural's object gv- before a vowel
+// (gv-aclis), or the e- of a relative passive before a consonant in a form in -a (e-ZRvneba,
+// e-reva, e-yofa), not one of a loanword's endings (-ia, -ika, -ta).
 bool VerbBeginning(std::string_view word) {
   const auto person = [&](size_t at) {
     return word.size() > at + 2 && (word[at] == 'v' || word[at] == 'h') && Consonant(word[at + 1]);
@@ -270,8 +272,9 @@ bool VerbBeginning(std::string_view word) {
   if (!preverb.empty() && word.size() > at + 3 && !Consonant(word[at]) && word[at] != 'o' &&
       (preverb.size() > 1 || Consonant(word[at + 1])))
     return true;
-  return word.size() > 4 && word[0] == 'e' && Consonant(word[1]) &&
-         (word.ends_with("eba") || word.ends_with("va"));
+  if (word.starts_with("gv") && word.size() > 4 && !Consonant(word[2])) return true;
+  return word.size() > 4 && word[0] == 'e' && Consonant(word[1]) && word.back() == 'a' &&
+         !word.ends_with("ia") && !word.ends_with("ika") && !word.ends_with("ta");
 }
 
 // The classes of words that a word the lexicon lacks may be of, likeliest first, from the
