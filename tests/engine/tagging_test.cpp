@@ -28,15 +28,18 @@ class TaggingTest : public BundledSuite {
     for (const WordAnalysis& r : TagReadings(slots)) tags += (tags.empty() ? "" : " ") + r.Upos;
     return tags;
   }
-};
 
-struct Sentence {
-  const char* Text;
-  const char* Tags;
+  struct Sentence {
+    const char* Text;
+    const char* Tags;
+  };
+  void ExpectTags(const std::vector<Sentence>& sentences) {
+    for (const Sentence& s : sentences) EXPECT_EQ(Tags(s.Text), s.Tags) << s.Text;
+  }
 };
 
 TEST_F(TaggingTest, ParticiplesWithTheCopulaOrWithQonaAreVerbForms) {
-  const std::vector<Sentence> sentences = {
+  ExpectTags({
       // The passive with the copula, as a word of its own, after a negation or enclitic.
       {"კარი დაკეტილი იყო", "NOUN VERB AUX"},
       {"ის დარწმუნებული არ არის", "PRON VERB ADV AUX"},
@@ -46,12 +49,11 @@ TEST_F(TaggingTest, ParticiplesWithTheCopulaOrWithQonaAreVerbForms) {
       // Before its noun the participle qualifies it; qona alone is the verb of having.
       {"დაკეტილი კარი გავაღე", "ADJ NOUN VERB"},
       {"მას დიდი სახლი ჰქონდა", "PRON ADJ NOUN VERB"},
-  };
-  for (const Sentence& s : sentences) EXPECT_EQ(Tags(s.Text), s.Tags) << s.Text;
+  });
 }
 
 TEST_F(TaggingTest, AdjectivesByTheFormsAnAttributeTakes) {
-  const std::vector<Sentence> sentences = {
+  ExpectTags({
       // A noun's bare stem before a noun is the attribute's form.
       {"ის მეზობელ სოფელში ცხოვრობს", "PRON ADJ NOUN VERB"},
       {"ჩემი მეზობელი მოვიდა", "PRON NOUN VERB"},
@@ -67,12 +69,11 @@ TEST_F(TaggingTest, AdjectivesByTheFormsAnAttributeTakes) {
       {"წიგნი წასაკითხად მომცა", "NOUN ADJ VERB"},
       {"ის შეუმჩნევლად შევიდა", "PRON ADJ VERB"},
       {"ის კარგად მღერის", "PRON ADV VERB"},
-  };
-  for (const Sentence& s : sentences) EXPECT_EQ(Tags(s.Text), s.Tags) << s.Text;
+  });
 }
 
 TEST_F(TaggingTest, TheNeighboursOfConjunctionsPostpositionsAndModals) {
-  const std::vector<Sentence> sentences = {
+  ExpectTags({
       // tu before ara and between two words of one case joins; before a clause, if.
       {"არ ვიცი მოვა თუ არა", "ADV VERB VERB CCONJ ADV"},
       {"ზღვაზე თუ მთაზე წავალთ", "NOUN CCONJ NOUN VERB"},
@@ -88,12 +89,11 @@ TEST_F(TaggingTest, TheNeighboursOfConjunctionsPostpositionsAndModals) {
       // After a modifier a word's noun reading before its adverb.
       {"ერთ დღეს მოვიდა", "NUM NOUN VERB"},
       {"დღეს მოვიდა", "ADV VERB"},
-  };
-  for (const Sentence& s : sentences) EXPECT_EQ(Tags(s.Text), s.Tags) << s.Text;
+  });
 }
 
 TEST_F(TaggingTest, ClosedClassWordsWithEncliticsAndNamesOfTheTable) {
-  const std::vector<Sentence> sentences = {
+  ExpectTags({
       {"მაშინაც არ მოვიდა", "ADV ADV VERB"},
       {"თვითონაც იცის", "ADV VERB"},
       {"აქედანაც ჩანს", "ADV VERB"},
@@ -103,8 +103,7 @@ TEST_F(TaggingTest, ClosedClassWordsWithEncliticsAndNamesOfTheTable) {
       {"გაგრის სანაპიროზე ვიყავით", "PROPN NOUN AUX"},
       {"ნინო ბერიძემ დაწერა", "PROPN PROPN VERB"},
       {"თბილისის მერიამ გადაწყვიტა", "PROPN NOUN VERB"},
-  };
-  for (const Sentence& s : sentences) EXPECT_EQ(Tags(s.Text), s.Tags) << s.Text;
+  });
 }
 
 }  // namespace
