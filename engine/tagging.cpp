@@ -100,15 +100,21 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
       !VerbBeforeClauseEnd(slots, i))
     score += 1.5;
   // A name after a title (batoni sofi) or beside another name: a first name stands bare
-  // before its surname (nino beriZes), a place's name in the genitive is no name's part.
+  // before its surname (nino beriZes) and a ruler's before the title (Tamar mefe), a place's
+  // name in the genitive is no name's part.
   if (reading.Upos == "PROPN" && i > 0 &&
       (IsNameTitle(slots[i - 1].Word) ||
        (FirstIs(slots[i - 1], "PROPN") && slots[i - 1].Readings->front().Pieces.size() == 1 &&
         !slots[i - 1].Word.ends_with("is"))))
     score += 3;
   if (reading.Upos == "PROPN" && reading.Pieces.size() == 1 && !slots[i].Word.ends_with("is") &&
-      i + 1 < slots.size() && FirstIs(slots[i + 1], "PROPN"))
-    score += 3;
+      i + 1 < slots.size()) {
+    const std::string_view next = slots[i + 1].Word;
+    if (FirstIs(slots[i + 1], "PROPN")) score += 3;
+    // Before a ruler's title the bare stem is a name rather than an attribute.
+    if (next.starts_with("mefe") || next.starts_with("mefi") || next.starts_with("dedof"))
+      score += 4;
+  }
   // A modifier stands before its noun.
   if (i + 1 < slots.size() && IsModifier(reading.Upos) && HasReading(slots[i + 1], IsNominal))
     score += 0.5;
@@ -324,7 +330,8 @@ std::vector<std::string_view> GuessClasses(std::string_view word) {
       {"es", "VERB", "NOUN"},
       {"ken", "NOUN", "", true},
       {"en", "VERB", "NOUN"},
-      // Nominal forms: the case endings and postpositions, the abstract nouns in -oba.
+      // Nominal forms: the case endings and postpositions (the ergative -m of a vowel
+      // stem), the abstract nouns in -oba.
       {"oba", "NOUN", "", true},
       {"obis", "NOUN", "", true},
       {"obas", "NOUN", "", true},
@@ -342,6 +349,11 @@ std::vector<std::string_view> GuessClasses(std::string_view word) {
       {"iTa", "NOUN", "", true},
       {"is", "NOUN", ""},
       {"ma", "NOUN", ""},
+      {"am", "NOUN", "", true},
+      {"em", "NOUN", "", true},
+      {"im", "NOUN", "", true},
+      {"om", "NOUN", "", true},
+      {"um", "NOUN", "", true},
       {"ebi", "NOUN", ""},
       // Adjectives and participles, the bare stems of those in -eli before their noun;
       // adverbs in -ad and -od.

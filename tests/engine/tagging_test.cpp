@@ -103,6 +103,8 @@ TEST_F(TaggingTest, ClosedClassWordsWithEncliticsAndNamesOfTheTable) {
       {"გაგრის სანაპიროზე ვიყავით", "PROPN NOUN AUX"},
       {"ნინო ბერიძემ დაწერა", "PROPN PROPN VERB"},
       {"თბილისის მერიამ გადაწყვიტა", "PROPN NOUN VERB"},
+      // A name the table lacks before a ruler's title.
+      {"ფარნავაზ მეფემ ააშენა", "PROPN NOUN VERB"},
   });
 }
 

@@ -341,6 +341,7 @@ TEST(Tagging, GuessesFromTheShapeOfTheWord) {
       {"mwvanisferi", "ADJ"},
       {"gamoqveyneba", "NOUN"},
       {"gaiReba", "VERB"},
+      {"verikom", "NOUN"},
       // The quoting -o after a verb form.
       {"wavidao", "VERB"},
       {"vnaxemeTqi", "VERB"},
