@@ -30,6 +30,12 @@ bool HasGenitive(const TagSlot& slot) {
                      [](const WordAnalysis& r) { return r.Feat("Case") == "Gen"; });
 }
 
+// Whether a word is a form of the titles that follow a ruler's name (Tamar mefe, ...
+// dedofali).
+bool IsRulersTitle(std::string_view word) {
+  return word.starts_with("mefe") || word.starts_with("mefi") || word.starts_with("dedof");
+}
+
 // Whether the first readings of two slots are nominal forms of one case.
 bool SameCase(const TagSlot& a, const TagSlot& b) {
   if (a.Readings == nullptr || b.Readings == nullptr || a.Readings->empty() || b.Readings->empty())
@@ -112,8 +118,7 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
     const std::string_view next = slots[i + 1].Word;
     if (FirstIs(slots[i + 1], "PROPN")) score += 3;
     // Before a ruler's title the bare stem is a name rather than an attribute.
-    if (next.starts_with("mefe") || next.starts_with("mefi") || next.starts_with("dedof"))
-      score += 4;
+    if (IsRulersTitle(next)) score += 4;
   }
   // A modifier stands before its noun.
   if (i + 1 < slots.size() && IsModifier(reading.Upos) && HasReading(slots[i + 1], IsNominal))
@@ -246,7 +251,8 @@ std::string_view UseOf(const std::vector<TagSlot>& slots, const std::vector<Word
   }
   if (r.Upos == "NOUN" && r.Pieces.size() == 1 && !r.Lemma.empty() && r.Lemma.back() == 'i' &&
       r.Lemma == r.Pieces[0] + "i" && after != nullptr &&
-      (after->Upos == "NOUN" || after->Upos == "ADJ" || after->Upos == "NUM"))
+      (after->Upos == "NOUN" || after->Upos == "ADJ" || after->Upos == "NUM") &&
+      !IsRulersTitle(slots[i + 1].Word))
     return "ADJ";
   if (r.Upos == "ADJ" && ClosedWordReadings(slots[i].Word).empty()) {
     if (HasPostposition(r)) return "NOUN";

@@ -103,8 +103,10 @@ TEST_F(TaggingTest, ClosedClassWordsWithEncliticsAndNamesOfTheTable) {
       {"გაგრის სანაპიროზე ვიყავით", "PROPN NOUN AUX"},
       {"ნინო ბერიძემ დაწერა", "PROPN PROPN VERB"},
       {"თბილისის მერიამ გადაწყვიტა", "PROPN NOUN VERB"},
-      // A name the table lacks before a ruler's title.
-      {"ფარნავაზ მეფემ ააშენა", "PROPN NOUN VERB"},
+      // A name the lexicon lacks before a ruler's title; one it holds as a noun stays one
+      // there, no attribute.
+      {"მირდატ მეფემ ააშენა", "PROPN NOUN VERB"},
+      {"ფარნავაზ მეფემ ააშენა", "NOUN NOUN VERB"},
   });
 }
 
