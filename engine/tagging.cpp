@@ -271,7 +271,7 @@ std::string_view UseOf(const std::vector<TagSlot>& slots, const std::vector<Word
 // Whether the beginning of a word is a verb's: the first person's v- or the third person
 // object's h- before a consonant, after a preverb or not (vkocni, davmjdariyavi, h-kidebs,
 // mo-h-kidebs), a version vowel after a preverb (ga-i-Rima, mo-u-vida, mi-a-Sura, ga-i-elvebs),
-// which no verbal noun has (gaRimeba), the first person plural's object gv- before a vowel
+// which few verbal nouns have (gaRimeba), the first person plural's object gv- before a vowel
 // (gv-aclis), or the e- of a relative passive before a consonant in a form in -a (e-ZRvneba,
 // e-reva, e-yofa), not one of a loanword's endings (-ia, -ika, -ta).
 bool VerbBeginning(std::string_view word) {
@@ -440,6 +440,14 @@ std::vector<WordAnalysis> TaggingReadings(std::string_view word,
     if (!repeated) readings.push_back(std::move(r));
   }
   if (readings.empty()) return GuessReadings(word);
+  // A word the lexicon lists as a plain noun, without a cut, that begins as a verb does
+  // (ga-i-sma): the dictionary lists some verb forms so; not one in -eba, which may be a
+  // verbal noun's (Se-i-aRaReba).
+  const bool plain = std::all_of(readings.begin(), readings.end(), [&](const WordAnalysis& r) {
+    return r.Upos == "NOUN" && r.Pieces.size() == 1 && r.Lemma == word;
+  });
+  if (plain && !word.ends_with("eba") && VerbBeginning(word))
+    readings.insert(readings.begin(), GuessReadings(word).front());
   if (std::all_of(readings.begin(), readings.end(),
                   [](const WordAnalysis& r) { return r.Upos == "NOUN"; })) {
     // A name whose stem lost its -a (gagris) where the lexicon's lemma is the name's.

@@ -28,8 +28,9 @@ std::vector<size_t> ChooseReadings(const std::vector<TagSlot>& slots);
 // with an enclitic (TviTon-ac, maSin-ve, rogor-Ra) takes the table's readings first; a word
 // that the lexicon knows as a common noun alone and the table of names as a name (by its
 // own stem, or by the stem without its -a where the lexicon's lemma is the name) takes
-// the name's reading first; a word the lexicon lacks gets the guesses (GuessReadings).
-// Never empty for a word.
+// the name's reading first; a word that it lists as a plain noun without a cut but that
+// begins as a verb does (ga-i-sma) takes the guess of a verb first; a word the lexicon
+// lacks gets the guesses (GuessReadings). Never empty for a word.
 std::vector<WordAnalysis> TaggingReadings(std::string_view word, std::vector<WordAnalysis> lexical);
 
 // The reading of each slot in the sentence: the chosen one (ChooseReadings) with the part

@@ -97,6 +97,8 @@ TEST_F(TaggingTest, ClosedClassWordsWithEncliticsAndNamesOfTheTable) {
       {"მაშინაც არ მოვიდა", "ADV ADV VERB"},
       {"თვითონაც იცის", "ADV VERB"},
       {"აქედანაც ჩანს", "ADV VERB"},
+      // A verb form that the dictionary lists as a plain noun, by its beginning.
+      {"ეზოდან ხმა გაისმა", "NOUN NOUN VERB"},
       // A name of the table that the lexicon holds as a noun, also by the stem without
       // its -a; a first name and a surname; a place's name in the genitive before a noun.
       {"ის სოხუმში ცხოვრობს", "PRON PROPN VERB"},
