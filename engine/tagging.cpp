@@ -236,6 +236,7 @@ std::string_view UseOf(const std::vector<TagSlot>& slots, const std::vector<Word
   const auto is = [](const WordAnalysis* n, bool (*test)(const WordAnalysis&)) {
     return n != nullptr && test(*n);
   };
+  // The passive and the perfect: a past participle with the copula or beside qona.
   if (IsPastParticiple(r) && (HoldsCopula(r) || is(before, IsCopula) || is(after, IsCopula) ||
                               is(before, IsHaving) || is(after, IsHaving)))
     return "VERB";
@@ -249,11 +250,16 @@ std::string_view UseOf(const std::vector<TagSlot>& slots, const std::vector<Word
     }
     return "VERB";
   }
+  // A consonant stem without its -i before a noun qualifies it (mezobel oTaxSi), not
+  // before a ruler's title, which follows a name.
   if (r.Upos == "NOUN" && r.Pieces.size() == 1 && !r.Lemma.empty() && r.Lemma.back() == 'i' &&
       r.Lemma == r.Pieces[0] + "i" && after != nullptr &&
       (after->Upos == "NOUN" || after->Upos == "ADJ" || after->Upos == "NUM") &&
       !IsRulersTitle(slots[i + 1].Word))
     return "ADJ";
+  // An adjective in a form that no attribute takes stands for its noun: with a
+  // postposition, in the plural of -eb- but as a predicate, in the genitive or instrumental
+  // (an attribute takes -i before them) and in the ergative with no noun after it.
   if (r.Upos == "ADJ" && ClosedWordReadings(slots[i].Word).empty()) {
     if (HasPostposition(r)) return "NOUN";
     const bool predicate = HoldsCopula(r) || is(before, IsCopula) || is(after, IsCopula);
@@ -287,6 +293,16 @@ bool VerbBeginning(std::string_view word) {
   if (word.starts_with("gv") && word.size() > 4 && !Consonant(word[2])) return true;
   return word.size() > 4 && word[0] == 'e' && Consonant(word[1]) && word.back() == 'a' &&
          !word.ends_with("ia") && !word.ends_with("ika") && !word.ends_with("ta");
+}
+
+// A guessed reading: a part of speech alone, the word as its own lemma.
+WordAnalysis Guess(std::string_view word, std::string_view upos) {
+  WordAnalysis guess;
+  guess.Upos = std::string(upos);
+  guess.Lemma = std::string(word);
+  guess.Stem = std::string(word);
+  guess.Pieces.emplace_back(word);
+  return guess;
 }
 
 // The classes of words that a word the lexicon lacks may be of, likeliest first, from the
@@ -447,7 +463,7 @@ std::vector<WordAnalysis> TaggingReadings(std::string_view word,
     return r.Upos == "NOUN" && r.Pieces.size() == 1 && r.Lemma == word;
   });
   if (plain && !word.ends_with("eba") && VerbBeginning(word))
-    readings.insert(readings.begin(), GuessReadings(word).front());
+    readings.insert(readings.begin(), Guess(word, "VERB"));
   if (std::all_of(readings.begin(), readings.end(),
                   [](const WordAnalysis& r) { return r.Upos == "NOUN"; })) {
     // A name whose stem lost its -a (gagris) where the lexicon's lemma is the name's.
@@ -514,14 +530,7 @@ std::vector<WordAnalysis> GuessReadings(std::string_view word) {
   if (std::find(classes.begin(), classes.end(), "NOUN") != classes.end())
     classes.push_back("PROPN");
   std::vector<WordAnalysis> guesses;
-  for (std::string_view upos : classes) {
-    WordAnalysis guess;
-    guess.Upos = std::string(upos);
-    guess.Lemma = std::string(word);
-    guess.Stem = std::string(word);
-    guess.Pieces.emplace_back(word);
-    guesses.push_back(std::move(guess));
-  }
+  for (std::string_view upos : classes) guesses.push_back(Guess(word, upos));
   return guesses;
 }
 
