@@ -96,9 +96,12 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
        (FirstIs(slots[i - 1], "PRON") && slots[i - 1].Readings->front().Feat("Case") == "Dat")))
     score += 1.5;
   // Tu before ara joins alternatives (modis Tu ara), as it does between two words of one
-  // case (zRvaze Tu mTaze).
+  // case (zRvaze Tu mTaze) and between a noun and words without a verb of their own (Cai
+  // Tu yava).
   if (reading.Upos == "CCONJ" && slots[i].Word == "Tu" && i + 1 < slots.size() &&
-      (slots[i + 1].Word == "ara" || (i > 0 && SameCase(slots[i - 1], slots[i + 1]))))
+      (slots[i + 1].Word == "ara" || (i > 0 && SameCase(slots[i - 1], slots[i + 1])) ||
+       (i > 0 && HasReading(slots[i - 1], IsNominal) && !FirstIs(slots[i - 1], "VERB") &&
+        !VerbBeforeClauseEnd(slots, i))))
     score += 2;
   // The words of comparison (rogorc, vidre) before a clause join it, before a noun
   // without a verb of its own they are postpositions (rogorc mezobeli).

@@ -78,6 +78,8 @@ TEST_F(TaggingTest, TheNeighboursOfConjunctionsPostpositionsAndModals) {
       {"არ ვიცი მოვა თუ არა", "ADV VERB VERB CCONJ ADV"},
       {"ზღვაზე თუ მთაზე წავალთ", "NOUN CCONJ NOUN VERB"},
       {"თუ მოვა გავიხარებ", "SCONJ VERB VERB"},
+      {"ჩაი თუ ყავა", "NOUN CCONJ NOUN"},
+      {"ვიცი თუ რა მოხდა", "VERB SCONJ PRON VERB"},
       // A postposition after a genitive, a form in -Tan or a pronoun in the dative.
       {"ომის შემდეგ წავიდა", "NOUN ADP VERB"},
       {"მასთან ერთად წავიდა", "PRON ADP VERB"},
