@@ -250,14 +250,12 @@ SyntaxReport Speller::Syntax(std::string_view sentence) const {
       if (!role) return std::nullopt;
       return codec.Output(roles.Words.Items[*role]);
     };
-    // As CheckSentence reports them: the objects only beside a subject.
+    // As CheckSentence reports them (an object also where the subject is left out).
     SyntaxReport report;
     report.Predicate = word(roles.Predicate);
     report.Subject = word(roles.Subject);
-    if (roles.Subject) {
-      report.DirectObject = word(roles.DirectObject);
-      report.IndirectObject = word(roles.IndirectObject);
-    }
+    report.DirectObject = word(roles.DirectObject);
+    report.IndirectObject = word(roles.IndirectObject);
     return report;
   });
 }

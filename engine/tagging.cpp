@@ -108,7 +108,7 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   if (reading.Upos == "ADP" && HasReading(slots[i], IsSubordinator) &&
       !VerbBeforeClauseEnd(slots, i))
     score += 1.5;
-  // A name after a title (batoni sofi) or beside another name: a first name stands bare
+  // A name after a title (batoni giorgi) or beside another name: a first name stands bare
   // before its surname (nino beriZes) and a ruler's before the title (Tamar mefe), a place's
   // name in the genitive is no name's part.
   if (reading.Upos == "PROPN" && i > 0 &&
