@@ -155,8 +155,9 @@ def series_forms(preverb, vowel, root, theme, endings, voice, version, screeve, 
                  marker3=""):
     """The forms of one screeve for every subject and object person.  marker3: the h- or
     s- that a verb without a version vowel puts before the root for a third-person
-    indirect object (ჰ-კითხ-ა, ს-ცემ-ს); the subject's v- takes its place (ვ-კითხ-ე),
-    and the forms without it, as they are often written, stand beside them."""
+    indirect object (ჰ-კითხ-ა, ს-ცემ-ს); the subject's v- takes its place (ვ-კითხ-ე).
+    The forms without s-, which the written language has beside those with it (წერს,
+    სწერს), stand beside them; h- is written (ჰკრა, not კრა: კარი stays the door)."""
     forms = []
     for obj in objects:
         for subject in PERSONS:
@@ -168,8 +169,10 @@ def series_forms(preverb, vowel, root, theme, endings, voice, version, screeve, 
                 ending = add_plural(ending, person_ending)
             prefix = prefix_for(subject, obj, vowel)
             fcode = code(voice, version, screeve, subject, obj or 0)
-            forms.append(Form(preverb, prefix, root, ending, fcode))
-            if marker3 and obj == 3 and not vowel and not prefix:
+            marked = marker3 and obj == 3 and not vowel and not prefix
+            if not marked or marker3 == "s":
+                forms.append(Form(preverb, prefix, root, ending, fcode))
+            if marked:
                 forms.append(Form(preverb, marker3, root, ending, fcode))
     return forms
 
