@@ -145,19 +145,6 @@ bool EndsWith(std::string_view word, std::string_view ending) {
 
 bool Consonant(char c) { return c != 'a' && c != 'e' && c != 'i' && c != 'o' && c != 'u'; }
 
-// The preverbs, longest first where one begins another.
-constexpr std::array<std::string_view, 22> kPreverbs = {
-    "gadmo", "Semo", "Camo", "wamo", "gamo", "gada", "amo", "mimo", "gan", "war", "aR",
-    "ukan",  "mi",   "mo",   "Se",   "Ca",   "wa",   "ga",  "da",   "ca",  "Cu",  "a"};
-
-// The preverb that a word begins with (before at least three more letters), or none.
-std::string_view PreverbOf(std::string_view word) {
-  for (std::string_view p : kPreverbs) {
-    if (word.size() > p.size() + 2 && word.starts_with(p)) return p;
-  }
-  return {};
-}
-
 // Whether a word in -ad is a participle's adverbial form, which stays a participle: of a
 // future participle after a preverb (da-sa-svenebl-ad, mo-sa-mzadebl-ad), not of an
 // adjective in -uli, -uri or -iani, or of a privative one in -eli or -avi (Se-u-mCnevl-ad,

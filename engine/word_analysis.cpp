@@ -177,6 +177,16 @@ std::string GuessVerbalNoun(std::string_view preverb, std::string_view root,
   return noun + "a";
 }
 
+// The verbal noun with the preverb of the form in place of its own: the lemma of a verb
+// form is the verbal noun of its own preverb (ga-v-a-tar-e: gatareba, Se-v-a-tar-e:
+// Setareba). The noun's preverb is the row's, else the one it begins with.
+std::string WithPreverb(std::string_view noun, std::string_view rowPreverb,
+                        std::string_view preverb) {
+  std::string_view own =
+      !rowPreverb.empty() && noun.starts_with(rowPreverb) ? rowPreverb : PreverbOf(noun);
+  return std::string(preverb) + std::string(noun.substr(own.size()));
+}
+
 // Whether the nominal cut of a root and an ending is a nominative singular form of
 // the lexicon.
 bool IsNominative(const TGeorgian& engine, std::string_view root, std::string_view ending) {
@@ -423,6 +433,8 @@ void VerbReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
                           reading.Lemma = fields.size() > 4 && !fields[4].empty()
                                               ? std::string(fields[4])
                                               : GuessVerbalNoun(fields[1], fields[0], fields[2]);
+                          if (reading.Lemma != "yofna")
+                            reading.Lemma = WithPreverb(reading.Lemma, fields[1], cut.Preverb);
                           reading.Upos = reading.Lemma == "yofna" ? "AUX" : "VERB";
                           reading.Stem = std::string(fields[0]);
                           AddPiece(reading.Pieces, cut.Preverb);
@@ -481,6 +493,17 @@ std::string WordAnalysis::FeatsText() const {
     }
   }
   return text.empty() ? std::string("_") : text;
+}
+
+std::string_view PreverbOf(std::string_view word) {
+  // Longest first where one begins another.
+  static constexpr std::string_view kPreverbs[] = {
+      "gadmo", "Semo", "Camo", "wamo", "gamo", "gada", "amo", "mimo", "gan", "war", "aR",
+      "ukan",  "mi",   "mo",   "Se",   "Ca",   "wa",   "ga",  "da",   "ca",  "Cu",  "a"};
+  for (std::string_view p : kPreverbs) {
+    if (word.size() > p.size() + 2 && word.starts_with(p)) return p;
+  }
+  return {};
 }
 
 bool IsClosedClass(std::string_view upos) {

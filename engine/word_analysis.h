@@ -38,6 +38,9 @@ std::vector<WordAnalysis> AnalyseWordValues(TGeorgian& engine, std::string_view 
 // readings of the word), the word its only piece.
 WordAnalysis TableReading(std::string_view word, const ClosedWord& entry);
 
+// The preverb that a word begins with (before at least three more letters), or none.
+std::string_view PreverbOf(std::string_view word);
+
 // Whether the part of speech is one of the closed classes (pronouns, determiners,
 // numerals, adpositions, conjunctions, particles, interjections, auxiliaries).
 bool IsClosedClass(std::string_view upos);

@@ -14,7 +14,8 @@ Punctuation is no surface word. A surface word that the tool cuts in more tokens
 5-7) is compared through its first.
 
 Figures: the share of surface words with the gold UPOS, overall and per gold UPOS, the
-share of the nouns, verbs and adjectives with the gold lemma, the commonest confusions, and what the lexicon lacks: the words without any analysis and
+share of the nouns, verbs and adjectives with the gold lemma (as tagged, and among all the
+analyses of `describe --json`), the commonest confusions, and what the lexicon lacks: the words without any analysis and
 those whose analyses do not hold the gold UPOS (`zelvorin describe --json`), by gold
 UPOS, with the commonest of them. Standard library only.
 """
@@ -151,6 +152,23 @@ def main():
             elif upos not in readings:
                 lacking[upos] += occurrences[form]
                 lacking_examples[upos][form] += occurrences[form]
+    # The lemma as the analyses give it (describe --json, the C interface's zv_analyse):
+    # a noun, verb or adjective of the gold has an analysis of its lemma.
+    with_lemma = collections.Counter()
+    lemma_words = collections.Counter()
+    for offset, form, upos, lemma in gold:
+        if upos not in ("NOUN", "VERB", "ADJ"):
+            continue
+        lemma_words[upos] += 1
+        obj = analyses.get(form)
+        if obj and any(a["lemma"] == lemma for a in obj["analyses"]):
+            with_lemma[upos] += 1
+    total_lemma = sum(lemma_words.values())
+    print(f"nouns, verbs and adjectives with an analysis of the gold lemma: "
+          f"{sum(with_lemma.values())} / {total_lemma}"
+          f" ({100.0 * sum(with_lemma.values()) / max(total_lemma, 1):.1f}%): " +
+          ", ".join(f"{u} {100.0 * with_lemma[u] / lemma_words[u]:.1f}%" for u in ("NOUN", "VERB", "ADJ")
+                    if lemma_words[u]))
     print("surface words without any analysis, by gold UPOS (occurrences):")
     for upos, n in missing.most_common():
         examples = ", ".join(w for w, _ in missing_examples[upos].most_common(args.show))

@@ -32,8 +32,10 @@ LexiconSections ClassLexicon() {
                  "is,d,,naTesaobiTi,mxolobiTi,,",
                  "ad,f,,viTarebiTi,mxolobiTi,,",
                  "da,f,,viTarebiTi,mxolobiTi,,"};
-  // wer with its verbal noun in the fifth field; keT without one; yvar of voice 4.
-  s.VerbRoots = {"wer,,p10,,wera,", "wer,da,10,a,dawera,", "keT,,p10eb,,", "yvar,,i4,,yvareba,"};
+  // wer with its verbal noun in the fifth field (that of its neutral preverb also for
+  // gada); keT without one; yvar of voice 4.
+  s.VerbRoots = {"wer,,p10,,wera,", "wer,da,10,a,dawera,", "wer,gada,10,a,dawera,", "keT,,p10eb,,",
+                 "yvar,,i4,,yvareba,"};
   s.Conjugations = {"p10,_s,1101330,", "10,_a,a,1107330,", "10,mi_ia,a,1310131,",
                     "p10eb,a_ebs,1101330,", "i4,mi_s,4301130,",
                     // The grammar's objective version: the second digit is the indirect object.
@@ -94,6 +96,8 @@ TEST_F(WordAnalysisTest, FirstReadingOfEveryClass) {
        "dawera",
        {{"Aspect", "Perf"}, {"Mood", "Ind"}, {"Screeve", "aorist"}, {"Tense", "Past"}},
        {"da", "wer", "a"}},
+      // The lemma is the verbal noun of the form's own preverb, whichever the row names.
+      {"gadawera", "VERB", "gadawera", {{"Screeve", "aorist"}}, {"gada", "wer", "a"}},
       // The perfect: the subject is the first digit, the dative person (me) of series III.
       {"damiweria",
        "VERB",
