@@ -177,21 +177,33 @@ std::string GuessVerbalNoun(std::string_view preverb, std::string_view root,
   return noun + "a";
 }
 
-// The verbal noun with the preverb of the form in place of its own: the lemma of a verb
-// form is the verbal noun of its own preverb (ga-v-a-tar-e: gatareba, Se-v-a-tar-e:
-// Setareba). The noun's preverb is the row's, else the one it begins with.
-std::string WithPreverb(std::string_view noun, std::string_view rowPreverb,
-                        std::string_view preverb) {
-  std::string_view own =
-      !rowPreverb.empty() && noun.starts_with(rowPreverb) ? rowPreverb : PreverbOf(noun);
-  return std::string(preverb) + std::string(noun.substr(own.size()));
-}
-
 // Whether the nominal cut of a root and an ending is a nominative singular form of
 // the lexicon.
 bool IsNominative(const TGeorgian& engine, std::string_view root, std::string_view ending) {
   if (engine.NounStem(root, ending).Qualification.empty()) return false;
   return ending.empty() || engine.CaseOfEnding(ending) == "a";
+}
+
+// Whether text is the nominative of a noun of the lexicon: a stem whole, or a vowel stem
+// cut before its vowel.
+bool IsNominalWord(const TGeorgian& engine, std::string_view text) {
+  if (IsNominative(engine, text, "")) return true;
+  return text.size() > 1 &&
+         IsNominative(engine, text.substr(0, text.size() - 1), text.substr(text.size() - 1));
+}
+
+// The lemma of a verb form: the verbal noun of its own preverb, as the treebanks write
+// it (gada-v-wer-e: gadawera where the row names dawera; wer-s: wera), where that noun is
+// sure: the row's preverb stands at its start or the lexicon has the noun. Else the
+// row's noun as it is (i-wy-eb-s keeps dawyeba, as there is no noun wyeba).
+std::string VerbLemma(const TGeorgian& engine, std::string_view noun, std::string_view rowPreverb,
+                      std::string_view preverb) {
+  const bool rows = !rowPreverb.empty() && noun.starts_with(rowPreverb);
+  const std::string_view own = rows ? rowPreverb : PreverbOf(noun);
+  if (own == preverb) return std::string(noun);
+  std::string lemma = std::string(preverb) + std::string(noun.substr(own.size()));
+  if ((rows && !preverb.empty()) || IsNominalWord(engine, lemma)) return lemma;
+  return std::string(noun);
 }
 
 // The nominative singular of a noun, adjective or numeral stem: a consonant stem takes
@@ -434,7 +446,8 @@ void VerbReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
                                               ? std::string(fields[4])
                                               : GuessVerbalNoun(fields[1], fields[0], fields[2]);
                           if (reading.Lemma != "yofna")
-                            reading.Lemma = WithPreverb(reading.Lemma, fields[1], cut.Preverb);
+                            reading.Lemma =
+                                VerbLemma(engine, reading.Lemma, fields[1], cut.Preverb);
                           reading.Upos = reading.Lemma == "yofna" ? "AUX" : "VERB";
                           reading.Stem = std::string(fields[0]);
                           AddPiece(reading.Pieces, cut.Preverb);
