@@ -193,16 +193,17 @@ bool IsNominalWord(const TGeorgian& engine, std::string_view text) {
 }
 
 // The lemma of a verb form: the verbal noun of its own preverb, as the treebanks write
-// it (gada-v-wer-e: gadawera where the row names dawera; wer-s: wera), where that noun is
-// sure: the row's preverb stands at its start or the lexicon has the noun. Else the
-// row's noun as it is (i-wy-eb-s keeps dawyeba, as there is no noun wyeba).
+// it (gada-v-wer-e: gadawera where the row names dawera; da-wer-a: dawera where it names
+// wera). The noun's preverb is the row's, else the one it begins with. A form without a
+// preverb takes the noun without it only where the lexicon has that noun (a-nT-eb-s
+// keeps anTeba, as there is no noun nTeba).
 std::string VerbLemma(const TGeorgian& engine, std::string_view noun, std::string_view rowPreverb,
                       std::string_view preverb) {
-  const bool rows = !rowPreverb.empty() && noun.starts_with(rowPreverb);
-  const std::string_view own = rows ? rowPreverb : PreverbOf(noun);
+  const std::string_view own =
+      !rowPreverb.empty() && noun.starts_with(rowPreverb) ? rowPreverb : PreverbOf(noun);
   if (own == preverb) return std::string(noun);
   std::string lemma = std::string(preverb) + std::string(noun.substr(own.size()));
-  if ((rows && !preverb.empty()) || IsNominalWord(engine, lemma)) return lemma;
+  if (!preverb.empty() || IsNominalWord(engine, lemma)) return lemma;
   return std::string(noun);
 }
 
