@@ -187,7 +187,8 @@ class TGeorgian {
   };
   // Whether any cut of the word has a nominal or verbal analysis (segmentation.cpp).
   bool HasAnalysis(std::string_view word);
-  // Whether AnalyseNoun accepts the cut without preverb and prefix (noun_analysis.cpp).
+  // Whether AnalyseNoun accepts the cut without preverb and prefix, where "_" + ending is
+  // one of EndingKeys (noun_analysis.cpp).
   bool IsNounCut(std::string_view root, std::string_view ending) const;
   // The Stems row that begins with the key and a comma, or -1 (noun_analysis.cpp).
   int FindStemRow(std::string_view key) const;

@@ -175,8 +175,41 @@ void TLexicon::BuildLookups() {
   };
   lookup_.StemTexts = RowIndex(Stems.Items, stemText);
   if (sorted(Words)) lookup_.Words = RowIndex(Words.Items, whole);
-  if (sorted(Stems)) lookup_.Stems = RowIndex(Stems.Items, stemKey);
+  if (sorted(Stems)) {
+    lookup_.Stems = RowIndex(Stems.Items, stemKey);
+    BuildStemClasses(stemKey);
+  }
   lookup_.EndingKeys = RowIndex(EndingKeys.Items, whole);  // sorted when it was made
+  // A key "_" + ending is met as the ending of a word: the trie holds the endings.
+  std::vector<std::string_view> endings;
+  for (std::string_view key : EndingKeys.Items) {
+    if (key.starts_with('_')) endings.push_back(key.substr(1));
+  }
+  lookup_.EndingTails = TextTrie(endings, TextTrie::Reading::FromEnd);
+}
+
+void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey) {
+  std::vector<uint64_t> masks(Stems.Items.size(), 0);
+  auto& bits = lookup_.ClassBits;
+  for (const std::string& row : Stems.Items) {
+    const std::optional<std::string_view> key = stemKey(row);
+    if (!key) continue;
+    const size_t first = key->find(',');
+    const size_t second = key->find(',', first + 1);
+    const std::string_view stem = key->substr(second + 1);
+    // A row whose length field is not the stem's is never met by a key made of a root.
+    if (key->substr(first + 1, second - first - 1) != std::to_string(stem.size())) continue;
+    auto [bit, added] = bits.try_emplace(std::string(key->substr(0, first)), 0);
+    if (added) {
+      if (bits.size() > 64) {
+        bits.clear();
+        return;
+      }
+      bit->second = uint64_t{1} << (bits.size() - 1);
+    }
+    masks[static_cast<size_t>(lookup_.StemTexts.Find(stem))] |= bit->second;
+  }
+  lookup_.StemClasses = std::move(masks);
 }
 
 void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "text/geo_config.h"
 #include "text/geo_list.h"
 #include "text/row_index.h"
+#include "text/text_trie.h"
 
 namespace zelvorin {
 
@@ -58,6 +60,10 @@ class TLexicon {
     TextSet RootPreverbs;         // root "," preverb of every VerbRoots row
     TextSet Prefixes;             // the prefixes of the Conjugations keys
     TextSet VerbEndings;          // the endings of the Conjugations keys
+    // Roots and VerbEndings as tries: every root that a piece of a word begins with, and
+    // every ending that a piece ends with, each in one walk.
+    TextTrie RootHeads;
+    TextTrie VerbEndingTails;
     size_t LongestPreverb = 0;
     size_t LongestRoot = 0;
     size_t LongestPrefix = 0;
@@ -70,6 +76,16 @@ class TLexicon {
     RowIndex Stems;       // by class "," length "," stem
     RowIndex EndingKeys;  // by the whole key
     RowIndex StemTexts;   // Stems by the stem alone: whether a root is a stem of any class
+    // The ending keys "_" + ending by their endings, read from the end of a word: every
+    // cut of a word whose ending makes a key, in one walk.
+    TextTrie EndingTails;
+    // What FindStemRow finds for the key class "," length "," stem when the stem holds no
+    // comma, without a search for each class: for the row that StemTexts finds for a
+    // stem, a bit of ClassBits for every class with a row of the stem whose length field
+    // is the stem's length. Empty when Stems is not sorted (the halving search answers
+    // then) or names more than 64 classes.
+    std::vector<uint64_t> StemClasses;
+    std::unordered_map<std::string, uint64_t, StringHash, std::equal_to<>> ClassBits;
   };
   // The suggestions' quick test for a distance of at most 3: every distinct letter that
   // one text holds and the other lacks costs at least one edit, so a pair whose letter
@@ -115,6 +131,8 @@ class TLexicon {
 
  private:
   void BuildLookups();
+  // LookupIndex::StemClasses and ClassBits, by the key function of the Stems index.
+  void BuildStemClasses(const RowIndex::KeyOf& stemKey);
   // Decodes the lexicon bytes straight into the six sections.
   void LoadSections(std::string_view data);
 

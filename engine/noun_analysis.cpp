@@ -43,35 +43,42 @@ TGeorgian::NounStemRow TGeorgian::NounStem(std::string_view root, std::string_vi
 }
 
 bool TGeorgian::IsNounCut(std::string_view root, std::string_view ending) const {
-  // AnalyseNoun without building its answer: whether some class of the ending's row has
-  // a stem row for the root.
+  // AnalyseNoun without building its answer, for an ending whose key the caller found
+  // among the ending keys: whether some class of the ending's row has a stem row for the
+  // root.
   if (root.empty()) return false;
   // Most pieces of a word are no stem of any class: one probe rules them out first. (A
   // root with a comma makes a key of more fields, which only the halving search reads.)
-  if (!lookup_.StemTexts.Empty() && root.find(',') == std::string_view::npos &&
-      lookup_.StemTexts.Find(root) < 0) {
-    return false;
-  }
+  const bool plainRoot = !lookup_.StemTexts.Empty() && root.find(',') == std::string_view::npos;
+  const int stemRow = plainRoot ? lookup_.StemTexts.Find(root) : -1;
+  if (plainRoot && stemRow < 0) return false;
   std::string key = "_";
   key += ending;
-  if (!IsEndingKey(key)) return false;
   const int i = key == "_" ? 0 : collation_.FindNearest(Endings, key);
   if (i >= Endings.Count()) return false;
   const std::string_view row = Endings.Items[static_cast<size_t>(i)];
   if (KeyOf(row) != key) return false;
+  // The classes: every field after the key that a comma ends.
+  const auto forEachClass = [&row](auto&& isStemClass) {
+    for (size_t from = row.find(',') + 1, comma; (comma = row.find(',', from)) != row.npos;
+         from = comma + 1) {
+      if (isStemClass(row.substr(from, comma - from))) return true;
+    }
+    return false;
+  };
+  if (plainRoot && !lookup_.StemClasses.empty()) {
+    const uint64_t classes = lookup_.StemClasses[static_cast<size_t>(stemRow)];
+    return forEachClass([&](std::string_view stemClass) {
+      const auto bit = lookup_.ClassBits.find(stemClass);
+      return bit != lookup_.ClassBits.end() && (classes & bit->second) != 0;
+    });
+  }
   const std::string length = std::to_string(root.size());
   std::string stemKey;
-  // The classes: every field after the key that a comma ends.
-  for (size_t from = row.find(',') + 1, comma; (comma = row.find(',', from)) != row.npos;
-       from = comma + 1) {
-    stemKey.assign(row.substr(from, comma - from))
-        .append(",")
-        .append(length)
-        .append(",")
-        .append(root);
-    if (FindStemRow(stemKey) >= 0) return true;
-  }
-  return false;
+  return forEachClass([&](std::string_view stemClass) {
+    stemKey.assign(stemClass).append(",").append(length).append(",").append(root);
+    return FindStemRow(stemKey) >= 0;
+  });
 }
 
 std::string TGeorgian::DescribeNoun(std::string_view preverb, std::string_view prefix,
