@@ -186,6 +186,30 @@ void TLexicon::BuildLookups() {
     if (key.starts_with('_')) endings.push_back(key.substr(1));
   }
   lookup_.EndingTails = TextTrie(endings, TextTrie::Reading::FromEnd);
+  if (!lookup_.StemClasses.empty()) BuildEndingClasses(endings);
+}
+
+void TLexicon::BuildEndingClasses(const std::vector<std::string_view>& endings) {
+  if (Endings.Count() == 0) return;
+  std::string key;
+  // Row 0 holds EndingHeadB as loaded; the rows that a key finds are those an engine
+  // finds with either head in its place.
+  for (size_t head = 0; head < 2; ++head) {
+    Endings.Put(0, head == 0 ? EndingHeadA : EndingHeadB);
+    std::vector<uint64_t>& masks = lookup_.EndingClasses[head];
+    masks.assign(endings.size(), 0);
+    for (size_t i = 0; i < endings.size(); ++i) {
+      key.assign("_").append(endings[i]);
+      const std::string* row = EndingRow(collation_, Endings, key);
+      if (row == nullptr) continue;
+      AnyEndingClass(*row, [&](std::string_view stemClass) {
+        const auto bit = lookup_.ClassBits.find(stemClass);
+        if (bit != lookup_.ClassBits.end()) masks[i] |= bit->second;
+        return false;
+      });
+    }
+  }
+  Endings.Put(0, EndingHeadB);
 }
 
 void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey) {

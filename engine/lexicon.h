@@ -3,6 +3,7 @@
 // that any number of engines (TGeorgian) on any number of threads share one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +33,23 @@ struct EngineFiles {
   // front end that keeps its own dictionary to fill, and AddCustomWord changes it only.
   bool UseCustomDictionary = true;
 };
+
+// The Endings row of a key as the nominal analysis reads it: row 0 for "_", else the row
+// at the halving search's place, when its key is the key; nullptr when there is none
+// (noun_analysis.cpp).
+const std::string* EndingRow(const Collation& collation, const TGeoList& endings,
+                             std::string_view key);
+
+// Whether visit(class) is true for some class of an ending row: the fields after the key
+// that a comma ends, in their order; stops at the first.
+template <class Visit>
+bool AnyEndingClass(std::string_view row, Visit&& visit) {
+  for (size_t from = row.find(',') + 1, comma; (comma = row.find(',', from)) != row.npos;
+       from = comma + 1) {
+    if (visit(row.substr(from, comma - from))) return true;
+  }
+  return false;
+}
 
 class TLexicon {
  public:
@@ -79,6 +97,10 @@ class TLexicon {
     // The ending keys "_" + ending by their endings, read from the end of a word: every
     // cut of a word whose ending makes a key, in one walk.
     TextTrie EndingTails;
+    // By the head in row 0 of Endings (0: EndingHeadA, 1: EndingHeadB) and by the index
+    // of the ending among those of EndingTails: the ClassBits of the classes of the row
+    // that EndingRow finds for the key. Empty when StemClasses is.
+    std::array<std::vector<uint64_t>, 2> EndingClasses;
     // What FindStemRow finds for the key class "," length "," stem when the stem holds no
     // comma, without a search for each class: for the row that StemTexts finds for a
     // stem, a bit of ClassBits for every class with a row of the stem whose length field
@@ -133,6 +155,8 @@ class TLexicon {
   void BuildLookups();
   // LookupIndex::StemClasses and ClassBits, by the key function of the Stems index.
   void BuildStemClasses(const RowIndex::KeyOf& stemKey);
+  // LookupIndex::EndingClasses of the endings of EndingTails.
+  void BuildEndingClasses(const std::vector<std::string_view>& endings);
   // Decodes the lexicon bytes straight into the six sections.
   void LoadSections(std::string_view data);
 

@@ -42,40 +42,27 @@ TGeorgian::NounStemRow TGeorgian::NounStem(std::string_view root, std::string_vi
   return {};
 }
 
-bool TGeorgian::IsNounCut(std::string_view root, std::string_view ending) const {
-  // AnalyseNoun without building its answer, for an ending whose key the caller found
-  // among the ending keys: whether some class of the ending's row has a stem row for the
-  // root.
+bool TGeorgian::IsNounCut(std::string_view root, std::string_view ending, size_t tail) const {
+  // AnalyseNoun without building its answer: whether some class of the ending's row has
+  // a stem row for the root.
   if (root.empty()) return false;
   // Most pieces of a word are no stem of any class: one probe rules them out first. (A
   // root with a comma makes a key of more fields, which only the halving search reads.)
   const bool plainRoot = !lookup_.StemTexts.Empty() && root.find(',') == std::string_view::npos;
   const int stemRow = plainRoot ? lookup_.StemTexts.Find(root) : -1;
   if (plainRoot && stemRow < 0) return false;
-  std::string key = "_";
-  key += ending;
-  const int i = key == "_" ? 0 : collation_.FindNearest(Endings, key);
-  if (i >= Endings.Count()) return false;
-  const std::string_view row = Endings.Items[static_cast<size_t>(i)];
-  if (KeyOf(row) != key) return false;
-  // The classes: every field after the key that a comma ends.
-  const auto forEachClass = [&row](auto&& isStemClass) {
-    for (size_t from = row.find(',') + 1, comma; (comma = row.find(',', from)) != row.npos;
-         from = comma + 1) {
-      if (isStemClass(row.substr(from, comma - from))) return true;
-    }
-    return false;
-  };
-  if (plainRoot && !lookup_.StemClasses.empty()) {
-    const uint64_t classes = lookup_.StemClasses[static_cast<size_t>(stemRow)];
-    return forEachClass([&](std::string_view stemClass) {
-      const auto bit = lookup_.ClassBits.find(stemClass);
-      return bit != lookup_.ClassBits.end() && (classes & bit->second) != 0;
-    });
+  // The classes of the stem and those of the ending row, as masks, when row 0 holds a
+  // head that the masks were made for.
+  const int head = Endings.Items[0] == EndingHeadB ? 1 : (Endings.Items[0] == EndingHeadA ? 0 : -1);
+  if (plainRoot && !lookup_.StemClasses.empty() && head >= 0) {
+    return (lookup_.StemClasses[static_cast<size_t>(stemRow)] &
+            lookup_.EndingClasses[static_cast<size_t>(head)][tail]) != 0;
   }
+  const std::string* row = EndingRow(collation_, Endings, std::string("_").append(ending));
+  if (row == nullptr) return false;
   const std::string length = std::to_string(root.size());
   std::string stemKey;
-  return forEachClass([&](std::string_view stemClass) {
+  return AnyEndingClass(*row, [&](std::string_view stemClass) {
     stemKey.assign(stemClass).append(",").append(length).append(",").append(root);
     return FindStemRow(stemKey) >= 0;
   });
@@ -111,11 +98,17 @@ bool TGeorgian::IsEndingKey(std::string_view key) const {
 }
 
 std::string TGeorgian::FindEnding(std::string_view key) const {
+  const std::string* row = EndingRow(collation_, Endings, key);
+  return row == nullptr ? std::string() : *row;
+}
+
+const std::string* EndingRow(const Collation& collation, const TGeoList& endings,
+                             std::string_view key) {
   // Row 0 is the empty-ending row, found by position rather than by search.
-  const int i = key == "_" ? 0 : collation_.FindNearest(Endings, key);
-  if (i >= Endings.Count()) return {};
-  const std::string& row = Endings.Items[static_cast<size_t>(i)];
-  return KeyOf(row) == key ? row : std::string();
+  const int i = key == "_" ? 0 : collation.FindNearest(endings, key);
+  if (i >= endings.Count()) return nullptr;
+  const std::string& row = endings.Items[static_cast<size_t>(i)];
+  return KeyOf(row) == key ? &row : nullptr;
 }
 
 int TGeorgian::FindStemRow(std::string_view key) const {

@@ -146,10 +146,11 @@ class TGeorgian::WordCuts {
     // break before it.
     for (size_t end = 0, start = 0; end <= n_; start = ++end) {
       end = Run(end);
-      index_.VerbEndingTails.ForEachMember(word_.substr(start, end - start), [&](size_t length) {
-        if (end - length >= 1) endings_.Insert(end - length);
-        return true;
-      });
+      index_.VerbEndingTails.ForEachMember(word_.substr(start, end - start),
+                                           [&](size_t length, size_t) {
+                                             if (end - length >= 1) endings_.Insert(end - length);
+                                             return true;
+                                           });
     }
     // The places b where a root of some verb can start, with a fitting ending after it.
     std::vector<size_t> ends;
@@ -287,7 +288,7 @@ class TGeorgian::WordCuts {
     const size_t run = Run(b);
     if (run == b) return;  // the root cleans to the empty text
     // The roots that the piece up to the break begins with, shortest first.
-    index_.RootHeads.ForEachMember(word_.substr(b, run - b), [&](size_t length) {
+    index_.RootHeads.ForEachMember(word_.substr(b, run - b), [&](size_t length, size_t) {
       const size_t c = b + length;
       if (length > 0 && endings_.Contains(c) && RootFits(word_.substr(b, length), preverb, true))
         ends.push_back(c);
@@ -485,11 +486,12 @@ bool TGeorgian::HasAnalysis(std::string_view word) {
   // Longest roots first: endings are short, so the cut that succeeds comes early.
   // The trie of the ending keys gives the cuts whose ending makes a key, in that order.
   const AnalysisIndex& index = Index();
-  const bool nominal = !lookup_.EndingTails.ForEachMember(word, [&](size_t endingLength) {
-    const size_t c = n - endingLength;
-    if (c < 1 || c + 1 > index.LongestStemRow) return true;
-    return !IsNounCut(word.substr(0, c), word.substr(c));
-  });
+  const bool nominal =
+      !lookup_.EndingTails.ForEachMember(word, [&](size_t endingLength, size_t tail) {
+        const size_t c = n - endingLength;
+        if (c < 1 || c + 1 > index.LongestStemRow) return true;
+        return !IsNounCut(word.substr(0, c), word.substr(c), tail);
+      });
   if (nominal) return true;
   WordCuts cuts(*this, word);
   if (!cuts.MayHoldVerbForm()) return false;

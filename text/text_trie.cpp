@@ -2,21 +2,27 @@
 #include "text/text_trie.h"
 
 #include <deque>
+#include <utility>
 
 namespace zelvorin {
 
 TextTrie::TextTrie(const std::vector<std::string_view>& texts, Reading reading)
     : reading_(reading) {
-  std::vector<std::string> sorted;
+  // The texts as read, each with its index.
+  std::vector<std::pair<std::string, uint32_t>> sorted;
   sorted.reserve(texts.size());
   for (std::string_view t : texts) {
-    sorted.emplace_back(t);
-    if (reading == Reading::FromEnd) std::reverse(sorted.back().begin(), sorted.back().end());
+    sorted.emplace_back(t, static_cast<uint32_t>(sorted.size()));
+    if (reading == Reading::FromEnd)
+      std::reverse(sorted.back().first.begin(), sorted.back().first.end());
   }
   // In byte order (the order of unsigned characters) the texts below a node stand
-  // together, a member before the longer texts it begins.
+  // together, a member before the longer texts it begins; of equal texts the first
+  // stays.
   std::sort(sorted.begin(), sorted.end());
-  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end(),
+                           [](const auto& a, const auto& b) { return a.first == b.first; }),
+               sorted.end());
 
   struct Pending {
     uint32_t Node;
@@ -29,15 +35,15 @@ TextTrie::TextTrie(const std::vector<std::string_view>& texts, Reading reading)
     const Pending p = pending.front();
     pending.pop_front();
     size_t from = p.From;
-    if (from < p.To && sorted[from].size() == p.Depth) {
-      nodes_[p.Node].Member = true;
+    if (from < p.To && sorted[from].first.size() == p.Depth) {
+      nodes_[p.Node].Member = sorted[from].second;
       ++from;
     }
     nodes_[p.Node].FirstChild = static_cast<uint32_t>(nodes_.size());
     while (from < p.To) {
-      const char c = sorted[from][p.Depth];
+      const char c = sorted[from].first[p.Depth];
       size_t to = from + 1;
-      while (to < p.To && sorted[to][p.Depth] == c) ++to;
+      while (to < p.To && sorted[to].first[p.Depth] == c) ++to;
       const auto child = static_cast<uint32_t>(nodes_.size());
       nodes_.emplace_back();
       labels_.push_back(static_cast<unsigned char>(c));
@@ -52,7 +58,7 @@ TextTrie::TextTrie(const std::vector<std::string_view>& texts, Reading reading)
 
 bool TextTrie::Contains(std::string_view text) const {
   bool member = false;
-  ForEachMember(text, [&](size_t length) {
+  ForEachMember(text, [&](size_t length, size_t) {
     member = length == text.size();
     return !member;
   });

@@ -17,8 +17,9 @@ class TextTrie {
   TextTrie() = default;
   TextTrie(const std::vector<std::string_view>& texts, Reading reading);
 
-  // Calls found(length) for every member that is the first (FromStart) or the last
-  // (FromEnd) length characters of text, shortest first, until found returns false.
+  // Calls found(length, index) for every member that is the first (FromStart) or the
+  // last (FromEnd) length characters of text, shortest first, until found returns false;
+  // index is the place of the member's first copy among the texts it was built of.
   // Returns false when found stopped the walk.
   template <class Found>
   bool ForEachMember(std::string_view text, Found&& found) const {
@@ -26,7 +27,8 @@ class TextTrie {
     const bool fromEnd = reading_ == Reading::FromEnd;
     uint32_t node = 0;
     for (size_t length = 0;; ++length) {
-      if (nodes_[node].Member && !found(length)) return false;
+      const Node& n = nodes_[node];
+      if (n.Member != kNone && !found(length, static_cast<size_t>(n.Member))) return false;
       if (length == text.size()) return true;
       const auto c =
           static_cast<unsigned char>(fromEnd ? text[text.size() - 1 - length] : text[length]);
@@ -41,10 +43,11 @@ class TextTrie {
  private:
   // Nodes in breadth-first order: the children of a node stand together, in the order
   // of their letters, so that a child is found by a halving search of labels_.
+  static constexpr uint32_t kNone = UINT32_MAX;
   struct Node {
     uint32_t FirstChild = 0;
     uint32_t ChildCount = 0;
-    bool Member = false;
+    uint32_t Member = kNone;  // the index of the text that ends here
   };
   // The child of node by the letter c, or 0 (the root is nobody's child).
   uint32_t Child(uint32_t node, unsigned char c) const {
