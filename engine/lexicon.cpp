@@ -14,41 +14,44 @@ std::string_view KeyOf(std::string_view row) { return row.substr(0, row.find(','
 namespace {
 
 // Decodes lexicon bytes: a byte b stands for letter number b mod 60; a character code
-// below the comma's ends the row. Calls sink.Char for each character of a row and
-// sink.End when a row that is not empty ends; a row still open at the end of the data
-// is dropped, and the data ends at the first byte 26.
+// below the comma's ends the row. Calls sink.Row with each row that is not empty; a row
+// still open at the end of the data is dropped, and the data ends at the first byte 26.
 template <class Sink>
 void DecodeRows(const TGeoConfig& config, std::string_view data, Sink& sink) {
-  std::array<int32_t, 256> decoded{};
-  for (int b = 0; b < 256; ++b) decoded[b] = config.LetterToChar(b % 60, kInternalClass);
+  // The character of each byte, and whether it is one (else it ends the row).
+  std::array<char, 256> decoded{};
+  std::array<bool, 256> isChar{};
+  for (int b = 0; b < 256; ++b) {
+    const int32_t c = config.LetterToChar(b % 60, kInternalClass);
+    decoded[b] = static_cast<char>(c);
+    isChar[b] = c >= 44;
+  }
   const size_t end = data.find('\x1a');
   if (end != std::string_view::npos) data = data.substr(0, end);
-  size_t length = 0;
-  for (char byte : data) {
-    const int32_t c = decoded[static_cast<unsigned char>(byte)];
-    if (c >= 44) {
-      sink.Char(static_cast<char>(c));
-      ++length;
-    } else if (length > 0) {
-      sink.End();
-      length = 0;
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(data[i]); };
+  std::string row;
+  for (size_t i = 0; i < data.size();) {
+    // A row is a run of bytes that decode to characters, each taken whole.
+    const size_t start = i;
+    while (i < data.size() && isChar[byte(i)]) ++i;
+    if (i == data.size()) break;
+    if (i > start) {
+      row.resize(i - start);
+      for (size_t k = start; k < i; ++k) row[k - start] = decoded[byte(k)];
+      sink.Row(std::string_view(row));
     }
+    ++i;
   }
 }
 
 // Collects whole rows for a caller.
 template <class OnRow>
 struct RowSink {
-  void Char(char c) { row += c; }
-  void End() {
-    onRow(std::move(row));
-    row.clear();
-  }
-  std::string row;
+  void Row(std::string_view row) { onRow(std::string(row)); }
   OnRow onRow;
 };
 template <class OnRow>
-RowSink(std::string, OnRow) -> RowSink<OnRow>;
+RowSink(OnRow) -> RowSink<OnRow>;
 
 // The walk through the sections: each marker row "2" ... "7" ends its section, looked
 // for only after the previous one.
@@ -70,16 +73,10 @@ struct SectionWalk {
 // Counts the rows of each section without keeping them, so that every section can be
 // given its exact size before the rows are stored.
 struct CountSink {
-  void Char(char c) {
-    if (length++ == 0) first = c;
-  }
-  void End() {
-    const int s = walk.Place(length, first);
+  void Row(std::string_view row) {
+    const int s = walk.Place(row.size(), row[0]);
     if (s >= 0) ++counts[static_cast<size_t>(s)];
-    length = 0;
   }
-  size_t length = 0;
-  char first = 0;
   SectionWalk walk;
   std::array<size_t, 6> counts{};
 };
@@ -147,7 +144,7 @@ void TGeorgian::LoadLexiconFile(TGeoList& list, const std::string& path) const {
 }
 
 void TGeorgian::DecodeLexicon(TGeoList& list, std::string_view data) const {
-  RowSink sink{std::string(), [&list](std::string&& row) { list.Add(std::move(row)); }};
+  RowSink sink{[&list](std::string&& row) { list.Add(std::move(row)); }};
   DecodeRows(config_, data, sink);
 }
 
@@ -215,6 +212,9 @@ void TLexicon::BuildEndingClasses(const std::vector<std::string_view>& endings) 
 void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey) {
   std::vector<uint64_t> masks(Stems.Items.size(), 0);
   auto& bits = lookup_.ClassBits;
+  std::string_view lastClass;
+  uint64_t lastBit = 0;
+  std::string length;
   for (const std::string& row : Stems.Items) {
     const std::optional<std::string_view> key = stemKey(row);
     if (!key) continue;
@@ -222,16 +222,23 @@ void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey) {
     const size_t second = key->find(',', first + 1);
     const std::string_view stem = key->substr(second + 1);
     // A row whose length field is not the stem's is never met by a key made of a root.
-    if (key->substr(first + 1, second - first - 1) != std::to_string(stem.size())) continue;
-    auto [bit, added] = bits.try_emplace(std::string(key->substr(0, first)), 0);
-    if (added) {
-      if (bits.size() > 64) {
-        bits.clear();
-        return;
+    length.assign(key->substr(first + 1, second - first - 1));
+    if (length != std::to_string(stem.size())) continue;
+    // Sorted rows come class by class.
+    const std::string_view stemClass = key->substr(0, first);
+    if (stemClass != lastClass || lastBit == 0) {
+      auto [bit, added] = bits.try_emplace(std::string(stemClass), 0);
+      if (added) {
+        if (bits.size() > 64) {
+          bits.clear();
+          return;
+        }
+        bit->second = uint64_t{1} << (bits.size() - 1);
       }
-      bit->second = uint64_t{1} << (bits.size() - 1);
+      lastClass = bit->first;
+      lastBit = bit->second;
     }
-    masks[static_cast<size_t>(lookup_.StemTexts.Find(stem))] |= bit->second;
+    masks[static_cast<size_t>(lookup_.StemTexts.Find(stem))] |= lastBit;
   }
   lookup_.StemClasses = std::move(masks);
 }
@@ -248,10 +255,10 @@ void TLexicon::LoadSections(std::string_view data) {
   TGeoList* const sections[6] = {&Stems, &Endings, &Words, &Conjugations, &VerbRoots, &CaseTable};
   for (size_t s = 0; s < 6; ++s) sections[s]->Items.reserve(counter.counts[s]);
   SectionWalk walk;
-  RowSink sink{std::string(), [&](std::string&& row) {
-                 const int s = walk.Place(row.size(), row[0]);
-                 if (s >= 0) sections[s]->Add(std::move(row));
-               }};
+  RowSink sink{[&](std::string&& row) {
+    const int s = walk.Place(row.size(), row[0]);
+    if (s >= 0) sections[s]->Add(std::move(row));
+  }};
   DecodeRows(config_, data, sink);
 
   // A missing marker means running past the last row: the list error for the index one

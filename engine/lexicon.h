@@ -74,12 +74,11 @@ class TLexicon {
     size_t LongestEndingKey = 0;  // of EndingKeys
     size_t LongestStemRow = 0;    // of Stems
     TextSet Preverbs;             // the preverb fields of VerbRoots
-    TextSet Roots;                // the root fields of VerbRoots
     TextSet RootPreverbs;         // root "," preverb of every VerbRoots row
     TextSet Prefixes;             // the prefixes of the Conjugations keys
-    TextSet VerbEndings;          // the endings of the Conjugations keys
-    // Roots and VerbEndings as tries: every root that a piece of a word begins with, and
-    // every ending that a piece ends with, each in one walk.
+    // The root fields of VerbRoots and the endings of the Conjugations keys, as tries:
+    // every root that a piece of a word begins with, and every ending that a piece ends
+    // with, each in one walk.
     TextTrie RootHeads;
     TextTrie VerbEndingTails;
     size_t LongestPreverb = 0;

@@ -53,7 +53,9 @@ bool TGeorgian::IsNounCut(std::string_view root, std::string_view ending, size_t
   if (plainRoot && stemRow < 0) return false;
   // The classes of the stem and those of the ending row, as masks, when row 0 holds a
   // head that the masks were made for.
-  const int head = Endings.Items[0] == EndingHeadB ? 1 : (Endings.Items[0] == EndingHeadA ? 0 : -1);
+  int head = -1;
+  if (!Endings.Items.empty())
+    head = Endings.Items[0] == EndingHeadB ? 1 : (Endings.Items[0] == EndingHeadA ? 0 : -1);
   if (plainRoot && !lookup_.StemClasses.empty() && head >= 0) {
     return (lookup_.StemClasses[static_cast<size_t>(stemRow)] &
             lookup_.EndingClasses[static_cast<size_t>(head)][tail]) != 0;

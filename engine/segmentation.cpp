@@ -38,7 +38,6 @@ const TLexicon::AnalysisIndex& TLexicon::Index() const {
     const std::vector<std::string_view> fields = CommaFields(row);
     if (fields.size() < 4) continue;
     roots.push_back(fields[0]);
-    index->Roots.Insert(fields[0]);
     index->Preverbs.Insert(fields[1]);
     index->RootPreverbs.Insert(std::string(fields[0]) + "," + std::string(fields[1]));
     index->LongestRoot = std::max(index->LongestRoot, fields[0].size());
@@ -59,11 +58,9 @@ const TLexicon::AnalysisIndex& TLexicon::Index() const {
     const size_t comma = rest.find(',', u + 1);
     if (comma == std::string_view::npos) continue;
     verbEndings.push_back(rest.substr(u + 1, comma - u - 1));
-    index->VerbEndings.Insert(verbEndings.back());
     index->LongestVerbEnding = std::max(index->LongestVerbEnding, comma - u - 1);
   }
-  for (TextSet* set : {&index->Preverbs, &index->Roots, &index->RootPreverbs, &index->Prefixes,
-                       &index->VerbEndings}) {
+  for (TextSet* set : {&index->Preverbs, &index->RootPreverbs, &index->Prefixes}) {
     set->Seal();
   }
   index->RootHeads = TextTrie(roots, TextTrie::Reading::FromStart);
@@ -274,7 +271,7 @@ class TGeorgian::WordCuts {
   // Whether a cleaned root can stand with the preverb (any preverb for nullptr); known is
   // true when the caller found the root among Roots.
   bool RootFits(std::string_view root, const std::string_view* preverb, bool known = false) {
-    if (!known && !Holds(index_.Roots, index_.LongestRoot, root)) return false;
+    if (!known && !index_.RootHeads.Contains(root)) return false;
     if (preverb == nullptr) return true;
     pair_.assign(root).append(",").append(*preverb);
     return index_.RootPreverbs.Contains(pair_);
