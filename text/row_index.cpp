@@ -15,23 +15,24 @@ uint64_t RowIndex::Hash(std::string_view s) {
 
 namespace {
 
-// The two filter bits of a hash, from bits the slot and check do not use alone.
+// The machine word of the filter that holds both bits of a hash, and the two bits, from
+// bits the slot and check do not use alone: one word, so that a probe reads one place.
 std::pair<uint64_t, uint64_t> FilterBits(uint64_t hash, int shift) {
   const uint64_t mixed = hash * 0x9E3779B97F4A7C15ull;
-  return {mixed >> shift, (mixed << 21 | mixed >> 43) >> shift};
+  const uint64_t bits = uint64_t{1} << (mixed >> 32 & 63) | uint64_t{1} << (mixed >> 38 & 63);
+  return {mixed >> shift >> 6, bits};
 }
 
 }  // namespace
 
 bool RowIndex::MayHold(uint64_t hash) const {
-  const auto [a, b] = FilterBits(hash, filterShift_);
-  return (filter_[a >> 6] >> (a & 63) & 1) != 0 && (filter_[b >> 6] >> (b & 63) & 1) != 0;
+  const auto [word, bits] = FilterBits(hash, filterShift_);
+  return (filter_[word] & bits) == bits;
 }
 
 void RowIndex::Remember(uint64_t hash) {
-  const auto [a, b] = FilterBits(hash, filterShift_);
-  filter_[a >> 6] |= uint64_t{1} << (a & 63);
-  filter_[b >> 6] |= uint64_t{1} << (b & 63);
+  const auto [word, bits] = FilterBits(hash, filterShift_);
+  filter_[word] |= bits;
 }
 
 RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf)
