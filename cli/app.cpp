@@ -23,20 +23,22 @@
 #include "cli/input.h"
 #include "cli/ispell_pipe.h"
 #include "cli/json_reports.h"
+#include "cli/paradigm_tables.h"
 #include "cli/personal_dictionary.h"
 #include "cli/progress.h"
 #include "cli/setup.h"
 #include "cli/speller.h"
+#include "cli/spool.h"
 #include "cli/tag.h"
 #include "engine/georgian.h"
 #include "engine/ranking.h"
+#include "engine/word_analysis.h"
+#include "lsp/server.h"
 #include "text/coded_hyphenation.h"
 #include "text/hyphenation.h"
 #include "text/json.h"
-#include "text/utf8.h"
-#include "cli/paradigm_tables.h"
-#include "lsp/server.h"
 #include "text/typesetting_hyphenation.h"
+#include "text/utf8.h"
 
 namespace zelvorin::cli {
 
@@ -513,8 +515,14 @@ int Describe(const Parsed& parsed, const Settings& settings, Io io) {
     if (parsed.Has("--raw")) {
       for (std::string_view line : CommaFields(description)) io.Out << codec.Output(line) << '\n';
     } else if (description.empty() && engine->IsKnownWord(word)) {
-      // Correct all the same: not to be taken for an unknown word.
-      io.Out << arg << ": a listed word, correct without an analysis\n";
+      // The readings that --json gives (a closed-class word of the word list), else
+      // correct all the same: not to be taken for an unknown word.
+      const std::vector<WordAnalysis> readings = AnalyseWordValues(*engine, word);
+      if (!readings.empty()) {
+        io.Out << FormatReadings(arg, readings, codec);
+      } else {
+        io.Out << arg << ": a listed word, correct without an analysis\n";
+      }
     } else {
       io.Out << FormatDescription(arg, description, codec, engine.get());
     }
@@ -577,13 +585,39 @@ int Hyphenate(const Parsed& parsed, const Settings& settings, Io io) {
     return rule == "design" ? HyphenateWord(word) : HyphenateForTypesetting(word, typesetting);
   };
   const std::string file = parsed.Operands.empty() ? "-" : parsed.Operands[0];
-  const std::string text = ReadInput(file, io.In);
+  // Read in blocks of whole lines, as no word goes on over a line end. A file known to be
+  // UTF-8 is written as it is hyphenated; other input is held back until its end, so
+  // that a bad byte anywhere gives the error alone.
+  Input input = OpenInput(file, io.In);
+  Spool held;
   try {
-    if (!settings.Internal) ValidateUtf8(text);
+    const bool direct = settings.Internal || ValidateFile(input, file);
+    std::string buffer;
+    size_t offset = 0;
+    for (bool end = false; !end;) {
+      constexpr size_t kBlock = size_t{1} << 20;
+      const size_t old = buffer.size();
+      buffer.resize(old + kBlock);
+      const size_t count = ReadBlock(input, file, buffer.data() + old, kBlock);
+      buffer.resize(old + count);
+      end = count < kBlock;
+      const size_t cut = end ? buffer.size() : buffer.rfind('\n') + 1;  // npos + 1 is 0
+      if (cut == 0) continue;
+      const std::string_view text = std::string_view(buffer).substr(0, cut);
+      if (!direct) ValidateUtf8(text, offset);
+      const std::string hyphenated = HyphenateCodedText(codec, text, mark, hyphenate);
+      if (direct) {
+        io.Out << hyphenated;
+      } else {
+        held.Append(hyphenated);
+      }
+      offset += cut;
+      buffer.erase(0, cut);
+    }
   } catch (const Utf8Error& error) {
     throw std::runtime_error(DisplayName(file) + ": " + error.what());
   }
-  io.Out << HyphenateCodedText(codec, text, mark, hyphenate);
+  held.CopyTo(io.Out);
   return kExitOk;
 }
 

@@ -24,6 +24,7 @@
 #include "cli/progress.h"
 #include "cli/setup.h"
 #include "cli/speller.h"
+#include "cli/spool.h"
 #include "engine/georgian.h"
 #include "text/hyphenation.h"
 #include "text/json.h"
@@ -155,60 +156,6 @@ class Worker {
   TextCodec codec_;
   Speller speller_;
   Suggester suggester_;
-};
-
-// A file's report held back until the file is done: in memory up to a limit, beyond
-// it in a temporary file.
-class Spool {
- public:
-  ~Spool() { Clear(); }
-
-  void Append(std::string_view text) {
-    if (file_ == nullptr && memory_.size() + text.size() <= kInMemory) {
-      memory_ += text;
-      return;
-    }
-    if (file_ == nullptr) {
-      file_ = std::tmpfile();
-      if (file_ == nullptr) throw std::runtime_error("cannot make a temporary file for the report");
-      Write(memory_);
-      memory_.clear();
-      memory_.shrink_to_fit();
-    }
-    Write(text);
-  }
-
-  bool Empty() const { return file_ == nullptr && memory_.empty(); }
-
-  void CopyTo(std::ostream& out) {
-    if (file_ == nullptr) {
-      out << memory_;
-      return;
-    }
-    std::rewind(file_);
-    char block[1 << 16];
-    while (const size_t count = std::fread(block, 1, sizeof block, file_)) {
-      out.write(block, static_cast<std::streamsize>(count));
-    }
-  }
-
-  void Clear() {
-    memory_.clear();
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = nullptr;
-  }
-
- private:
-  static constexpr size_t kInMemory = size_t{8} << 20;
-
-  void Write(std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) {
-      throw std::runtime_error("cannot write the report to a temporary file");
-    }
-  }
-
-  std::string memory_;
-  std::FILE* file_ = nullptr;
 };
 
 // Cuts an input into pieces: up to the last line end within a piece's size; in a line

@@ -2,6 +2,7 @@
 #include "cli/describe.h"
 
 #include "engine/georgian.h"
+#include "engine/word_analysis.h"
 #include "text/geo_list.h"
 #include "text/hyphenation.h"
 #include "text/utf8.h"
@@ -66,6 +67,41 @@ void NameAorists(Analysis& analysis, const TGeorgian& engine) {
   }
 }
 
+// The word class a nominal analysis's labels name, as the heading of its block: the stem's
+// class label, a proper name before the noun it also is; "noun" when no label names one.
+std::string_view ClassName(const std::vector<std::string>& labels) {
+  static constexpr std::pair<std::string_view, std::string_view> kClasses[] = {
+      {"sakuTari", "proper noun"},     {"sawyisi", "verbal noun"},
+      {"mimReoba", "participle"},      {"zedsarTavi", "adjective"},
+      {"nacvalsaxeli", "pronoun"},     {"ricxviTi", "numeral"},
+      {"zmnissarTi", "adverb"},        {"Tandebuli", "postposition"},
+      {"kavSiri", "conjunction"},      {"nawilaki", "particle"},
+      {"Sorisdebuli", "interjection"}, {"abreviatura", "abbreviation"},
+      {"Semokleba", "abbreviation"},   {"arsebiTi", "noun"},
+  };
+  for (const auto& [label, name] : kClasses) {
+    for (const std::string& l : labels) {
+      if (l == label) return name;
+    }
+  }
+  return "noun";
+}
+
+// The heading of a reading of the analyses as data, named as ClassName names them.
+std::string_view UposName(std::string_view upos) {
+  static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+      {"NOUN", "noun"},        {"PROPN", "proper noun"}, {"ADJ", "adjective"},
+      {"PRON", "pronoun"},     {"DET", "determiner"},    {"NUM", "numeral"},
+      {"ADV", "adverb"},       {"VERB", "verb"},         {"AUX", "auxiliary"},
+      {"ADP", "postposition"}, {"CCONJ", "conjunction"}, {"SCONJ", "conjunction"},
+      {"PART", "particle"},    {"INTJ", "interjection"}, {"X", "abbreviation"},
+  };
+  for (const auto& [tag, name] : kNames) {
+    if (tag == upos) return name;
+  }
+  return "word";
+}
+
 }  // namespace
 
 std::vector<Analysis> SplitAnalyses(std::string_view description) {
@@ -116,7 +152,8 @@ std::string FormatDescription(std::string_view writtenWord, std::string_view des
          (analyses.size() == 1 ? " analysis\n" : " analyses\n");
   for (size_t i = 0; i < analyses.size(); ++i) {
     const Analysis& a = analyses[i];
-    out += "  " + std::to_string(i + 1) + ". " + (a.Verb ? "verb" : "noun") + "\n";
+    out += "  " + std::to_string(i + 1) + ". " +
+           std::string(a.Verb ? std::string_view("verb") : ClassName(a.Labels)) + "\n";
     out += "     pieces: " + codec.Output(a.Pieces) + "\n";
     for (const auto& [name, value] : a.Parts) {
       out += "     " + codec.Output(name) + ": " + codec.Output(value) + "\n";
@@ -126,6 +163,30 @@ std::string FormatDescription(std::string_view writtenWord, std::string_view des
       out += "     labels:";
       for (size_t l = 0; l < a.Labels.size(); ++l) {
         out += (l == 0 ? " " : ", ") + codec.Output(a.Labels[l]);
+      }
+      out += "\n";
+    }
+  }
+  return out;
+}
+
+std::string FormatReadings(std::string_view writtenWord, const std::vector<WordAnalysis>& readings,
+                           const TextCodec& codec) {
+  std::string out(writtenWord);
+  if (readings.empty()) return out + ": no analysis\n";
+  out += ": " + std::to_string(readings.size()) +
+         (readings.size() == 1 ? " analysis\n" : " analyses\n");
+  for (size_t i = 0; i < readings.size(); ++i) {
+    const WordAnalysis& r = readings[i];
+    out += "  " + std::to_string(i + 1) + ". " + std::string(UposName(r.Upos)) + "\n";
+    std::string pieces;
+    for (const std::string& piece : r.Pieces) pieces += (pieces.empty() ? "" : "-") + piece;
+    out += "     pieces: " + codec.Output(pieces) + "\n";
+    out += "     lemma: " + codec.Output(r.Lemma) + "\n";
+    if (!r.Labels.empty()) {
+      out += "     labels:";
+      for (size_t l = 0; l < r.Labels.size(); ++l) {
+        out += (l == 0 ? " " : ", ") + codec.Output(r.Labels[l]);
       }
       out += "\n";
     }

@@ -10,6 +10,7 @@
 
 namespace zelvorin {
 class TGeorgian;
+struct WordAnalysis;
 }  // namespace zelvorin
 
 namespace zelvorin::cli {
@@ -27,11 +28,18 @@ struct Analysis {
 // line "root-ending" that the line "root=fuZe" follows; a verbal one with "zmna ".
 std::vector<Analysis> SplitAnalyses(std::string_view description);
 
-// The description as readable text: a heading with the word, then one block per analysis.
+// The description as readable text: a heading with the word, then one block per analysis,
+// headed by the word class its labels name ("verb" for a verb form).
 // With the engine, the screeve of each verb form is read from its form code, so that the
 // aorist is named the aorist (wyvetili), which the description shares with the imperfect.
 std::string FormatDescription(std::string_view writtenWord, std::string_view description,
                               const TextCodec& codec, const TGeorgian* engine = nullptr);
+
+// Readings of the analyses as data in the same shape: a block per reading, headed by its
+// part of speech, with its pieces, lemma and labels. For the words that the description
+// has no analysis for but the closed-class table or the word list reads.
+std::string FormatReadings(std::string_view writtenWord, const std::vector<WordAnalysis>& readings,
+                           const TextCodec& codec);
 
 // A word of the sentence (internal coding) as the sentence's tokens wrote it: with the
 // capitals of the first token that holds it.

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "text/utf8.h"
+
 namespace zelvorin::cli {
 
 std::string DisplayName(const std::string& file) { return file == "-" ? "<stdin>" : file; }
@@ -30,6 +32,32 @@ Input OpenInput(const std::string& file, std::istream& in) {
   input.Stream = stream.get();
   input.Owned = std::move(stream);
   return input;
+}
+
+bool ValidateFile(Input& input, const std::string& file) {
+  if (!input.Owned || !input.Size) return false;
+  std::string block(size_t{1} << 20, '\0');
+  size_t carried = 0;  // bytes of a character that the last block cut
+  size_t offset = 0;   // of block[0] in the file
+  for (;;) {
+    const size_t count = ReadBlock(input, file, block.data() + carried, block.size() - carried);
+    const size_t filled = carried + count;
+    // Up to the last ASCII byte, a place no character goes on over; all at the end.
+    size_t end = filled;
+    if (count == block.size() - carried) {
+      while (end > 0 && static_cast<unsigned char>(block[end - 1]) >= 0x80) --end;
+      if (end == 0) end = filled;  // no ASCII in a whole block: let the check say so
+    }
+    ValidateUtf8(std::string_view(block).substr(0, end), offset);
+    if (count < block.size() - carried) break;
+    carried = filled - end;
+    std::copy(block.begin() + static_cast<std::ptrdiff_t>(end),
+              block.begin() + static_cast<std::ptrdiff_t>(filled), block.begin());
+    offset += end;
+  }
+  input.Stream->clear();
+  input.Stream->seekg(0);
+  return static_cast<bool>(*input.Stream);
 }
 
 size_t ReadBlock(Input& input, const std::string& file, char* block, size_t size) {

@@ -90,14 +90,13 @@ Json Texts(const TextCodec& codec, const std::vector<std::string>& texts) {
   return Json(std::move(out));
 }
 
-std::string Labels(const TGeorgian& engine, const TextCodec& codec,
-                   const std::string& qualification) {
-  std::string out;
+// The labels of a stem's qualification codes (internal coding).
+std::vector<std::string> Labels(const TGeorgian& engine, const std::string& qualification) {
+  std::vector<std::string> out;
   const std::string codes = qualification + ",";
   for (std::string_view code : CommaFields(codes)) {
     const std::string label = engine.QualificationText(code);
-    if (label.empty()) continue;
-    out += (out.empty() ? "" : ", ") + codec.Output(label);
+    if (!label.empty()) out.push_back(label);
   }
   return out;
 }
@@ -132,7 +131,7 @@ bool WriteDeclension(TGeorgian& engine, const TextCodec& codec, const std::strin
       }
       list.push_back(Json::Make({{"lemma", codec.Output(p.Lemma)},
                                  {"stems", Texts(codec, p.Stems)},
-                                 {"labels", Labels(engine, codec, p.Qualification)},
+                                 {"labels", Texts(codec, Labels(engine, p.Qualification))},
                                  {"forms", Json(std::move(forms))}}));
     }
     out << Json::Make({{"word", written}, {"paradigms", Json(std::move(list))}}).Dump() << '\n';
@@ -141,7 +140,10 @@ bool WriteDeclension(TGeorgian& engine, const TextCodec& codec, const std::strin
   for (const NounParadigm& p : paradigms) {
     std::string stems;
     for (const std::string& s : p.Stems) stems += (stems.empty() ? "" : ", ") + codec.Output(s);
-    const std::string labels = Labels(engine, codec, p.Qualification);
+    std::string labels;
+    for (const std::string& label : Labels(engine, p.Qualification)) {
+      labels += (labels.empty() ? "" : ", ") + codec.Output(label);
+    }
     out << codec.Output(p.Lemma.empty() ? word : p.Lemma) << ": noun, "
         << (p.Stems.size() == 1 ? "stem " : "stems ") << stems
         << (labels.empty() ? "" : " (" + labels + ")") << '\n';

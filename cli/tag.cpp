@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <thread>
 
 #include "cli/input.h"
 #include "cli/setup.h"
+#include "cli/spool.h"
 #include "engine/georgian.h"
 #include "engine/lexicon.h"
 #include "engine/tagging.h"
@@ -153,75 +156,232 @@ std::string TagSentence(WordReadings& readings, const TextCodec& codec, std::str
   return block + "\n";
 }
 
-int Tag(const std::vector<std::string>& files, const TagSettings& settings, std::istream& in,
-        std::ostream& out, std::ostream& err) {
-  // Every sentence of every file, in order; the files that cannot be read are reported.
-  std::vector<std::string> sentences;
-  int status = 0;
-  for (const std::string& file : files) {
-    try {
-      const std::string text = ReadInput(file, in);
-      if (!settings.Internal) ValidateUtf8(text);
-      for (std::string& sentence :
-           SplitSentences(settings.Internal ? text : WithoutByteOrderMark(text))) {
-        sentences.push_back(std::move(sentence));
-      }
-    } catch (const Utf8Error& error) {
-      err << "zelvorin: " << DisplayName(file) << ": " << error.what() << '\n';
-      status = 2;
-    } catch (const std::runtime_error& error) {
-      err << "zelvorin: " << error.what() << '\n';
-      status = 2;
+namespace {
+
+// The engines of the threads, over one lexicon, kept from part to part of the inputs.
+// One batch of sentences is tagged at a time, while the caller reads the next part and
+// writes the one before.
+class Taggers {
+ public:
+  Taggers(std::shared_ptr<const TLexicon> lexicon, size_t count, bool internal) {
+    for (size_t t = 0; t < count; ++t) {
+      workers_.push_back(std::make_unique<Worker>(lexicon, internal));
     }
   }
-  if (sentences.empty()) return status;
+  Taggers(const Taggers&) = delete;
+  Taggers& operator=(const Taggers&) = delete;
+  ~Taggers() { Join(); }
 
-  // Blocks of sentences go to the threads as they become free; each block's text is
-  // written in order once all are done.
-  constexpr size_t kBlock = 64;
-  const size_t blocks = (sentences.size() + kBlock - 1) / kBlock;
-  std::vector<std::string> results(blocks);
-  const size_t threads =
-      std::clamp<size_t>(static_cast<size_t>(std::max(settings.Jobs, 1)), 1, blocks);
-  std::atomic<size_t> next{0};
-  std::vector<std::string> failures(threads);
-  // One lexicon for all threads, each with an engine context of its own over it. The
-  // analyses do not read the personal dictionary.
-  std::shared_ptr<const TLexicon> lexicon;
-  try {
-    lexicon = OpenLexicon(settings.ConfigPath);
-  } catch (const std::exception& error) {
-    err << "zelvorin: " << error.what() << '\n';
-    return 2;
+  // Starts on the sentences, numbered from first; the batch before must have been
+  // taken with Wait. Blocks of sentences go to the threads as they become free; with one
+  // thread the batch is tagged here and now.
+  void Start(std::vector<std::string> sentences, size_t first) {
+    sentences_ = std::move(sentences);
+    first_ = first;
+    blocks_ = (sentences_.size() + kBlock - 1) / kBlock;
+    results_.assign(blocks_, std::string());
+    failures_.assign(workers_.size(), std::string());
+    next_ = 0;
+    const size_t threads = std::min(workers_.size(), blocks_);
+    if (threads <= 1) {
+      Work(0);
+    } else {
+      for (size_t t = 0; t < threads; ++t) pool_.emplace_back([this, t] { Work(t); });
+    }
   }
-  const auto work = [&](size_t worker) {
+
+  // The CoNLL-U blocks of the batch started last, in order (none when none was started).
+  // Throws TagFailure when a thread failed.
+  std::vector<std::string> Wait() {
+    Join();
+    for (const std::string& failure : failures_) {
+      if (!failure.empty()) throw TagFailure(failure);
+    }
+    sentences_.clear();
+    return std::exchange(results_, {});
+  }
+
+  // A thread's failure, which ends the run (not just one file's report).
+  struct TagFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+ private:
+  static constexpr size_t kBlock = 64;
+
+  struct Worker {
+    Worker(std::shared_ptr<const TLexicon> lexicon, bool internal)
+        : Engine(std::make_unique<TGeorgian>(std::move(lexicon))),
+          Codec(Engine->Config(), internal),
+          Readings(*Engine) {}
+    std::unique_ptr<TGeorgian> Engine;  // the analyses do not read the personal dictionary
+    TextCodec Codec;
+    WordReadings Readings;
+  };
+
+  void Work(size_t t) {
     try {
-      auto engine = std::make_unique<TGeorgian>(lexicon);
-      const TextCodec codec(engine->Config(), settings.Internal);
-      WordReadings readings(*engine);
-      for (size_t b; (b = next.fetch_add(1)) < blocks;) {
-        const size_t end = std::min(sentences.size(), (b + 1) * kBlock);
-        for (size_t s = b * kBlock; s < end; ++s)
-          results[b] += TagSentence(readings, codec, sentences[s], s + 1);
+      Worker& worker = *workers_[t];
+      for (size_t b; (b = next_.fetch_add(1)) < blocks_;) {
+        const size_t end = std::min(sentences_.size(), (b + 1) * kBlock);
+        for (size_t s = b * kBlock; s < end; ++s) {
+          results_[b] += TagSentence(worker.Readings, worker.Codec, sentences_[s], first_ + s);
+        }
       }
     } catch (const std::exception& error) {
-      failures[worker] = error.what();
-      next = blocks;
+      failures_[t] = error.what();
+      next_ = blocks_;
     }
-  };
-  if (threads == 1) {
-    work(0);
-  } else {
-    std::vector<std::thread> pool;
-    for (size_t t = 0; t < threads; ++t) pool.emplace_back(work, t);
-    for (std::thread& thread : pool) thread.join();
   }
-  for (const std::string& failure : failures) {
-    if (failure.empty()) continue;
-    err << "zelvorin: " << failure << '\n';
-    return 2;
+
+  void Join() {
+    for (std::thread& thread : pool_) thread.join();
+    pool_.clear();
   }
-  for (const std::string& result : results) out << result;
+
+  std::vector<std::unique_ptr<Worker>> workers_;
+  std::vector<std::thread> pool_;
+  std::vector<std::string> sentences_;
+  size_t first_ = 1;
+  size_t blocks_ = 0;
+  std::atomic<size_t> next_{0};
+  std::vector<std::string> results_;
+  std::vector<std::string> failures_;
+};
+
+// Reads an input in parts that end where a sentence does (LastSentenceCut), of about
+// size bytes each; a part without such a place grows until it has one or the input ends.
+class SentenceParts {
+ public:
+  SentenceParts(Input& input, const std::string& file, size_t size)
+      : input_(input), file_(file), size_(size) {}
+
+  // The next part and its offset in the input; false at the end.
+  bool Next(std::string& part, size_t& offset) {
+    size_t cut = 0;
+    for (size_t searched = 0; !eof_;) {
+      Fill(buffer_.size() + size_);
+      cut = LastSentenceCut(std::string_view(buffer_).substr(searched));
+      if (cut > 0) {
+        cut += searched;
+        break;
+      }
+      // No place to cut yet: the next search need not go back further than a line or
+      // a mark and its white space before the end.
+      searched = buffer_.size() > 2 ? buffer_.size() - 2 : 0;
+    }
+    if (eof_) cut = buffer_.size();
+    if (cut == 0) return false;
+    part.assign(buffer_, 0, cut);
+    buffer_.erase(0, cut);
+    offset = offset_;
+    offset_ += cut;
+    return true;
+  }
+
+ private:
+  void Fill(size_t wanted) {
+    while (!eof_ && buffer_.size() < wanted) {
+      const size_t old = buffer_.size();
+      buffer_.resize(wanted);
+      const size_t count = ReadBlock(input_, file_, buffer_.data() + old, wanted - old);
+      buffer_.resize(old + count);
+      if (count < wanted - old) eof_ = true;
+    }
+  }
+
+  Input& input_;
+  const std::string& file_;
+  size_t size_;
+  std::string buffer_;
+  bool eof_ = false;
+  size_t offset_ = 0;
+};
+
+}  // namespace
+
+int Tag(const std::vector<std::string>& files, const TagSettings& settings, std::istream& in,
+        std::ostream& out, std::ostream& err) {
+  const size_t threads = static_cast<size_t>(std::max(settings.Jobs, 1));
+  std::optional<Taggers> taggers;
+  // Sentences are numbered across the files; a file that cannot be read, or is not
+  // UTF-8 somewhere, is reported and gives no sentence, so its output is held back
+  // until its end.
+  size_t numbered = 0;
+  int status = 0;
+  for (const std::string& file : files) {
+    const size_t before = numbered;
+    bool failed = false;
+    Spool held;
+    try {
+      Input input = OpenInput(file, in);
+      // A file known to be UTF-8 is written as it is annotated; anything else is held
+      // back until its end.
+      const bool direct = !settings.Internal && ValidateFile(input, file);
+      const auto write = [&](const std::vector<std::string>& blocks) {
+        for (const std::string& block : blocks) {
+          if (direct) {
+            out << block;
+          } else {
+            held.Append(block);
+          }
+        }
+      };
+      // The threads wait for each other at the end of every part, so a part holds
+      // many blocks of sentences for each.
+      SentenceParts parts(input, file, std::max<size_t>(settings.PartBytes, 1) * threads);
+      std::string part;
+      size_t offset = 0;
+      while (parts.Next(part, offset)) {
+        std::string_view text = part;
+        if (!settings.Internal) {
+          if (!direct) ValidateUtf8(text, offset);
+          if (offset == 0) text = WithoutByteOrderMark(text);
+        }
+        std::vector<std::string> sentences = SplitSentences(text);
+        if (sentences.empty()) continue;
+        if (!taggers) {
+          // One lexicon for all threads, each with an engine context of its own over
+          // it, opened once there is something to tag.
+          std::shared_ptr<const TLexicon> lexicon;
+          try {
+            lexicon = OpenLexicon(settings.ConfigPath);
+          } catch (const std::exception& error) {
+            throw Taggers::TagFailure(error.what());
+          }
+          taggers.emplace(std::move(lexicon), threads, settings.Internal);
+        }
+        // The part before is written while this one is tagged.
+        const std::vector<std::string> done = taggers->Wait();
+        const size_t first = numbered + 1;
+        numbered += sentences.size();
+        taggers->Start(std::move(sentences), first);
+        write(done);
+      }
+      if (taggers) write(taggers->Wait());
+      held.CopyTo(out);
+    } catch (const Taggers::TagFailure& failure) {
+      err << "zelvorin: " << failure.what() << '\n';
+      return 2;
+    } catch (const Utf8Error& error) {
+      err << "zelvorin: " << DisplayName(file) << ": " << error.what() << '\n';
+      failed = true;
+    } catch (const std::runtime_error& error) {
+      err << "zelvorin: " << error.what() << '\n';
+      failed = true;
+    }
+    if (failed) {
+      // The file gives nothing: the batch under way is dropped with its numbers.
+      numbered = before;
+      status = 2;
+      try {
+        if (taggers) taggers->Wait();
+      } catch (const Taggers::TagFailure& failure) {
+        err << "zelvorin: " << failure.what() << '\n';
+        return 2;
+      }
+    }
+  }
   return status;
 }
 

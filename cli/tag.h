@@ -40,11 +40,15 @@ struct TagSettings {
   std::string ConfigPath;
   bool Internal = false;
   int Jobs = 1;  // threads, each with an engine of its own
+  // The input is read in parts of about this many bytes for each thread, cut where a
+  // sentence ends, so that memory does not grow with the input.
+  size_t PartBytes = size_t{1} << 18;
 };
 
-// Annotates the files ("-" standard input) in order; the output does not depend on
-// Jobs. An unreadable file or invalid UTF-8 is reported on err and the others are still
-// annotated. Returns the exit status: 0, or 2 after an error.
+// Annotates the files ("-" standard input) in order, as a stream; the output does not
+// depend on Jobs or PartBytes. An unreadable file or invalid UTF-8 is reported on err,
+// gives no output and no sentence numbers, and the others are still annotated. Returns the exit
+// status: 0, or 2 after an error.
 int Tag(const std::vector<std::string>& files, const TagSettings& settings, std::istream& in,
         std::ostream& out, std::ostream& err);
 

@@ -468,7 +468,18 @@ std::string WordAnalysis::FeatsText() const {
   std::string text;
   for (const auto& [name, value] : Feats) {
     if (!text.empty()) text += '|';
-    text += name + "=" + value;
+    text += name + "=";
+    // A CoNLL-U value is a capital or digit and then letters and digits: the screeve's
+    // names (perfect-subjunctive) are written as PerfectSubjunctive.
+    bool capital = true;
+    for (const char c : value) {
+      if (c == '-') {
+        capital = true;
+        continue;
+      }
+      text += capital && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+      capital = false;
+    }
   }
   return text.empty() ? std::string("_") : text;
 }

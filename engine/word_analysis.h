@@ -24,7 +24,8 @@ struct WordAnalysis {
 
   // The value of a feature, empty when the reading has none.
   std::string_view Feat(std::string_view name) const;
-  // The features as CoNLL-U writes them: "Name=Value|...", "_" when there are none.
+  // The features as CoNLL-U writes them: "Name=Value|...", "_" when there are none, each
+  // value in the format's shape (Screeve=PresentSubjunctive for present-subjunctive).
   std::string FeatsText() const;
 };
 

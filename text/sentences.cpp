@@ -81,4 +81,21 @@ std::vector<std::string> SplitSentences(std::string_view text) {
   return sentences;
 }
 
+size_t LastSentenceCut(std::string_view text) {
+  // Scanning back: after a line end whose line before holds white space alone and ends
+  // in a line end too, a sentence has ended whatever follows; so it has after a final
+  // mark that white space follows, since a run of final marks ends at white space.
+  for (size_t pos = text.size(); pos-- > 1;) {
+    const char c = text[pos];
+    if (!IsSpace(c)) continue;
+    const char before = text[pos - 1];
+    if (before == '.' || before == '!' || before == '?') return pos;
+    if (c != '\n') continue;
+    for (size_t back = pos; back-- > 0 && IsSpace(text[back]);) {
+      if (text[back] == '\n') return pos + 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace zelvorin

@@ -1,7 +1,11 @@
 // The annotation commands end to end: describe --json, syntax --json and tag.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <tuple>
+
 #include "cli/run_tool.h"
+#include "cli/tag.h"
 
 namespace zelvorin::testing {
 namespace {
@@ -67,7 +71,7 @@ TEST(ToolAnnotation, TagWritesConllu) {
                 ", 12 ok.\n"
                 "1\tკაცი\tკაცი\tNOUN\t_\tCase=Nom|Number=Sing\t_\t_\t_\t_\n"
                 "2\tწერს\tწერა\tVERB\tpresent\tAspect=Imp|Mood=Ind|Number[obj]=Sing|"
-                "Number[subj]=Sing|Person[obj]=3|Person[subj]=3|Screeve=present|Tense=Pres|"
+                "Number[subj]=Sing|Person[obj]=3|Person[subj]=3|Screeve=Present|Tense=Pres|"
                 "VerbForm=Fin|Voice=Act\t_\t_\t_\tSpaceAfter=No\n"
                 "3\t,\t,\tPUNCT\t_\t_\t_\t_\t_\t_\n"
                 "4\t12\t12\tNUM\t_\t_\t_\t_\t_\t_\n"
@@ -117,6 +121,44 @@ TEST(ToolAnnotation, TagWithThreadsGivesTheSameOutputAndReportsBadFiles) {
   EXPECT_EQ(four.Out, one.Out);
   EXPECT_NE(one.Out.find("# sent_id = 300\n"), std::string::npos);
   EXPECT_EQ(tool.Run({"tag", "-j", "0"}).Status, 2);
+}
+
+// The stream reads its input in parts cut where sentences end: parts of a few bytes, on
+// one thread or three, give the output of the whole, and a file whose bad byte comes
+// after several parts gives nothing and takes no sentence numbers.
+TEST(ToolAnnotation, TagStreamsItsInputInPartsWithTheOutputOfTheWhole) {
+  ToolSetup tool;
+  std::string text;
+  for (int i = 0; i < 120; ++i) {
+    text += (i % 3 == 0 ? kKaci : kSaxlis) + (i % 5 == 0 ? "\n" : " ") + kWers +
+            (i % 4 == 0 ? "!\r\n \r\n" : ". ");
+  }
+  const std::string good = tool.Install().File("text.txt");
+  const std::string late = tool.Install().File("late.txt");
+  WriteFile(good, text);
+  WriteFile(late, text + "\xff" + text);
+  const auto tag = [&](std::vector<std::string> files, int jobs, size_t part) {
+    cli::TagSettings settings;
+    settings.ConfigPath = tool.Install().IniPath();
+    settings.Jobs = jobs;
+    settings.PartBytes = part;
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = cli::Tag(files, settings, in, out, err);
+    return std::make_tuple(status, out.str(), err.str());
+  };
+  const auto [status, whole, none] = tag({good}, 1, size_t{1} << 20);
+  EXPECT_EQ(status, 0) << none;
+  EXPECT_NE(whole.find("# sent_id = 120\n"), std::string::npos);
+  for (const size_t part : {size_t{1}, size_t{7}, size_t{100}}) {
+    for (const int jobs : {1, 3}) {
+      EXPECT_EQ(std::get<1>(tag({good}, jobs, part)), whole) << part << " " << jobs;
+    }
+  }
+  const auto [lateStatus, lateOut, lateErr] = tag({late, good}, 2, 50);
+  EXPECT_EQ(lateStatus, 2);
+  EXPECT_NE(lateErr.find("late.txt"), std::string::npos) << lateErr;
+  EXPECT_EQ(lateOut, whole);
 }
 
 }  // namespace

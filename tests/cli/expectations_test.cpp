@@ -69,10 +69,15 @@ TEST(ToolPipe, RepeatedWordsGetTheSameAnswersTillTheDictionaryChanges) {
 TEST(ToolWords, DescribeTellsAListedWordWithoutAnAnalysisFromAnUnknownOne) {
   ToolSetup tool;
   ASSERT_EQ(tool.Run({"add", "ბბბ"}).Status, 0);
+  // გამარჯობა is a listed word that the description has no analysis for: the closed-class
+  // reading that --json gives is shown, as in --json.
   const ToolRun run = tool.Run({"describe", "გამარჯობა", "ბბბ", "გგგ"});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(run.Out,
-            "გამარჯობა: a listed word, correct without an analysis\n\n"
+            "გამარჯობა: 1 analysis\n"
+            "  1. interjection\n"
+            "     pieces: გამარჯობა\n"
+            "     lemma: გამარჯობა\n\n"
             "ბბბ: a listed word, correct without an analysis\n\n"
             "გგგ: no analysis\n");
 }

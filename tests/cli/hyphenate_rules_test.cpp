@@ -31,5 +31,37 @@ TEST(ToolHyphenate, RulesAndMinimums) {
   }
 }
 
+// The input is read in blocks of whole lines: a text of several blocks, from a file or
+// from standard input, is hyphenated as its lines one by one are; a bad byte in a later
+// block gives the error and no output.
+TEST(ToolHyphenate, LongInputsInBlocksWithTheErrorOfALateBadByte) {
+  ToolSetup tool;
+  const std::string unit = "უნივერსიტეტი ეროვნული,\r\nადამიანი ";
+  const std::string hyphenated = tool.Run({"hyphenate", "--mark=-"}, unit).Out;
+  ASSERT_EQ(hyphenated, "უნი-ვერ-სი-ტე-ტი ეროვ-ნუ-ლი,\r\nადა-მი-ა-ნი ");
+  std::string text, expected;
+  while (text.size() < (size_t{5} << 19)) {
+    text += unit;
+    expected += hyphenated;
+  }
+  text += "\n";
+  expected += "\n";
+  const std::string file = tool.Install().File("long.txt");
+  WriteFile(file, text);
+  const ToolRun fromFile = tool.Run({"hyphenate", "--mark=-", file});
+  EXPECT_EQ(fromFile.Status, 0) << fromFile.Err;
+  EXPECT_TRUE(fromFile.Out == expected);
+  EXPECT_TRUE(tool.Run({"hyphenate", "--mark=-"}, text).Out == expected);
+  WriteFile(file, text + "\xff\n");
+  for (const ToolRun& bad : {tool.Run({"hyphenate", "--mark=-", file}),
+                             tool.Run({"hyphenate", "--mark=-"}, text + "\xff\n")}) {
+    EXPECT_EQ(bad.Status, 2);
+    EXPECT_TRUE(bad.Out.empty());
+    EXPECT_NE(bad.Err.find("invalid UTF-8 at byte " + std::to_string(text.size())),
+              std::string::npos)
+        << bad.Err;
+  }
+}
+
 }  // namespace
 }  // namespace zelvorin::testing

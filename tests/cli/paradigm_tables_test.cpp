@@ -34,7 +34,10 @@ TEST(ToolParadigms, TablesAndJson) {
   EXPECT_EQ(noun.Find("word")->AsString(), "კაცი");
   const lsp::Json& paradigm = noun.Find("paradigms")->AsArray().at(0);
   EXPECT_EQ(paradigm.Find("lemma")->AsString(), "კაცი");
-  EXPECT_EQ(paradigm.Find("labels")->AsString(), "არსებითი, ადამიანთა");
+  const lsp::Json::Array& labels = paradigm.Find("labels")->AsArray();
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[0].AsString(), "არსებითი");
+  EXPECT_EQ(labels[1].AsString(), "ადამიანთა");
   EXPECT_EQ(paradigm.Find("forms")->AsArray().size(), 4u);
   const lsp::Json verb = lsp::Json::Parse(tool.Run({"conjugate", "--json", "წერს"}).Out)
                              .Find("paradigms")

@@ -321,6 +321,31 @@ TEST(Describe, BlocksForNounsAndVerbs) {
             "შემასმენელი:\tწერს\nქვემდებარე: \tკაცი\n");
 }
 
+// A nominal block is headed by the word class of its labels, a proper name before the noun.
+TEST(Describe, TheHeadingNamesTheWordClassOfTheLabels) {
+  const TextCodec codec(testing::InternalConfig(), false);
+  const struct {
+    const char* labels;
+    const char* heading;
+  } cases[] = {
+      {"arsebiTi,", "noun"},
+      {"arsebiTi,sakuTari,", "proper noun"},
+      {"zedsarTavi,", "adjective"},
+      {"nacvalsaxeli,kiTxviTi,", "pronoun"},
+      {"kavSiri,", "conjunction"},
+      {"Tandebuli,", "postposition"},
+      {"mimReoba,zedsarTavi,", "participle"},
+      {"", "noun"},
+  };
+  for (const auto& c : cases) {
+    const std::string description = std::string("an-,an=fuZe,") + c.labels;
+    const std::string text = FormatDescription("w", description, codec);
+    EXPECT_NE(text.find(std::string("  1. ") + c.heading + "\n"), std::string::npos)
+        << c.labels << "\n"
+        << text;
+  }
+}
+
 // With the engine the tool reads each verb form's screeve from its code: the aorist is
 // named the aorist, the imperfect keeps its name, although the description gives both
 // the same text.

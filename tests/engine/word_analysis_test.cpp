@@ -190,7 +190,12 @@ TEST_F(WordAnalysisTest, ReadingsOfAllKindsAndTheirOrder) {
   const WordAnalysis wers = Of("wers").front();
   EXPECT_EQ(wers.FeatsText(),
             "Aspect=Imp|Mood=Ind|Number[obj]=Sing|Number[subj]=Sing|Person[obj]=3|"
-            "Person[subj]=3|Screeve=present|Tense=Pres|VerbForm=Fin|Voice=Act");
+            "Person[subj]=3|Screeve=Present|Tense=Pres|VerbForm=Fin|Voice=Act");
+  // CoNLL-U values are a capital and letters: the screeve names lose their hyphens.
+  WordAnalysis perfect;
+  perfect.Feats = {{"Screeve", "perfect-subjunctive"}, {"Tense", "Pres"}};
+  EXPECT_EQ(perfect.FeatsText(), "Screeve=PerfectSubjunctive|Tense=Pres");
+  EXPECT_EQ(WordAnalysis{}.FeatsText(), "_");
 }
 
 TEST_F(WordAnalysisTest, JsonOfAWord) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace zelvorin {
 namespace {
 
@@ -29,6 +31,31 @@ TEST(SplitSentences, FinalMarksEmptyLinesAndWhiteSpace) {
       {std::string("a\x01\0b\x7F", 5), {"a b"}},
   };
   for (const auto& [text, sentences] : cases) EXPECT_EQ(SplitSentences(text), sentences) << text;
+}
+
+// Cut at the last place LastSentenceCut gives, every prefix of many random texts splits
+// into the sentences of the whole: the stream of tag reads its input that way.
+TEST(LastSentenceCut, PartsSplitAsTheWholeDoes) {
+  const std::vector<std::string> bits = {"a", "b", " ",  "\n", "\r",           "\t",       ".",
+                                         "!", "?", "\"", ")",  "\xE2\x80\xA6", "\xC2\xBB", "3"};
+  std::mt19937 random(11);
+  size_t cuts = 0;
+  for (int round = 0; round < 4000; ++round) {
+    std::string text;
+    for (size_t n = random() % 30; n > 0; --n) text += bits[random() % bits.size()];
+    const size_t cut = LastSentenceCut(text);
+    ASSERT_LE(cut, text.size());
+    cuts += cut > 0;
+    std::vector<std::string> parts = SplitSentences(std::string_view(text).substr(0, cut));
+    for (std::string& s : SplitSentences(std::string_view(text).substr(cut))) {
+      parts.push_back(std::move(s));
+    }
+    EXPECT_EQ(parts, SplitSentences(text)) << "[" << text << "] cut at " << cut;
+  }
+  EXPECT_GT(cuts, 1000u);  // the texts had places to cut
+  const std::pair<std::string, size_t> cases[] = {
+      {"", 0}, {"no end", 0}, {"One. Two", 4}, {"a\n \nb", 4}, {"a\r\n\r\nb c", 5}, {"3.5 x", 0}};
+  for (const auto& [text, cut] : cases) EXPECT_EQ(LastSentenceCut(text), cut) << text;
 }
 
 }  // namespace
