@@ -13,11 +13,30 @@ std::string_view KeyOf(std::string_view row) { return row.substr(0, row.find(','
 
 namespace {
 
+// A row of lexicon bytes, decoded only when its text is asked for.
+class CodedRow {
+ public:
+  CodedRow(std::string_view bytes, const std::array<char, 256>& decoded)
+      : bytes_(bytes), decoded_(decoded) {}
+  size_t size() const { return bytes_.size(); }
+  char First() const { return decoded_[static_cast<unsigned char>(bytes_[0])]; }
+  std::string Text() const {
+    std::string text(bytes_.size(), '\0');
+    for (size_t k = 0; k < bytes_.size(); ++k)
+      text[k] = decoded_[static_cast<unsigned char>(bytes_[k])];
+    return text;
+  }
+
+ private:
+  std::string_view bytes_;
+  const std::array<char, 256>& decoded_;
+};
+
 // Decodes lexicon bytes: a byte b stands for letter number b mod 60; a character code
-// below the comma's ends the row. Calls sink.Row with each row that is not empty; a row
+// below the comma's ends the row. Calls onRow with each row that is not empty; a row
 // still open at the end of the data is dropped, and the data ends at the first byte 26.
-template <class Sink>
-void DecodeRows(const TGeoConfig& config, std::string_view data, Sink& sink) {
+template <class OnRow>
+void DecodeRows(const TGeoConfig& config, std::string_view data, OnRow&& onRow) {
   // The character of each byte, and whether it is one (else it ends the row).
   std::array<char, 256> decoded{};
   std::array<bool, 256> isChar{};
@@ -28,30 +47,15 @@ void DecodeRows(const TGeoConfig& config, std::string_view data, Sink& sink) {
   }
   const size_t end = data.find('\x1a');
   if (end != std::string_view::npos) data = data.substr(0, end);
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(data[i]); };
-  std::string row;
   for (size_t i = 0; i < data.size();) {
-    // A row is a run of bytes that decode to characters, each taken whole.
+    // A row is a run of bytes that decode to characters.
     const size_t start = i;
-    while (i < data.size() && isChar[byte(i)]) ++i;
+    while (i < data.size() && isChar[static_cast<unsigned char>(data[i])]) ++i;
     if (i == data.size()) break;
-    if (i > start) {
-      row.resize(i - start);
-      for (size_t k = start; k < i; ++k) row[k - start] = decoded[byte(k)];
-      sink.Row(std::string_view(row));
-    }
+    if (i > start) onRow(CodedRow(data.substr(start, i - start), decoded));
     ++i;
   }
 }
-
-// Collects whole rows for a caller.
-template <class OnRow>
-struct RowSink {
-  void Row(std::string_view row) { onRow(std::string(row)); }
-  OnRow onRow;
-};
-template <class OnRow>
-RowSink(OnRow) -> RowSink<OnRow>;
 
 // The walk through the sections: each marker row "2" ... "7" ends its section, looked
 // for only after the previous one.
@@ -68,17 +72,6 @@ struct SectionWalk {
   }
   int section = 0;
   long long rows = 0;
-};
-
-// Counts the rows of each section without keeping them, so that every section can be
-// given its exact size before the rows are stored.
-struct CountSink {
-  void Row(std::string_view row) {
-    const int s = walk.Place(row.size(), row[0]);
-    if (s >= 0) ++counts[static_cast<size_t>(s)];
-  }
-  SectionWalk walk;
-  std::array<size_t, 6> counts{};
 };
 
 }  // namespace
@@ -144,8 +137,7 @@ void TGeorgian::LoadLexiconFile(TGeoList& list, const std::string& path) const {
 }
 
 void TGeorgian::DecodeLexicon(TGeoList& list, std::string_view data) const {
-  RowSink sink{[&list](std::string&& row) { list.Add(std::move(row)); }};
-  DecodeRows(config_, data, sink);
+  DecodeRows(config_, data, [&list](const CodedRow& row) { list.Add(row.Text()); });
 }
 
 void TLexicon::BuildLookups() {
@@ -249,17 +241,20 @@ void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {
 
 void TLexicon::LoadSections(std::string_view data) {
   // The rows go straight into their sections, as distributing the list of all decoded
-  // rows would; counting first lets each section take its exact size.
-  CountSink counter;
-  DecodeRows(config_, data, counter);
+  // rows would; counting first (without decoding) lets each section take its exact size.
+  SectionWalk counter;
+  std::array<size_t, 6> counts{};
+  DecodeRows(config_, data, [&](const CodedRow& row) {
+    const int s = counter.Place(row.size(), row.First());
+    if (s >= 0) ++counts[static_cast<size_t>(s)];
+  });
   TGeoList* const sections[6] = {&Stems, &Endings, &Words, &Conjugations, &VerbRoots, &CaseTable};
-  for (size_t s = 0; s < 6; ++s) sections[s]->Items.reserve(counter.counts[s]);
+  for (size_t s = 0; s < 6; ++s) sections[s]->Items.reserve(counts[s]);
   SectionWalk walk;
-  RowSink sink{[&](std::string&& row) {
-    const int s = walk.Place(row.size(), row[0]);
-    if (s >= 0) sections[s]->Add(std::move(row));
-  }};
-  DecodeRows(config_, data, sink);
+  DecodeRows(config_, data, [&](const CodedRow& row) {
+    const int s = walk.Place(row.size(), row.First());
+    if (s >= 0) sections[s]->Add(row.Text());
+  });
 
   // A missing marker means running past the last row: the list error for the index one
   // past it. An empty first section fails as soon as its marker is found.
