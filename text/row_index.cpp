@@ -2,6 +2,7 @@
 #include "text/row_index.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace zelvorin {
@@ -46,10 +47,30 @@ RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf)
   while ((size_t{1} << bits) < rows.size() * 16) ++bits;
   filter_.assign((size_t{1} << bits) / 64, 0);
   filterShift_ = 64 - bits;
+  // The keys of the rows a few places ahead are hashed early and their slot and filter
+  // word asked for, so that the table, far larger than the cache, is read while the rows
+  // before them are placed.
+  constexpr size_t kAhead = 8;
+  struct Ahead {
+    std::optional<std::string_view> Key;
+    uint64_t Hash = 0;
+  };
+  std::array<Ahead, kAhead> ahead{};
+  const auto prepare = [&](size_t r) {
+    Ahead& a = ahead[r % kAhead];
+    a.Key = keyOf_(rows[r]);
+    if (!a.Key) return;
+    a.Hash = Hash(*a.Key);
+    __builtin_prefetch(&slots_[Start(a.Hash)], 1);
+    __builtin_prefetch(&filter_[FilterBits(a.Hash, filterShift_).first], 1);
+  };
+  for (size_t r = 0; r < rows.size() && r < kAhead; ++r) prepare(r);
   for (size_t r = 0; r < rows.size(); ++r) {
-    const std::optional<std::string_view> key = keyOf_(rows[r]);
+    const Ahead a = ahead[r % kAhead];
+    if (r + kAhead < rows.size()) prepare(r + kAhead);
+    const std::optional<std::string_view> key = a.Key;
     if (!key) continue;
-    const uint64_t hash = Hash(*key);
+    const uint64_t hash = a.Hash;
     const auto check = static_cast<uint32_t>(hash >> 32);
     Remember(hash);
     for (size_t slot = Start(hash);; slot = Next(slot)) {
