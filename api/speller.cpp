@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -41,19 +40,12 @@ std::optional<ParsedWord> ParseWord(const TextCodec& codec, std::string_view tex
   return ParsedWord{RemoveHyphens(tokens[0].Word), tokens[0].AllCapitals};
 }
 
-RankingSettings UnlimitedRanking() {
-  RankingSettings settings;
-  // Truncating the whole ranking keeps the same first candidates.
-  settings.Max = std::numeric_limits<size_t>::max();
-  return settings;
-}
-
 }  // namespace
 
 // One caller's engine with its suggester, and the version of the personal words it holds.
 struct Speller::Context {
   explicit Context(std::shared_ptr<const TLexicon> lexicon)
-      : Engine(std::move(lexicon)), Ranked(Engine, UnlimitedRanking()) {}
+      : Engine(std::move(lexicon)), Ranked(Engine, RankingSettings{}) {}
   TGeorgian Engine;
   Suggester Ranked;
   uint64_t WordsVersion = 0;
@@ -197,8 +189,7 @@ std::vector<std::string> Speller::Suggest(std::string_view word, size_t max) con
   const std::optional<ParsedWord> parsed = ParseWord(codec, word);
   if (!parsed || max == 0) return {};
   std::vector<std::string> found =
-      WithContext([&](Context& c) { return c.Ranked.Suggestions(parsed->Internal); });
-  if (found.size() > max) found.resize(max);
+      WithContext([&](Context& c) { return c.Ranked.Suggestions(parsed->Internal, max); });
   for (std::string& s : found) s = codec.Output(s, parsed->AllCapitals);
   return found;
 }
@@ -250,14 +241,12 @@ SyntaxReport Speller::Syntax(std::string_view sentence) const {
       if (!role) return std::nullopt;
       return codec.Output(roles.Words.Items[*role]);
     };
-    // As CheckSentence reports them: the objects only beside a subject.
+    // As CheckSentence reports them (an object also where the subject is left out).
     SyntaxReport report;
     report.Predicate = word(roles.Predicate);
     report.Subject = word(roles.Subject);
-    if (roles.Subject) {
-      report.DirectObject = word(roles.DirectObject);
-      report.IndirectObject = word(roles.IndirectObject);
-    }
+    report.DirectObject = word(roles.DirectObject);
+    report.IndirectObject = word(roles.IndirectObject);
     return report;
   });
 }

@@ -79,6 +79,7 @@ void BM_SpellerMemory(benchmark::State& state) {
         if (!everything) continue;
         benchmark::DoNotOptimize(speller->Suggest(w, 5));
         benchmark::DoNotOptimize(speller->AnalysisJson(w));
+        benchmark::DoNotOptimize(speller->Hyphenate(w));
       }
     };
     work();
@@ -98,10 +99,11 @@ void BM_SpellerMemory(benchmark::State& state) {
     state.counters["held_added_percent"] = percent(heldEight - heldOne, heldOne - heldBefore);
   }
 }
-// 0: the check alone; 1: check, suggest and analyse. added_percent is the resident memory
-// that the 8 threads add, held_added_percent the heap they hold (their contexts). The
-// difference is glibc's: each thread gets a heap of its own, whose free lists keep some
-// of the suggestions' scratch (with MALLOC_ARENA_MAX=1 the two figures meet).
+// 0: the check alone; 1: check, suggest, analyse and hyphenate. added_percent is the
+// resident memory that the 8 threads add, held_added_percent the heap they hold (their
+// contexts). The difference is glibc's: each thread gets a heap of its own, and what a
+// call frees at the top of it stays resident (malloc_trim gives back the free chunks
+// inside a thread's heap, not its top), so the two meet while each call's scratch is small.
 BENCHMARK(BM_SpellerMemory)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

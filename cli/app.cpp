@@ -174,7 +174,9 @@ Options:
 
 Reports the predicate, the subject and the objects of a sentence, one role a line:
 the label of the role, a tab and the word. The arguments are joined by blanks into one
-sentence. A sentence without a verb has no predicate and gives the line
+sentence. The predicate is the verb of the first main clause (not one of a clause that
+რომ, როცა, რომელიც… open), and its roles are words of its own clause, in the cases
+the verb asks for. A sentence without a verb has no predicate and gives the line
 "no predicate found".
 
 Options:

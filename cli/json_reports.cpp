@@ -25,14 +25,14 @@ std::string SyntaxJson(TGeorgian& engine, const TextCodec& codec, std::string_vi
     return index ? JsonString(WrittenWord(roles.Words.Items[*index], tokens, codec))
                  : std::string("null");
   };
-  // As the report: no role without a predicate, no object without a subject.
+  // As the report: no role without a predicate; an object also where the subject is
+  // left out.
   const bool any = roles.Predicate.has_value();
-  const bool objects = any && roles.Subject.has_value();
   return "{\"sentence\":" + JsonString(written) +
          ",\"predicate\":" + (any ? role(roles.Predicate) : "null") +
          ",\"subject\":" + (any ? role(roles.Subject) : "null") +
-         ",\"direct_object\":" + (objects ? role(roles.DirectObject) : "null") +
-         ",\"indirect_object\":" + (objects ? role(roles.IndirectObject) : "null") + "}";
+         ",\"direct_object\":" + (any ? role(roles.DirectObject) : "null") +
+         ",\"indirect_object\":" + (any ? role(roles.IndirectObject) : "null") + "}";
 }
 
 }  // namespace zelvorin::cli

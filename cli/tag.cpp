@@ -107,7 +107,8 @@ std::string Column(std::string_view text) {
 const std::vector<WordAnalysis>& WordReadings::Of(const std::string& word) {
   if (auto found = known_.find(word); found != known_.end()) return found->second;
   if (known_.size() >= kMaxRemembered) known_.clear();
-  return known_.emplace(word, AnalyseWordValues(engine_, word)).first->second;
+  return known_.emplace(word, TaggingReadings(word, AnalyseWordValues(engine_, word)))
+      .first->second;
 }
 
 std::string TagSentence(WordReadings& readings, const TextCodec& codec, std::string_view sentence,
@@ -115,31 +116,24 @@ std::string TagSentence(WordReadings& readings, const TextCodec& codec, std::str
   const std::vector<Piece> pieces = Pieces(codec, sentence);
   std::vector<TagSlot> slots;
   slots.reserve(pieces.size());
-  // The guesses for the words the engine does not know, kept while the slots view them.
-  std::vector<std::vector<WordAnalysis>> guesses(pieces.size());
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    const Piece& piece = pieces[i];
+  for (const Piece& piece : pieces) {
     TagSlot slot;
     if (piece.What == Kind::Word) {
       slot.Word = piece.Word;
       slot.Readings = &readings.Of(piece.Word);
-      if (slot.Readings->empty()) {
-        guesses[i] = GuessReadings(piece.Word);
-        slot.Readings = &guesses[i];
-      }
     } else {
       slot.ClauseEnd = piece.What == Kind::Mark && EndsClause(piece.Written);
     }
     slots.push_back(slot);
   }
-  const std::vector<size_t> chosen = ChooseReadings(slots);
+  const std::vector<WordAnalysis> chosen = TagReadings(slots);
   std::string block = "# sent_id = " + std::to_string(sentenceNumber) +
                       "\n# text = " + std::string(sentence) + "\n";
   for (size_t i = 0; i < pieces.size(); ++i) {
     const Piece& piece = pieces[i];
     std::string lemma = piece.Written, upos, xpos = "_", feats = "_";
     if (piece.What == Kind::Word) {
-      const WordAnalysis& reading = (*slots[i].Readings)[chosen[i]];
+      const WordAnalysis& reading = chosen[i];
       lemma = codec.Output(reading.Lemma);
       upos = reading.Upos;
       xpos = Column(reading.Feat("Screeve"));

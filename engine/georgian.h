@@ -15,9 +15,9 @@
 namespace zelvorin {
 
 // One caller's engine over a shared lexicon: the lexicon's lists are read through
-// references, while what the operations write (Results, row 0 of Endings, the suggestion
-// settings, the custom words) belongs to this engine alone. Engines over one lexicon may
-// run on different threads; one engine serves one thread at a time.
+// references, while what the operations write (Results, the choice of the ending head,
+// the suggestion settings, the custom words) belongs to this engine alone. Engines over one lexicon
+// may run on different threads; one engine serves one thread at a time.
 class TGeorgian {
  private:
   std::shared_ptr<const TLexicon> lexicon_;  // first: the references below point into it
@@ -46,13 +46,15 @@ class TGeorgian {
   // Decodes lexicon bytes already in memory.
   void DecodeLexicon(TGeoList& list, std::string_view data) const;
 
-  // Puts EndingHeadA (0) or EndingHeadB (any other value) into row 0 of Endings.
+  // Makes EndingHeadA (0) or EndingHeadB (any other value) the row 0 of Endings that the
+  // lookups read (EndingHead).
   void SelectEndingHead(int32_t useEndingHeadB);
+  const std::string& EndingHead() const { return *endingHead_; }
 
   // --- Word check and the custom dictionary (word_check.cpp) ---
   bool IsKnownWord(std::string_view word) const;
   bool CheckWord(std::string_view word, int32_t useEndingHeadB, int32_t allowAnalysis);
-  // The verdict of CheckWord, with the same effect on row 0 of Endings, but without
+  // The verdict of CheckWord, with the same choice of the ending head, but without
   // collecting the analysis lines: Results keeps what it held. For callers that need
   // only the verdict; it stops at the first analysis found.
   bool AcceptsWord(std::string_view word, int32_t useEndingHeadB, int32_t allowAnalysis);
@@ -162,11 +164,13 @@ class TGeorgian {
   const TGeoList& CaseTable;
   const std::string& EndingHeadA;
   const std::string& EndingHeadB;
-  // This engine's own: the custom words (the lexicon's, with what AddCustomWord adds),
-  // the ending rows, whose row 0 SelectEndingHead writes (a hundred short rows), and the
-  // scratch list.
+  // The ending rows as loaded, with EndingHeadB as row 0; the lookups read EndingHead in
+  // its place. Every other key is "_" and a letter and sorts after both heads, so the
+  // choice of the head leaves the rows in order.
+  const TGeoList& Endings;
+  // This engine's own: the custom words (the lexicon's, with what AddCustomWord adds)
+  // and the scratch list.
   TGeoList CustomWords;
-  TGeoList Endings;
   TGeoList Results;
   // Suggestion settings of the last request.
   int32_t UseEndingHeadB = 0;
@@ -192,6 +196,9 @@ class TGeorgian {
   bool IsNounCut(std::string_view root, std::string_view ending, size_t tail) const;
   // The Stems row that begins with the key and a comma, or -1 (noun_analysis.cpp).
   int FindStemRow(std::string_view key) const;
+  // The Endings row of the key, row 0 read as EndingHead; nullptr when there is none
+  // (noun_analysis.cpp).
+  const std::string* FindEndingRow(std::string_view key) const;
   const std::vector<int64_t>& StemLengths() const { return lexicon_->StemLengths(); }
   const NearIndex& Near() const { return lexicon_->Near(); }
   // Words near word, through NearIndex: the same entries as the scan of the whole list.
@@ -211,7 +218,8 @@ class TGeorgian {
   const Collation& collation_;
   const LookupIndex& lookup_;
   const std::string& customPath_;
-  const bool customFile_;  // EngineFiles::UseCustomDictionary
+  const bool customFile_;          // EngineFiles::UseCustomDictionary
+  const std::string* endingHead_;  // EndingHeadA or EndingHeadB
 };
 
 // The text of a row before its first comma.

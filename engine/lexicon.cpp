@@ -118,13 +118,14 @@ TGeorgian::TGeorgian(std::shared_ptr<const TLexicon> lexicon)
       CaseTable(lexicon_->CaseTable),
       EndingHeadA(lexicon_->EndingHeadA),
       EndingHeadB(lexicon_->EndingHeadB),
-      CustomWords(lexicon_->CustomWords),
       Endings(lexicon_->Endings),
+      CustomWords(lexicon_->CustomWords),
       config_(lexicon_->Config()),
       collation_(lexicon_->Alphabet()),
       lookup_(lexicon_->Lookups()),
       customPath_(lexicon_->CustomDictionaryPath()),
-      customFile_(lexicon_->UsesCustomDictionary()) {}
+      customFile_(lexicon_->UsesCustomDictionary()),
+      endingHead_(&EndingHeadB) {}
 
 std::unique_ptr<TGeorgian> TGeorgian::FromConfigFile(const std::string& iniPath,
                                                      EngineFiles files) {
@@ -179,17 +180,14 @@ void TLexicon::BuildLookups() {
 }
 
 void TLexicon::BuildEndingClasses(const std::vector<std::string_view>& endings) {
-  if (Endings.Count() == 0) return;
   std::string key;
-  // Row 0 holds EndingHeadB as loaded; the rows that a key finds are those an engine
-  // finds with either head in its place.
   for (size_t head = 0; head < 2; ++head) {
-    Endings.Put(0, head == 0 ? EndingHeadA : EndingHeadB);
     std::vector<uint64_t>& masks = lookup_.EndingClasses[head];
     masks.assign(endings.size(), 0);
     for (size_t i = 0; i < endings.size(); ++i) {
       key.assign("_").append(endings[i]);
-      const std::string* row = EndingRow(collation_, Endings, key);
+      const std::string* row =
+          EndingRow(collation_, Endings, head == 0 ? EndingHeadA : EndingHeadB, key);
       if (row == nullptr) continue;
       AnyEndingClass(*row, [&](std::string_view stemClass) {
         const auto bit = lookup_.ClassBits.find(stemClass);
@@ -198,7 +196,6 @@ void TLexicon::BuildEndingClasses(const std::vector<std::string_view>& endings) 
       });
     }
   }
-  Endings.Put(0, EndingHeadB);
 }
 
 void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey) {
@@ -236,7 +233,7 @@ void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey) {
 }
 
 void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {
-  Endings.Put(0, useEndingHeadB == 0 ? EndingHeadA : EndingHeadB);
+  endingHead_ = useEndingHeadB == 0 ? &EndingHeadA : &EndingHeadB;
 }
 
 void TLexicon::LoadSections(std::string_view data) {

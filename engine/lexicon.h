@@ -34,11 +34,11 @@ struct EngineFiles {
   bool UseCustomDictionary = true;
 };
 
-// The Endings row of a key as the nominal analysis reads it: row 0 for "_", else the row
-// at the halving search's place, when its key is the key; nullptr when there is none
-// (noun_analysis.cpp).
+// The Endings row of a key as the nominal analysis reads it, with head read as row 0:
+// head for "_", else the row at the halving search's place, when its key is the key;
+// nullptr when there is none (noun_analysis.cpp).
 const std::string* EndingRow(const Collation& collation, const TGeoList& endings,
-                             std::string_view key);
+                             const std::string& head, std::string_view key);
 
 // Whether visit(class) is true for some class of an ending row: the fields after the key
 // that a comma ends, in their order; stops at the first.
@@ -96,9 +96,9 @@ class TLexicon {
     // The ending keys "_" + ending by their endings, read from the end of a word: every
     // cut of a word whose ending makes a key, in one walk.
     TextTrie EndingTails;
-    // By the head in row 0 of Endings (0: EndingHeadA, 1: EndingHeadB) and by the index
-    // of the ending among those of EndingTails: the ClassBits of the classes of the row
-    // that EndingRow finds for the key. Empty when StemClasses is.
+    // By the head read as row 0 of Endings (0: EndingHeadA, 1: EndingHeadB) and by the
+    // index of the ending among those of EndingTails: the ClassBits of the classes of the
+    // row that EndingRow finds for the key. Empty when StemClasses is.
     std::array<std::vector<uint64_t>, 2> EndingClasses;
     // What FindStemRow finds for the key class "," length "," stem when the stem holds no
     // comma, without a search for each class: for the row that StemTexts finds for a

@@ -51,16 +51,13 @@ bool TGeorgian::IsNounCut(std::string_view root, std::string_view ending, size_t
   const bool plainRoot = !lookup_.StemTexts.Empty() && root.find(',') == std::string_view::npos;
   const int stemRow = plainRoot ? lookup_.StemTexts.Find(root) : -1;
   if (plainRoot && stemRow < 0) return false;
-  // The classes of the stem and those of the ending row, as masks, when row 0 holds a
-  // head that the masks were made for.
-  int head = -1;
-  if (!Endings.Items.empty())
-    head = Endings.Items[0] == EndingHeadB ? 1 : (Endings.Items[0] == EndingHeadA ? 0 : -1);
-  if (plainRoot && !lookup_.StemClasses.empty() && head >= 0) {
+  // The classes of the stem and those of the ending row under the head in use, as masks.
+  if (plainRoot && !lookup_.StemClasses.empty()) {
+    const size_t head = &EndingHead() == &EndingHeadA ? 0 : 1;
     return (lookup_.StemClasses[static_cast<size_t>(stemRow)] &
-            lookup_.EndingClasses[static_cast<size_t>(head)][tail]) != 0;
+            lookup_.EndingClasses[head][tail]) != 0;
   }
-  const std::string* row = EndingRow(collation_, Endings, std::string("_").append(ending));
+  const std::string* row = FindEndingRow(std::string("_").append(ending));
   if (row == nullptr) return false;
   const std::string length = std::to_string(root.size());
   std::string stemKey;
@@ -100,16 +97,20 @@ bool TGeorgian::IsEndingKey(std::string_view key) const {
 }
 
 std::string TGeorgian::FindEnding(std::string_view key) const {
-  const std::string* row = EndingRow(collation_, Endings, key);
+  const std::string* const row = FindEndingRow(key);
   return row == nullptr ? std::string() : *row;
 }
 
+const std::string* TGeorgian::FindEndingRow(std::string_view key) const {
+  return EndingRow(collation_, Endings, EndingHead(), key);
+}
+
 const std::string* EndingRow(const Collation& collation, const TGeoList& endings,
-                             std::string_view key) {
+                             const std::string& head, std::string_view key) {
   // Row 0 is the empty-ending row, found by position rather than by search.
-  const int i = key == "_" ? 0 : collation.FindNearest(endings, key);
+  const int i = key == "_" ? 0 : collation.FindNearest(endings, key, head);
   if (i >= endings.Count()) return nullptr;
-  const std::string& row = endings.Items[static_cast<size_t>(i)];
+  const std::string& row = i == 0 ? head : endings.Items[static_cast<size_t>(i)];
   return KeyOf(row) == key ? &row : nullptr;
 }
 

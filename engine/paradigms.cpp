@@ -30,7 +30,7 @@ class NounRows {
     for (const std::string& row : engine.Stems.Items) classes_.insert(std::string(KeyOf(row)));
     // The empty ending takes the classes of the head row a loaded engine uses.
     const std::string& head = engine.EndingHeadB.empty() && !engine.Endings.Items.empty()
-                                  ? engine.Endings.Items[0]
+                                  ? engine.EndingHead()
                                   : engine.EndingHeadB;
     AddEndingRow(head);
     for (size_t i = 1; i < engine.Endings.Items.size(); ++i) AddEndingRow(engine.Endings.Items[i]);

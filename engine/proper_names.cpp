@@ -24,12 +24,16 @@ constexpr auto kNames = std::to_array<std::string_view>({
     "rezo", "roland", "rostom", "saba", "sandro", "sergo", "simon", "solomon", "soso", "SoTa",
     "tariel", "tengiz", "Temur", "Temo", "vaxtang", "vano", "vaJa", "zaza", "zurab", "zviad",
     "gabriel", "grigol", "dimitri", "iakob", "isak", "mose", "nestor", "nugzar",
+    "vaxo", "giga", "guga", "dito", "Toma", "nika", "lazare", "aleqsi", "badri", "goderZi",
+    "valerian", "zaur", "kote", "malxaz", "mamia", "oTar", "rati", "Salva", "jaba", "jondo", "zura",
     // Georgian first names, women's.
     "ana", "barbare", "dali", "eka", "elene", "eliso", "eTer", "gvanca", "ia", "inga", "irma",
     "keTevan", "qeTevan", "qeTino", "lali", "lamara", "lela", "lia", "liana", "maia", "manana",
     "mariam", "marine", "mzia", "nana", "nani", "nargiza", "natela", "natia", "nato", "nino",
     "nona", "nunu", "nuca", "rusudan", "salome", "sofio", "Tamar", "Tamuna", "Tea", "Teona",
     "xaTuna", "ciala", "ciuri", "zeinab", "darejan", "Sorena", "maka", "medea", "dodo",
+    "anano", "Tako", "xatia", "TinaTin", "Tina", "ekaterine", "nestan", "lika", "naTia", "qeTi",
+    "liza", "nini", "mzevinar", "sofo", "marika", "cicino",
     // Names of other countries, as Georgian writes them.
     "adam", "adolf", "alberto", "albert", "aleqsandr", "aleqsei", "alfred", "alisa", "anna",
     "andrea", "andrei", "andreas", "antonio", "artur", "boris", "Carlz", "Carli", "daniel",
@@ -52,6 +56,12 @@ constexpr auto kNames = std::to_array<std::string_view>({
     "signaR", "kaxeT", "imereT", "guria", "samegrelo", "svaneT", "aWara", "afxazeT", "raWa",
     "qarTl", "javaxeT", "meskeT", "TuSeT", "xevsureT", "mTiuleT", "mtkvar", "rion", "aragv",
     "engur", "alazan", "yazbeg", "kavkasia",
+    "gagra", "gal", "oCamCire", "ozurgeT", "lanCxuT", "xaSur", "kasp", "marneul", "bolnis",
+    "gardaban", "axalqalaq", "ninowminda", "ambrolaur", "mestia", "wyaltubo", "tyibul", "senak",
+    "martvil", "xob", "walenjixa", "Cxorowyu", "abaSa", "lagodex", "yvarel", "axmeta", "gurjaan",
+    "duSeT", "TianeT", "saCxere", "Terjola", "baRdaT", "xaragaul", "adigen", "aspinZa", "qarel",
+    "walka", "dmanis", "bakurian", "TeTriwyaro", "dedofliswyaro", "qobuleT", "xulo", "qeda",
+    "Suaxev", "anaklia", "leCxum", "samcxe", "fasanaur", "gudaur",
     // Countries, continents, cities and rivers of the world.
     "ruseT", "somxeT", "azerbaijan", "TurqeT", "iran", "germania", "safrangeT", "inglis",
     "britaneT", "italia", "espaneT", "portugalia", "saberZneT", "ukraina", "poloneT", "avstria",
@@ -61,13 +71,24 @@ constexpr auto kNames = std::to_array<std::string_view>({
     "pakistan", "avRaneT", "eray", "siria", "israel", "egvipte", "libia", "maroko", "alJir",
     "amerika", "kanada", "meqsika", "brazilia", "argentina", "Cile", "peru", "kuba", "evropa",
     "azia", "afrika", "avstralia", "moskov", "peterburg", "london", "pariz", "berlin", "rom",
-    "viena", "venecia", "praga", "varSava", "kiev", "baqo", "erevan", "stambol", "konstantinopol",
+    "venecia", "praga", "varSava", "kiev", "baqo", "erevan", "stambol", "konstantinopol",
     "aTen", "madrid", "lisabon", "amsterdam", "brusel", "stokholm", "oslo", "kopenhagen",
     "helsinki", "milan", "neapol", "florencia", "Jeneva", "ciurix", "miunxen", "hamburg", "drezden",
     "kioln", "pekin", "tokio", "kairo", "vaSington", "Cikago", "kalifornia", "texas", "florida",
     "ierusalim", "beTlem", "babilon", "bagdad", "damasko", "teheran", "Sanxai", "odesa", "volga",
     "dunai", "nil", "temza", "rain", "tibr", "evfrat", "tigros", "amazon", "himalai", "elbrus",
     "sicilia", "krete", "kvipros",
+    "xorvatia", "slovenia", "slovakeT", "bosnia", "makedonia", "albaneT", "Cernogoria",
+    "luqsemburg", "monako", "malta", "TurqmeneT", "tajikeT", "yirgizeT", "monRoleT", "vietnam",
+    "tailand", "indonezia", "malaizia", "singapur", "bangladeS", "nepal", "iordania", "liban",
+    "qaTar", "quveiT", "iemen", "oman", "sudan", "eTiopia", "kenia", "nigeria", "tunis", "senegal",
+    "kongo", "angola", "madagaskar", "kolumbia", "venesuela", "ekvador", "bolivia", "paragvai",
+    "urugvai", "gvatemala", "honduras", "nikaragua", "panama", "iamaika", "haiti", "vena", "bern",
+    "budapeSt", "buqarest", "belgrad", "zagreb", "liubliana", "bratislava", "riga", "vilnius",
+    "talin", "minsk", "kiSiniov", "dublin", "edinburg", "lion", "marsel", "barselona", "turin",
+    "ankara", "astana", "taSkent", "biSkek", "duSanbe", "aSxabad", "deli", "bangkok", "hanoi",
+    "seul", "manila", "jakarta", "qabul", "islamabad", "dubai", "beiruT", "boston", "filadelfia",
+    "sidnei", "melburn", "toronto", "monreal",
 });
 // clang-format on
 
@@ -119,7 +140,7 @@ bool IsSurname(std::string_view stem) {
 
 }  // namespace
 
-std::vector<WordAnalysis> NameReadings(std::string_view word) {
+std::vector<WordAnalysis> NameReadings(std::string_view word, bool loose) {
   for (std::string_view enclitic : kEnclitics) {
     if (!word.ends_with(enclitic)) continue;
     const std::string_view form = word.substr(0, word.size() - enclitic.size());
@@ -128,8 +149,9 @@ std::vector<WordAnalysis> NameReadings(std::string_view word) {
       const std::string_view stem = form.substr(0, form.size() - tail.Ending.size());
       // The -a of a name's stem gives way to the -i of the genitive and instrumental
       // (simona: simonis, simoniT).
-      const bool truncated = tail.Ending.starts_with('i') && IsName(std::string(stem) + "a");
-      if (!IsName(stem) && !truncated && !IsSurname(stem)) continue;
+      const bool truncated =
+          loose && tail.Ending.starts_with('i') && IsName(std::string(stem) + "a");
+      if (!IsName(stem) && !truncated && !(loose && IsSurname(stem))) continue;
       WordAnalysis reading;
       reading.Upos = "PROPN";
       reading.Stem = truncated ? std::string(stem) + "a" : std::string(stem);
@@ -151,7 +173,8 @@ bool IsNameTitle(std::string_view word) {
   // clang-format off
   static constexpr auto kTitles = std::to_array<std::string_view>({
     "batono", "batoni", "batons", "batonma", "batonis", "qalbatono", "qalbatoni", "qalbatons",
-    "qalbatonma", "qalbatonis", "mister", "misis", "frau", "her", "madam", "musie", "senior", "seniora", "doqtor", "doqtori", "profesori", "profesor", "mefe", "mefem",
+    "qalbatonma", "qalbatonis", "mister", "misis", "frau", "her", "madam", "musie", "senior",
+    "seniora", "doqtor", "doqtori", "profesori", "profesor", "mefe", "mefem",
     "mefis", "dedofali", "dedoflis", "dedofalma", "wminda", "Zia", "bZia", "qalaqi", "qalaq",
     "sofeli", "sofel", "mdinare", "mdinaris", "general", "generali", "kapitan", "kapitani", "graf",
     "grafi", "Seix", "Seixi", "sulTan", "sulTani", "padiSah", "padiSahi",

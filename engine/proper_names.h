@@ -9,9 +9,11 @@
 
 namespace zelvorin {
 
-// The readings of a word (internal coding) as a declined form of a name of the table or
-// a surname or patronymic by its ending: PROPN with its case; empty for any other word.
-std::vector<WordAnalysis> NameReadings(std::string_view word);
+// The readings of a word (internal coding) as a declined form of a name of the table or a
+// surname or patronymic by its ending: PROPN with its case; empty for any other word.
+// Without loose, only the names of the table with their own stem: no surnames and no stems
+// that lost their -a (simonis), shapes that common words share more often.
+std::vector<WordAnalysis> NameReadings(std::string_view word, bool loose = true);
 
 // Whether the word (internal coding) is a title or a kind of person or place that a name
 // follows (batoni, qalbatoni, mefe, qalaqi ...).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <numeric>
 #include <tuple>
 
@@ -144,19 +145,23 @@ int MarkedPieces(TGeorgian& engine, std::string_view word) {
 
 std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::string> candidates,
                                         size_t max, TieBreak second, TGeorgian* known) {
+  // The keys of each candidate with its place, the last key: the places make the order
+  // total, so that the first max of a partial sort are those of a stable sort of all.
+  // The texts stay where they are, and only the max taken are moved.
   struct Ranked {
     int distance;
     int slip;
-    bool unknown;
     int marks;
-    size_t ending;
-    std::string text;
+    bool unknown;
+    uint32_t ending;
+    size_t place;
   };
   std::vector<Ranked> ranked;
   ranked.reserve(candidates.size());
-  for (std::string& candidate : candidates) {
+  for (size_t place = 0; place < candidates.size(); ++place) {
+    const std::string& candidate = candidates[place];
     if (candidate == word) continue;
-    Ranked r{0, 0, false, 0, 0, {}};
+    Ranked r{0, 0, 0, false, 0, place};
     if (second == TieBreak::Likeliest) {
       r.distance = SwapEditDistance(candidate, word);
       r.slip = SlipRank(SlipOf(candidate, word));
@@ -166,19 +171,24 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
       r.distance = WordDistance(candidate, word);
       r.slip = second == TieBreak::SwapThenSharedEnding && IsNeighbourSwap(candidate, word) ? 0 : 1;
     }
-    if (second != TieBreak::None) r.ending = CommonEndingLength(candidate, word);
-    r.text = std::move(candidate);
-    ranked.push_back(std::move(r));
+    if (second != TieBreak::None)
+      r.ending = static_cast<uint32_t>(CommonEndingLength(candidate, word));
+    ranked.push_back(r);
   }
-  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-    return std::tie(a.distance, a.slip, a.unknown, a.marks, b.ending) <
-           std::tie(b.distance, b.slip, b.unknown, b.marks, a.ending);
-  });
+  const auto before = [](const Ranked& a, const Ranked& b) {
+    return std::tie(a.distance, a.slip, a.unknown, a.marks, b.ending, a.place) <
+           std::tie(b.distance, b.slip, b.unknown, b.marks, a.ending, b.place);
+  };
+  const size_t taken = std::min(max, ranked.size());
+  if (taken < ranked.size()) {
+    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(taken),
+                      ranked.end(), before);
+  } else {
+    std::sort(ranked.begin(), ranked.end(), before);
+  }
   std::vector<std::string> out;
-  for (Ranked& r : ranked) {
-    if (out.size() >= max) break;
-    out.push_back(std::move(r.text));
-  }
+  out.reserve(taken);
+  for (size_t i = 0; i < taken; ++i) out.push_back(std::move(candidates[ranked[i].place]));
   return out;
 }
 
@@ -249,39 +259,51 @@ Suggester::Suggester(TGeorgian& engine, RankingSettings settings)
 Suggester::~Suggester() = default;
 
 std::vector<std::string> Suggester::Suggestions(std::string_view word) {
-  const std::string line = engine_.Suggest(word, settings_.UseEndingHeadB, settings_.PrefixLength,
-                                           settings_.MaxDistance, /*useMorphology=*/1);
+  return Suggestions(word, settings_.Max);
+}
+
+std::vector<std::string> Suggester::Suggestions(std::string_view word, size_t max) {
   std::vector<std::string> candidates;
-  for (std::string_view field : CommaFields(line)) {
-    if (!field.empty()) candidates.emplace_back(field);
-  }
-  if (settings_.SingleEdits && word.size() <= kMostEditedLetters) {
-    if (!runs_) runs_ = std::make_unique<LetterRuns>(engine_);
-    std::vector<std::string> sorted = candidates;
-    std::sort(sorted.begin(), sorted.end());
-    const size_t found = candidates.size();
-    // The edits are bound by the settings as the engine's candidates are: the same first
-    // PrefixLength letters as the word, and within MaxDistance of it.
-    const size_t prefix = static_cast<size_t>(std::max(settings_.PrefixLength, 0));
-    const std::string_view head = word.substr(0, std::min(prefix, word.size()));
-    for (std::string& edit : SingleEdits(word, alphabet_)) {
-      if (std::binary_search(sorted.begin(), sorted.end(), edit) ||
-          std::string_view(edit).substr(0, std::min(prefix, edit.size())) != head ||
-          !WithinDistance(edit, word, settings_.MaxDistance) || !runs_->MayBeWord(edit) ||
-          !engine_.AcceptsWord(edit, settings_.UseEndingHeadB, 1)) {
-        continue;
+  std::vector<std::string> edits;  // the single edits that join the candidates
+  {
+    const std::string line = engine_.Suggest(word, settings_.UseEndingHeadB, settings_.PrefixLength,
+                                             settings_.MaxDistance,
+                                             /*useMorphology=*/1);
+    std::vector<std::string_view> fields = CommaFields(line);
+    std::erase(fields, std::string_view());
+    candidates.reserve(fields.size());
+    candidates.assign(fields.begin(), fields.end());
+    if (settings_.SingleEdits && word.size() <= kMostEditedLetters) {
+      if (!runs_) runs_ = std::make_unique<LetterRuns>(engine_);
+      // The candidates in byte order, as views of the line.
+      std::vector<std::string_view>& sorted = fields;
+      std::sort(sorted.begin(), sorted.end());
+      // The edits are bound by the settings as the engine's candidates are: the same first
+      // PrefixLength letters as the word, and within MaxDistance of it.
+      const size_t prefix = static_cast<size_t>(std::max(settings_.PrefixLength, 0));
+      const std::string_view head = word.substr(0, std::min(prefix, word.size()));
+      for (std::string& edit : SingleEdits(word, alphabet_)) {
+        if (std::binary_search(sorted.begin(), sorted.end(), std::string_view(edit)) ||
+            std::string_view(edit).substr(0, std::min(prefix, edit.size())) != head ||
+            !WithinDistance(edit, word, settings_.MaxDistance) || !runs_->MayBeWord(edit) ||
+            !engine_.AcceptsWord(edit, settings_.UseEndingHeadB, 1)) {
+          continue;
+        }
+        edits.push_back(std::move(edit));
       }
-      candidates.push_back(std::move(edit));
-    }
-    // The last key of the ranking is the collation order.
-    if (candidates.size() > found) {
-      std::sort(candidates.begin(), candidates.end(),
-                [&](const std::string& a, const std::string& b) {
-                  return engine_.Alphabet().CompareWords(a, b) < 0;
-                });
     }
   }
-  return RankCandidates(word, std::move(candidates), settings_.Max, settings_.Second, &engine_);
+  if (!edits.empty()) {
+    candidates.reserve(candidates.size() + edits.size());
+    std::move(edits.begin(), edits.end(), std::back_inserter(candidates));
+    edits = {};
+    // The last key of the ranking is the collation order.
+    std::sort(candidates.begin(), candidates.end(),
+              [&](const std::string& a, const std::string& b) {
+                return engine_.Alphabet().CompareWords(a, b) < 0;
+              });
+  }
+  return RankCandidates(word, std::move(candidates), max, settings_.Second, &engine_);
 }
 
 }  // namespace zelvorin

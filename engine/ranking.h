@@ -133,6 +133,8 @@ class Suggester {
   Suggester(TGeorgian& engine, RankingSettings settings);
   ~Suggester();
   std::vector<std::string> Suggestions(std::string_view word);
+  // The first max of the same ranking, for callers that show fewer than Settings().Max.
+  std::vector<std::string> Suggestions(std::string_view word, size_t max);
   const RankingSettings& Settings() const { return settings_; }
 
  private:

@@ -4,6 +4,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "engine/clauses.h"
 #include "engine/closed_words.h"
 #include "engine/georgian.h"
 #include "engine/tagging.h"
@@ -20,13 +21,52 @@ constexpr size_t kLongestWord = 64;
 // A word's case letter: the third character of its tags, when they have one.
 char CaseLetter(const std::string& tags) { return tags.size() > 2 ? tags[2] : '\0'; }
 
+bool Vowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+// A word without the particle "also" after its ending: -c after a vowel, -ac after a
+// consonant (tiniko-m-ac, nino-s-ac, saxl-Si-c).
+std::string_view WithoutParticle(std::string_view word) {
+  if (word.size() > 4 && word.ends_with("ac") && !Vowel(word[word.size() - 3])) {
+    word.remove_suffix(2);
+  } else if (word.size() > 3 && word.back() == 'c' && Vowel(word[word.size() - 2])) {
+    word.remove_suffix(1);
+  }
+  return word;
+}
+
+// Whether a word the lexicon does not know has the shape of a verb form.
+bool GuessedVerb(std::string_view word) {
+  if (word.size() > kLongestWord) return false;
+  const std::vector<WordAnalysis> guesses = GuessReadings(word);
+  return !guesses.empty() && guesses.front().Upos == "VERB";
+}
+
+// Whether a word can be of the number: a reading in it, or no reading that names one.
+bool HasNumber(const std::vector<WordAnalysis>& readings, std::string_view number) {
+  bool named = false;
+  for (const WordAnalysis& r : readings) {
+    const std::string_view n = r.Feat("Number");
+    if (n == number) return true;
+    named = named || !n.empty();
+  }
+  return !named;
+}
+
 // The case letters in which a word can fill a role of the predicate: those of its
 // nominal analyses (a verb form is no subject or object). A pronoun of the closed-class
 // table takes its own case, the personal pronouns me, Sen, Cven, Tqven all three; its
-// other words (conjunctions, particles, adverbs ...) fill no role. A word without any
-// analysis is read by its ending: -ma or -m after a vowel ergative, -s dative, else
-// nominative.
-std::string RoleCases(std::string_view word, const std::string& tags) {
+// other words (conjunctions, particles, adverbs ...) fill no role. A word whose likeliest
+// reading is an adverb fills none either, nor a bare stem (mezobel, did: the attributive
+// form before a noun, never a nominative). A word without any analysis is read by its
+// ending, unless it has the shape of a verb: -ma or -m after a vowel ergative, -s
+// dative, a vowel nominative, with or without the particle -c/-ac after it.
+std::string RoleCases(std::string_view word, const std::string& tags,
+                      const std::vector<WordAnalysis>& readings, bool verbShape) {
+  // vin "who" and the pronouns made from it have one form for the nominative and the
+  // ergative (vin movida, vin dawera).
+  for (std::string_view who : {"vin", "vinc", "vinme", "aravin", "veravin", "aRaravin"}) {
+    if (word == who) return "ab";
+  }
   const std::span<const ClosedWord> closed = ClosedWordReadings(word);
   if (!closed.empty()) {
     const ClosedWord& first = closed.front();
@@ -38,21 +78,35 @@ std::string RoleCases(std::string_view word, const std::string& tags) {
         first.Feats.find("Case=") == std::string_view::npos)
       return "abc";
   }
-  // A noun with a postposition (saxl-Si, Cven-Tvis, qalaq-idan) or in the instrumental or
-  // adverbial case is no argument of the verb.
+  // A noun with a postposition (saxl-Si, Cven-Tvis, qalaq-idan, momaval-Si-c) or in the
+  // instrumental or adverbial case is no argument of the verb.
   static constexpr std::string_view kPostpositions[] = {"Si",  "ze",  "Tan", "Tvis", "dan",
                                                         "gan", "ken", "mde", "iT",   "ad"};
+  const std::string_view stem = WithoutParticle(word);
   for (std::string_view p : kPostpositions) {
-    if (word.size() > p.size() + 2 && word.ends_with(p)) return "";
+    if (stem.size() > p.size() + 2 && stem.ends_with(p)) return "";
+  }
+  if (!readings.empty()) {
+    if (readings.front().Upos == "ADV") return "";
+    std::string cases;
+    for (const WordAnalysis& r : readings) {
+      if (r.Upos == "VERB" || r.Upos == "AUX" || r.Upos == "ADV" || r.Upos == "ADP" ||
+          r.Upos == "CCONJ" || r.Upos == "SCONJ" || r.Upos == "PART" || r.Upos == "INTJ")
+        continue;
+      const std::string_view c = r.Feat("Case");
+      const char letter = c == "Nom" ? 'a' : c == "Erg" ? 'b' : c == "Dat" ? 'c' : '\0';
+      if (letter != '\0' && cases.find(letter) == std::string::npos) cases += letter;
+    }
+    return cases;
   }
   if (tags == "0:") {
-    const auto vowel = [](char c) {
-      return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
-    };
-    const size_t n = word.size();
-    if (n > 3 && (word.ends_with("ma") || (word.back() == 'm' && vowel(word[n - 2])))) return "b";
-    if (n > 2 && word.back() == 's') return "c";
-    return n > 1 ? "a" : "";
+    // A word the lexicon does not know that has the shape of a verb form fills no role.
+    if (verbShape) return "";
+    const std::string_view form = stem;
+    const size_t n = form.size();
+    if (n > 3 && (form.ends_with("ma") || (form.back() == 'm' && Vowel(form[n - 2])))) return "b";
+    if (n > 2 && form.back() == 's') return "c";
+    return n > 1 && Vowel(form.back()) ? "a" : "";
   }
   std::string cases;
   if (tags.rfind("v:", 0) != 0 && CaseLetter(tags) != '\0') cases += CaseLetter(tags);
@@ -60,6 +114,28 @@ std::string RoleCases(std::string_view word, const std::string& tags) {
     if (at + 2 < tags.size()) cases += tags[at + 2];
   }
   return cases;
+}
+
+// Whether a word stands before a noun as its modifier: its likeliest reading is
+// attributive (an adjective, a numeral, a caseless pronoun, a possessive), or every
+// reading is a genitive or a bare stem (saxlis karebi, did saxls).
+bool Modifier(const std::vector<WordAnalysis>& readings) {
+  if (readings.empty()) return false;
+  const WordAnalysis& first = readings.front();
+  if (IsAttributive(first) || first.Feat("Poss") == "Yes") return true;
+  return std::all_of(readings.begin(), readings.end(), [](const WordAnalysis& r) {
+    return (r.Upos == "NOUN" || r.Upos == "PROPN" || r.Upos == "ADJ") &&
+           (r.Feat("Case").empty() || r.Feat("Case") == "Gen");
+  });
+}
+
+// Whether a word is the head of a noun phrase: a noun, a name or a pronoun in some case,
+// with or without a postposition, or a word without analysis that is no punctuation.
+bool NounLike(const std::vector<WordAnalysis>& readings, std::string_view word) {
+  if (readings.empty()) return !IsPunctuationWord(word) && ClosedWordReadings(word).empty();
+  if (Modifier(readings)) return false;
+  const std::string_view upos = readings.front().Upos;
+  return upos == "NOUN" || upos == "PROPN";
 }
 
 }  // namespace
@@ -103,24 +179,41 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
   Role& subject = roles.Subject;
   Role& directObject = roles.DirectObject;
   Role& indirectObject = roles.IndirectObject;
-  // The predicate: the last verb that ends no subordinate clause. A subordinator (rom,
-  // radgan, roca ...) or a relative word (romelic, vinc, sadac) opens a clause that its
-  // first verb after it closes (vici, rom movida; roca movida, gavixare); when every verb
-  // closes one, the last verb.
-  bool inClause = false;
-  Role lastVerb;
+  // The readings of each word as values (none for a word longer than any Georgian one).
+  std::unordered_map<std::string_view, std::vector<WordAnalysis>> readingsOfWord;
+  const auto readingsOf = [&](std::string_view word) -> const std::vector<WordAnalysis>& {
+    auto [known, added] = readingsOfWord.try_emplace(word);
+    if (added && word.size() <= kLongestWord) known->second = AnalyseWordValues(*this, word);
+    return known->second;
+  };
+  // The predicate: the verb of the first main clause (of coordinated clauses the first;
+  // after a subordinate clause the verb that follows it); the words that can fill its
+  // roles are those of its clause.
+  const std::vector<char> marks = MarksBeforeWords(sentence);
+  std::vector<ClauseWord> clauseWords(tags.size());
+  std::unordered_map<std::string_view, bool> guessedVerbs;
   for (size_t w = 0; w < tags.size(); ++w) {
+    ClauseWord& c = clauseWords[w];
     const std::span<const ClosedWord> closed = ClosedWordReadings(words.Items[w]);
-    if (!closed.empty() && (closed.front().Upos == "SCONJ" ||
-                            closed.front().Feats.find("PronType=Rel") != std::string_view::npos)) {
-      inClause = true;
-    } else if (tags[w].rfind("v:", 0) == 0) {
-      if (!inClause) predicate = w;
-      lastVerb = w;
-      inClause = false;
+    const std::string_view upos = closed.empty() ? std::string_view() : closed.front().Upos;
+    c.Verb = tags[w].rfind("v:", 0) == 0;
+    c.AlsoNominal = c.Verb && tags[w].find("n:") != std::string::npos;
+    if (tags[w] == "0:") {
+      auto [known, added] = guessedVerbs.try_emplace(words.Items[w]);
+      if (added) known->second = GuessedVerb(words.Items[w]);
+      c.GuessedVerb = known->second;
     }
+    c.Modal = c.Verb && upos == "AUX" && closed.front().Screeve == 0;
+    c.Coordinator = upos == "CCONJ";
+    c.Subordinator =
+        upos == "SCONJ" ||
+        (!closed.empty() && closed.front().Feats.find("PronType=Rel") != std::string_view::npos);
+    c.MarkBefore = marks.size() == tags.size() && marks[w] != '\0';
+    c.ColonBefore = c.MarkBefore && marks[w] == ':';
   }
-  if (!predicate) predicate = lastVerb;
+  const std::vector<Clause> clauses = CutClauses(clauseWords);
+  const std::optional<size_t> main = MainClause(clauseWords, clauses);
+  if (main) predicate = clauses[*main].Verb;
   if (predicate) {
     std::string verbTags = tags[*predicate].substr(2);
     for (char& c : verbTags) {
@@ -128,27 +221,84 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     }
     const std::vector<std::string_view> verbTagItems = CommaFields(verbTags);
     const std::string tag = verbTagItems.empty() ? std::string() : std::string(verbTagItems[0]);
-    std::vector<std::string> cases;
-    cases.reserve(tags.size());
-    for (size_t w = 0; w < tags.size(); ++w) cases.push_back(RoleCases(words.Items[w], tags[w]));
-    // A modifier before a word that can fill a role belongs to that word's phrase (Cemi
-    // megobari, did saxls): every reading of it is attributive or possessive, or, without
-    // analyses, its shape is an adjective's.
-    std::unordered_map<std::string_view, bool> modifierOfWord;
-    const auto modifier = [&](std::string_view word) {
-      auto [known, added] = modifierOfWord.try_emplace(word);
-      if (added && word.size() <= kLongestWord) {
-        std::vector<WordAnalysis> values = AnalyseWordValues(*this, word);
-        if (values.empty()) values = GuessReadings(word);
-        known->second =
-            !values.empty() && std::all_of(values.begin(), values.end(), [](const WordAnalysis& r) {
-              return IsAttributive(r) || r.Feat("Poss") == "Yes";
-            });
+    std::vector<bool> inClause(tags.size(), false);
+    for (size_t w : clauses[*main].Words) inClause[w] = true;
+    std::vector<std::string> cases(tags.size());
+    for (size_t w = 0; w < tags.size(); ++w) {
+      if (inClause[w]) {
+        cases[w] = RoleCases(words.Items[w], tags[w], readingsOf(words.Items[w]),
+                             clauseWords[w].GuessedVerb);
       }
-      return known->second;
-    };
-    for (size_t w = 0; w + 1 < tags.size(); ++w) {
-      if (!cases[w].empty() && !cases[w + 1].empty() && modifier(words.Items[w])) cases[w].clear();
+    }
+    // A modifier before the head of its noun phrase belongs to that phrase (Cemi megobari,
+    // did saxls, saxlis karebi, Ria fanjridan): the phrase ends in its noun, and its
+    // other words fill no role. A modifier in a case agrees with its noun (a word in
+    // another case begins a phrase of its own: gogonam kaci). A word without analyses is
+    // read by the shape of its ending.
+    std::vector<std::string> phraseCases(tags.size());  // of the noun an attached word is before
+    std::vector<bool> attached(tags.size(), false);
+    for (size_t w = tags.size(); w-- > 0;) {
+      if (!inClause[w] || w + 1 >= tags.size() || !inClause[w + 1] || clauseWords[w + 1].MarkBefore)
+        continue;
+      const std::string& word = words.Items[w];
+      const std::string& next = words.Items[w + 1];
+      // The noun of a postposition written apart (sikvdilis Semdeg, Sens win) is none of
+      // the verb's; rogorc stands before its noun.
+      const std::span<const ClosedWord> nextClosed = ClosedWordReadings(next);
+      if (next != "rogorc" && std::any_of(nextClosed.begin(), nextClosed.end(),
+                                          [](const ClosedWord& c) { return c.Upos == "ADP"; })) {
+        cases[w].clear();
+        continue;
+      }
+      const std::vector<WordAnalysis>& readings = readingsOf(word);
+      const std::span<const ClosedWord> closed = ClosedWordReadings(word);
+      const bool head = !clauseWords[w + 1].Verb && NounLike(readingsOf(next), next);
+      // A pronoun in a case (is, es, man) is no modifier, a caseless one (am, im) or a
+      // possessive is; a word without analyses only right before its noun, in its case.
+      bool modifier = false;
+      if (!closed.empty()) {
+        const std::string_view feats = closed.front().Feats;
+        const std::string_view upos = closed.front().Upos;
+        modifier = upos == "NUM" || upos == "DET" ||
+                   feats.find("Poss=Yes") != std::string_view::npos ||
+                   (upos == "PRON" && feats.find("Case=") == std::string_view::npos &&
+                    feats.find("Person=") == std::string_view::npos);
+      } else if (!readings.empty()) {
+        modifier = Modifier(readings);
+      } else {
+        modifier = head && !cases[w].empty() && cases[w] == cases[w + 1] &&
+                   word.size() <= kLongestWord && Modifier(GuessReadings(word));
+      }
+      if (!head && !attached[w + 1]) continue;
+      const std::string& nounCases = head ? cases[w + 1] : phraseCases[w + 1];
+      // An adjective of a vowel stem keeps its form in every case (patara saxls).
+      const bool invariant = cases[w] == "a" && !readings.empty() && Vowel(word.back());
+      const bool agrees = cases[w].empty() || nounCases.empty() || invariant ||
+                          cases[w].find_first_of(nounCases) != std::string::npos;
+      // A demonstrative before a noun in its case is its determiner (es kaci, is wigni).
+      const bool determiner = (word == "es" || word == "is" || word == "ege") &&
+                              nounCases.find('a') != std::string::npos;
+      attached[w] = (modifier && agrees) || determiner;
+      if (!attached[w]) continue;
+      phraseCases[w] = nounCases;
+      cases[w].clear();
+    }
+    // Nouns joined by a coordinator in a common case (deda da mama, Cemi megobari da misi
+    // Svilebi) are one argument, plural, which the first of them stands for.
+    std::vector<size_t> standsFor(tags.size());
+    std::vector<bool> coordinated(tags.size(), false);
+    for (size_t w = 0; w < tags.size(); ++w) standsFor[w] = w;
+    for (size_t c = 1; c + 1 < tags.size(); ++c) {
+      if (!inClause[c] || !clauseWords[c].Coordinator || !inClause[c - 1]) continue;
+      const size_t first = standsFor[c - 1];
+      size_t next = c + 1;
+      while (next + 1 < tags.size() && inClause[next] && attached[next]) ++next;
+      if (!inClause[next] || cases[first].empty() ||
+          cases[first].find_first_of(cases[next]) == std::string::npos)
+        continue;
+      cases[next].clear();
+      standsFor[next] = first;
+      coordinated[first] = true;
     }
     // A role that every verb reading of the predicate gives the first or second person
     // (v-nerviulob, m-xedav-s) is the personal pronoun of that person or no word; the
@@ -183,14 +333,28 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       return pronouns;
     };
     const std::vector<std::string_view> subjectWords = speechPronouns("subj");
+    // A third-person plural subject where every verb reading of the predicate asks for
+    // one (a singular verb may have a plural subject of things: xeebi izrdeba).
+    bool pluralSubject = false;
+    bool otherSubject = false;
+    for (const WordAnalysis& r : readingsOf(verb)) {
+      if (r.Upos != "VERB" && r.Upos != "AUX") continue;
+      const bool plural = r.Feat("Person[subj]") == "3" && r.Feat("Number[subj]") == "Plur";
+      pluralSubject = pluralSubject || plural;
+      otherSubject = otherSubject || !plural;
+    }
+    const std::string_view subjectNumber = pluralSubject && !otherSubject ? "Plur" : "";
     const std::vector<std::string_view> objectWords = speechPronouns("obj");
     const std::vector<std::string_view> indirectWords = speechPronouns("io");
     // The first word in sentence order with the case letter that none of the roles holds
     // (and, when the verb's person asks for it, one of the pronouns).
     const auto firstWith = [&](char letter, std::initializer_list<Role> taken,
-                               const std::vector<std::string_view>& pronouns) -> Role {
+                               const std::vector<std::string_view>& pronouns,
+                               std::string_view number = {}) -> Role {
       for (size_t w = 0; w < tags.size(); ++w) {
         if (cases[w].find(letter) == std::string::npos) continue;
+        if (!number.empty() && !coordinated[w] && !HasNumber(readingsOf(words.Items[w]), number))
+          continue;
         if (!pronouns.empty() &&
             std::find(pronouns.begin(), pronouns.end(), words.Items[w]) == pronouns.end())
           continue;
@@ -200,32 +364,60 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       }
       return std::nullopt;
     };
-    if (!tag.empty()) subject = firstWith(tag[0], {predicate}, subjectWords);
-    if (tag.size() == 2) {
-      const bool indirect = tag[1] == 'f';
-      const Role object = firstWith(tag[1] == 'd' ? 'a' : 'c', {subject, predicate},
-                                    indirect ? indirectWords : objectWords);
-      (indirect ? indirectObject : directObject) = object;
-    }
-    if (tag.size() == 3) {
-      directObject = firstWith(tag[1] == 'd' ? 'a' : 'c',
-                               {subject, predicate, directObject, indirectObject}, objectWords);
-      indirectObject =
-          firstWith('c', {subject, predicate, directObject, indirectObject}, indirectWords);
-      if (tag[1] == 'e' && tag[2] == 'f' && directObject && indirectObject) {
-        const auto bothDescribedAs = [&](std::string_view label) {
-          return DescribeWord(words.Items[*indirectObject]).find(label) != std::string::npos &&
-                 DescribeWord(words.Items[*directObject]).find(label) != std::string::npos;
-        };
-        const bool persons = bothDescribedAs("adamianTa");
-        if (persons) std::swap(directObject, indirectObject);
-        const bool animate = bothDescribedAs("sulieri");
-        if (animate) std::swap(directObject, indirectObject);
-        // Where the labels say nothing, the order of the clause does: the indirect object
-        // stands before the direct one (deda Svils wigns aZlevs).
-        if (!persons && !animate) std::swap(directObject, indirectObject);
+    // The roles one tag of the predicate gives.
+    struct TagRoles {
+      Role Subject, DirectObject, IndirectObject;
+    };
+    const auto rolesOf = [&](std::string_view tag) {
+      TagRoles r;
+      if (!tag.empty()) {
+        // Of the words in the subject's case, one of the verb's number first.
+        if (!subjectNumber.empty())
+          r.Subject = firstWith(tag[0], {predicate}, subjectWords, subjectNumber);
+        if (!r.Subject) r.Subject = firstWith(tag[0], {predicate}, subjectWords);
+      }
+      if (tag.size() == 2) {
+        const bool indirect = tag[1] == 'f';
+        const Role object = firstWith(tag[1] == 'd' ? 'a' : 'c', {r.Subject, predicate},
+                                      indirect ? indirectWords : objectWords);
+        (indirect ? r.IndirectObject : r.DirectObject) = object;
+      }
+      if (tag.size() == 3) {
+        r.DirectObject =
+            firstWith(tag[1] == 'd' ? 'a' : 'c',
+                      {r.Subject, predicate, r.DirectObject, r.IndirectObject}, objectWords);
+        r.IndirectObject =
+            firstWith('c', {r.Subject, predicate, r.DirectObject, r.IndirectObject}, indirectWords);
+        if (tag[1] == 'e' && tag[2] == 'f' && r.DirectObject && r.IndirectObject) {
+          const auto bothDescribedAs = [&](std::string_view label) {
+            return DescribeWord(words.Items[*r.IndirectObject]).find(label) != std::string::npos &&
+                   DescribeWord(words.Items[*r.DirectObject]).find(label) != std::string::npos;
+          };
+          const bool persons = bothDescribedAs("adamianTa");
+          if (persons) std::swap(r.DirectObject, r.IndirectObject);
+          const bool animate = bothDescribedAs("sulieri");
+          if (animate) std::swap(r.DirectObject, r.IndirectObject);
+          // Where the labels say nothing, the order of the clause does: the indirect object
+          // stands before the direct one (deda Svils wigns aZlevs).
+          if (!persons && !animate) std::swap(r.DirectObject, r.IndirectObject);
+        }
+      }
+      return r;
+    };
+    // The predicate's first tag, unless it finds no subject in the clause and another of
+    // its readings does (the first tag is only the first in collation order). An empty
+    // first tag asks for no role at all.
+    TagRoles chosen = rolesOf(tag);
+    for (std::string_view other : verbTagItems) {
+      if (chosen.Subject || tag.empty()) break;
+      if (other.starts_with("v:")) {
+        const TagRoles r = rolesOf(other.substr(2));
+        if (r.Subject) chosen = r;
       }
     }
+    subject = chosen.Subject;
+    directObject = chosen.DirectObject;
+    indirectObject = chosen.IndirectObject;
   }
   return roles;
 }

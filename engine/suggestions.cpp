@@ -19,7 +19,10 @@ std::string TGeorgian::Suggest(std::string_view word, int32_t useEndingHeadB, in
   SuggestNearWords(word, PrefixLength, MaxDistance);
   if (UseMorphology != 0) Analyse(word, 2, /*dropRepeats=*/true);
   collation_.SortUnique(Results);
+  size_t length = 0;
+  for (const std::string& candidate : Results.Items) length += candidate.size() + 1;
   std::string text;
+  text.reserve(length);
   for (const std::string& candidate : Results.Items) {
     text += candidate;
     text += ',';

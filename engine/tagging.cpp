@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/closed_words.h"
 #include "engine/proper_names.h"
 
 namespace zelvorin {
@@ -16,6 +17,7 @@ bool IsModifier(std::string_view upos) {
   return upos == "ADJ" || upos == "DET" || upos == "NUM" || upos == "PRON";
 }
 bool IsVerbal(std::string_view upos) { return upos == "VERB" || upos == "AUX"; }
+bool IsCommonNoun(std::string_view upos) { return upos == "NOUN"; }
 
 bool IsNegation(std::string_view word) {
   return word == "ar" || word == "ver" || word == "arc" || word == "verc" || word == "aRar" ||
@@ -26,6 +28,22 @@ bool HasGenitive(const TagSlot& slot) {
   if (slot.Readings == nullptr) return false;
   return std::any_of(slot.Readings->begin(), slot.Readings->end(),
                      [](const WordAnalysis& r) { return r.Feat("Case") == "Gen"; });
+}
+
+// Whether a word is a form of the titles that follow a ruler's name (Tamar mefe, ...
+// dedofali).
+bool IsRulersTitle(std::string_view word) {
+  return word.starts_with("mefe") || word.starts_with("mefi") || word.starts_with("dedof");
+}
+
+// Whether the first readings of two slots are nominal forms of one case.
+bool SameCase(const TagSlot& a, const TagSlot& b) {
+  if (a.Readings == nullptr || b.Readings == nullptr || a.Readings->empty() || b.Readings->empty())
+    return false;
+  const WordAnalysis& x = a.Readings->front();
+  const WordAnalysis& y = b.Readings->front();
+  return !x.Feat("Case").empty() && x.Feat("Case") == y.Feat("Case") && !IsVerbal(x.Upos) &&
+         !IsVerbal(y.Upos);
 }
 
 bool HasReading(const TagSlot& slot, bool (*test)(std::string_view)) {
@@ -62,23 +80,49 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   if (lastOfClause && IsVerbal(reading.Upos)) score += 1.5;
   // The negation stands right before the verb (ar icis, ver naxa).
   if (i > 0 && IsVerbal(reading.Upos) && IsNegation(slots[i - 1].Word)) score += 1.5;
-  // After a modifier comes its noun (or another modifier), not a verb.
+  // After a modifier comes its noun (or another modifier), not a verb; nor an adverb after
+  // one that is no pronoun of its own (erT dRes, im dRes are a day, is dRes modis today).
   if (i > 0 && !IsVerbal(reading.Upos) && slots[i - 1].Readings != nullptr &&
-      !slots[i - 1].Readings->empty() && IsAttributive(slots[i - 1].Readings->front()))
-    score += 0.5;
-  // A postposition follows its noun in the genitive (omis Semdeg).
-  if (i > 0 && reading.Upos == "ADP" && HasGenitive(slots[i - 1])) score += 1.5;
+      !slots[i - 1].Readings->empty() && IsAttributive(slots[i - 1].Readings->front())) {
+    const WordAnalysis& modifier = slots[i - 1].Readings->front();
+    const bool onlyModifier = modifier.Upos != "PRON" || modifier.Feat("Poss") == "Yes" ||
+                              modifier.Lemma != slots[i - 1].Word;
+    score += reading.Upos == "ADV" && onlyModifier && HasReading(slots[i], IsCommonNoun) ? -1 : 0.5;
+  }
+  // A postposition follows its noun in the genitive (omis Semdeg), with -Tan (masTan
+  // erTad) or a pronoun in the dative (mas Semdeg).
+  if (i > 0 && reading.Upos == "ADP" &&
+      (HasGenitive(slots[i - 1]) || slots[i - 1].Word.ends_with("Tan") ||
+       (FirstIs(slots[i - 1], "PRON") && slots[i - 1].Readings->front().Feat("Case") == "Dat")))
+    score += 1.5;
+  // Tu before ara joins alternatives (modis Tu ara), as it does between two words of one
+  // case (zRvaze Tu mTaze) and between a noun and words without a verb of their own (Cai
+  // Tu yava).
+  if (reading.Upos == "CCONJ" && slots[i].Word == "Tu" && i + 1 < slots.size() &&
+      (slots[i + 1].Word == "ara" || (i > 0 && SameCase(slots[i - 1], slots[i + 1])) ||
+       (i > 0 && HasReading(slots[i - 1], IsNominal) && !FirstIs(slots[i - 1], "VERB") &&
+        !VerbBeforeClauseEnd(slots, i))))
+    score += 2;
   // The words of comparison (rogorc, vidre) before a clause join it, before a noun
   // without a verb of its own they are postpositions (rogorc mezobeli).
   if (reading.Upos == "ADP" && HasReading(slots[i], IsSubordinator) &&
       !VerbBeforeClauseEnd(slots, i))
     score += 1.5;
-  // A name after a title (batoni sofi) or beside another name (a first name and its
-  // surname).
+  // A name after a title (batoni giorgi) or beside another name: a first name stands bare
+  // before its surname (nino beriZes) and a ruler's before the title (Tamar mefe), a place's
+  // name in the genitive is no name's part.
   if (reading.Upos == "PROPN" && i > 0 &&
-      (IsNameTitle(slots[i - 1].Word) || FirstIs(slots[i - 1], "PROPN")))
+      (IsNameTitle(slots[i - 1].Word) ||
+       (FirstIs(slots[i - 1], "PROPN") && slots[i - 1].Readings->front().Pieces.size() == 1 &&
+        !slots[i - 1].Word.ends_with("is"))))
     score += 3;
-  if (reading.Upos == "PROPN" && i + 1 < slots.size() && FirstIs(slots[i + 1], "PROPN")) score += 3;
+  if (reading.Upos == "PROPN" && reading.Pieces.size() == 1 && !slots[i].Word.ends_with("is") &&
+      i + 1 < slots.size()) {
+    const std::string_view next = slots[i + 1].Word;
+    if (FirstIs(slots[i + 1], "PROPN")) score += 3;
+    // Before a ruler's title the bare stem is a name rather than an attribute.
+    if (IsRulersTitle(next)) score += 4;
+  }
   // A modifier stands before its noun.
   if (i + 1 < slots.size() && IsModifier(reading.Upos) && HasReading(slots[i + 1], IsNominal))
     score += 0.5;
@@ -95,7 +139,367 @@ bool EndsWith(std::string_view word, std::string_view ending) {
   return word.size() > ending.size() + 1 && word.ends_with(ending);
 }
 
+bool Consonant(char c) { return c != 'a' && c != 'e' && c != 'i' && c != 'o' && c != 'u'; }
+
+// The preverbs, longest first where one begins another.
+constexpr std::array<std::string_view, 22> kPreverbs = {
+    "gadmo", "Semo", "Camo", "wamo", "gamo", "gada", "amo", "mimo", "gan", "war", "aR",
+    "ukan",  "mi",   "mo",   "Se",   "Ca",   "wa",   "ga",  "da",   "ca",  "Cu",  "a"};
+
+// The preverb that a word begins with (before at least three more letters), or none.
+std::string_view PreverbOf(std::string_view word) {
+  for (std::string_view p : kPreverbs) {
+    if (word.size() > p.size() + 2 && word.starts_with(p)) return p;
+  }
+  return {};
+}
+
+// Whether a word in -ad is a participle's adverbial form, which stays a participle: of a
+// future participle after a preverb (da-sa-svenebl-ad, mo-sa-mzadebl-ad), not of an
+// adjective in -uli, -uri or -iani, or of a privative one in -eli or -avi (Se-u-mCnevl-ad,
+// u-Zrav-ad).
+bool IsParticipleAdverbial(std::string_view word) {
+  if (!EndsWith(word, "ad")) return false;
+  const std::string_view preverb = PreverbOf(word);
+  const std::string_view rest = word.substr(preverb.size());
+  if (!preverb.empty() && rest.size() > 4 && rest.starts_with("sa") && Consonant(rest[2]))
+    return !word.ends_with("ulad") && !word.ends_with("urad") && !word.ends_with("ianad");
+  return rest.size() > 4 && rest[0] == 'u' && (word.ends_with("lad") || word.ends_with("vad"));
+}
+
+// The enclitics that follow a closed-class word: also (aq-ac, aRar-c), the same
+// (TviTon-ve), then (rogor-Ra), the quoting -o.
+constexpr std::array<std::string_view, 5> kClosedEnclitics = {"ac", "c", "ve", "Ra", "o"};
+
+// The table's readings of a closed-class word with an enclitic, its two pieces.
+std::vector<WordAnalysis> EncliticTableReadings(std::string_view word) {
+  std::vector<WordAnalysis> readings;
+  for (std::string_view enclitic : kClosedEnclitics) {
+    if (word.size() <= enclitic.size() || !word.ends_with(enclitic)) continue;
+    const std::string_view host = word.substr(0, word.size() - enclitic.size());
+    for (const ClosedWord& entry : ClosedWordReadings(host)) {
+      WordAnalysis reading = TableReading(host, entry);
+      reading.Pieces.emplace_back(enclitic);
+      readings.push_back(std::move(reading));
+    }
+    if (!readings.empty()) break;
+  }
+  return readings;
+}
+
+// The postpositions that a nominal ending may hold (saxl-Si, bolo-mde, kac-isTvis).
+bool HasPostposition(const WordAnalysis& r) {
+  if (r.Pieces.size() < 2) return false;
+  const std::string_view ending = r.Pieces.back();
+  for (std::string_view p : {"Si", "ze", "Tan", "Tvis", "ken", "gan", "dan", "mde", "viT"}) {
+    if (ending.find(p) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// A past participle in -ili or -uli: one that the lexicon calls so, or an adjective of that
+// shape after a preverb (wa-kiTx-uli, da-wer-ili), not a bare a- (amerik-uli).
+bool IsPastParticiple(const WordAnalysis& r) {
+  if (r.Upos != "ADJ" || !(r.Lemma.ends_with("ili") || r.Lemma.ends_with("uli"))) return false;
+  const std::string_view preverb = PreverbOf(r.Lemma);
+  return r.Feat("VerbForm") == "Part" || (!preverb.empty() && preverb != "a");
+}
+
+// The copula as an enclitic of a consonant stem (darwmunebul-ia, kargi-a).
+bool HoldsCopula(const WordAnalysis& r) { return r.Pieces.size() > 1 && r.Pieces.back() == "ia"; }
+
+bool IsCopula(const WordAnalysis& r) { return r.Upos == "AUX" && r.Lemma == "yofna"; }
+bool IsHaving(const WordAnalysis& r) {
+  return (r.Upos == "VERB" || r.Upos == "AUX") && r.Lemma == "qona";
+}
+
+// The chosen reading of the word next to slot i on the side step (-1 or +1) within its
+// clause, over a negation (darwmunebuli ar var), or none.
+const WordAnalysis* Neighbour(const std::vector<TagSlot>& slots,
+                              const std::vector<WordAnalysis>& chosen, size_t i, int step) {
+  for (size_t j = i;;) {
+    if (step < 0 ? j == 0 : j + 1 >= slots.size()) return nullptr;
+    j = step < 0 ? j - 1 : j + 1;
+    if (slots[j].Readings == nullptr || chosen[j].Upos.empty()) return nullptr;
+    if (!IsNegation(slots[j].Word)) return &chosen[j];
+  }
+}
+
+bool IsNominalOrModifier(const WordAnalysis* r) {
+  return r != nullptr && (IsNominal(r->Upos) || r->Upos == "ADJ" || r->Upos == "NUM");
+}
+
+// The part of speech that the use of the chosen reading of slot i gives it (see
+// TagReadings), or empty to keep its own.
+std::string_view UseOf(const std::vector<TagSlot>& slots, const std::vector<WordAnalysis>& chosen,
+                       size_t i) {
+  const WordAnalysis& r = chosen[i];
+  const WordAnalysis* before = Neighbour(slots, chosen, i, -1);
+  const WordAnalysis* after = Neighbour(slots, chosen, i, +1);
+  const auto is = [](const WordAnalysis* n, bool (*test)(const WordAnalysis&)) {
+    return n != nullptr && test(*n);
+  };
+  // The passive and the perfect: a past participle with the copula or beside qona.
+  if (IsPastParticiple(r) && (HoldsCopula(r) || is(before, IsCopula) || is(after, IsCopula) ||
+                              is(before, IsHaving) || is(after, IsHaving)))
+    return "VERB";
+  if (IsHaving(r) && (is(before, IsPastParticiple) || is(after, IsPastParticiple))) return "AUX";
+  if (r.Upos == "ADV" && IsParticipleAdverbial(slots[i].Word)) return "ADJ";
+  // The modal of ability with a verb form of its clause (SeuZlia airCios) is its auxiliary,
+  // with a verbal noun (SeiZleba wasvla) the verb.
+  if (IsVerbal(r.Upos) && (r.Lemma == "Zleba" || r.Lemma == "SeZleba" || r.Lemma == "SeiZleba")) {
+    for (size_t j = i + 1; j < slots.size() && !slots[j].ClauseEnd; ++j) {
+      if (IsVerbal(chosen[j].Upos)) return "AUX";
+    }
+    return "VERB";
+  }
+  // A consonant stem without its -i before a noun qualifies it (mezobel oTaxSi), not
+  // before a ruler's title, which follows a name.
+  if (r.Upos == "NOUN" && r.Pieces.size() == 1 && !r.Lemma.empty() && r.Lemma.back() == 'i' &&
+      r.Lemma == r.Pieces[0] + "i" && after != nullptr &&
+      (after->Upos == "NOUN" || after->Upos == "ADJ" || after->Upos == "NUM") &&
+      !IsRulersTitle(slots[i + 1].Word))
+    return "ADJ";
+  // An adjective in a form that no attribute takes stands for its noun: with a
+  // postposition, in the plural of -eb- but as a predicate, in the genitive or instrumental
+  // (an attribute takes -i before them) and in the ergative with no noun after it.
+  if (r.Upos == "ADJ" && ClosedWordReadings(slots[i].Word).empty()) {
+    if (HasPostposition(r)) return "NOUN";
+    const bool predicate = HoldsCopula(r) || is(before, IsCopula) || is(after, IsCopula);
+    if (r.Feat("Number") == "Plur" && r.Pieces.size() > 1 &&
+        r.Pieces.back().find("eb") != std::string::npos && !predicate)
+      return "NOUN";
+    const std::string_view c = r.Feat("Case");
+    if (r.Feat("VerbForm").empty() &&
+        (c == "Gen" || c == "Ins" || (c == "Erg" && !IsNominalOrModifier(after))))
+      return "NOUN";
+  }
+  return {};
+}
+
+// Whether the beginning of a word is a verb's: the first person's v- or the third person
+// object's h- before a consonant, after a preverb or not (vkocni, davmjdariyavi, h-kidebs,
+// mo-h-kidebs), a version vowel after a preverb (ga-i-Rima, mo-u-vida, mi-a-Sura, ga-i-elvebs),
+// which few verbal nouns have (gaRimeba), the first person plural's object gv- before a vowel
+// (gv-aclis), or the e- of a relative passive before a consonant in a form in -a (e-ZRvneba,
+// e-reva, e-yofa), not one of a loanword's endings (-ia, -ika, -ta).
+bool VerbBeginning(std::string_view word) {
+  const auto person = [&](size_t at) {
+    return word.size() > at + 2 && (word[at] == 'v' || word[at] == 'h') && Consonant(word[at + 1]);
+  };
+  const std::string_view preverb = PreverbOf(word);
+  const size_t at = preverb.size();
+  if (person(0) || (!preverb.empty() && person(at))) return true;
+  if (!preverb.empty() && word.size() > at + 3 && !Consonant(word[at]) && word[at] != 'o' &&
+      (preverb.size() > 1 || Consonant(word[at + 1])))
+    return true;
+  if (word.starts_with("gv") && word.size() > 4 && !Consonant(word[2])) return true;
+  return word.size() > 4 && word[0] == 'e' && Consonant(word[1]) && word.back() == 'a' &&
+         !word.ends_with("ia") && !word.ends_with("ika") && !word.ends_with("ta");
+}
+
+// A guessed reading: a part of speech alone, the word as its own lemma.
+WordAnalysis Guess(std::string_view word, std::string_view upos) {
+  WordAnalysis guess;
+  guess.Upos = std::string(upos);
+  guess.Lemma = std::string(word);
+  guess.Stem = std::string(word);
+  guess.Pieces.emplace_back(word);
+  return guess;
+}
+
+// The classes of words that a word the lexicon lacks may be of, likeliest first, from the
+// shape of its ending and its beginning.
+std::vector<std::string_view> GuessClasses(std::string_view word) {
+  // The quoting -o and -meTqi after a verb form (grZnobs-o, wavali-meTqi).
+  for (std::string_view quote : {"meTqi", "o"}) {
+    if (word.size() <= quote.size() + 3 || !word.ends_with(quote)) continue;
+    const std::string_view quoted = word.substr(0, word.size() - quote.size());
+    const std::vector<std::string_view> classes = GuessClasses(quoted);
+    if (classes.front() == "VERB" && (classes.size() == 1 || VerbBeginning(quoted))) return classes;
+  }
+  // Endings that only one class of words takes, longest first where one holds another.
+  struct Shape {
+    std::string_view Ending;
+    std::string_view First, Second;
+    bool Nominal = false;  // a case ending or postposition that no verb form has
+  };
+  static constexpr auto kShapes = std::to_array<Shape>({
+      // Verb forms: the imperfect and conditional in -da, the plural endings, the
+      // passives in -deba, the presents in -ebs, -avs, -obs, the perfect in -ia (the
+      // postposition -ken before the plural's -en).
+      {"odnen", "VERB", ""},
+      {"dnen", "VERB", ""},
+      {"oda", "VERB", ""},
+      {"daT", "VERB", ""},
+      {"da", "VERB", ""},
+      {"nen", "VERB", ""},
+      {"ebT", "VERB", ""},
+      {"eben", "VERB", ""},
+      {"oben", "VERB", ""},
+      {"aven", "VERB", ""},
+      {"amen", "VERB", ""},
+      {"ian", "VERB", "ADJ"},
+      {"deba", "VERB", ""},
+      {"debi", "VERB", ""},
+      {"ebiT", "NOUN", "VERB"},
+      {"eba", "NOUN", "VERB"},
+      {"eva", "NOUN", "VERB"},
+      {"ebas", "NOUN", "", true},
+      {"ebs", "NOUN", "VERB"},
+      {"evs", "VERB", ""},
+      {"avs", "VERB", ""},
+      {"obs", "VERB", ""},
+      {"ams", "VERB", ""},
+      {"ia", "VERB", "NOUN"},
+      {"es", "VERB", "NOUN"},
+      {"ken", "NOUN", "", true},
+      {"en", "VERB", "NOUN"},
+      // Nominal forms: the case endings and postpositions (the ergative -m of a vowel
+      // stem), the abstract nouns in -oba.
+      {"oba", "NOUN", "", true},
+      {"obis", "NOUN", "", true},
+      {"obas", "NOUN", "", true},
+      {"obiT", "NOUN", "", true},
+      {"isTvis", "NOUN", "", true},
+      {"Tvis", "NOUN", "", true},
+      {"idan", "NOUN", "", true},
+      {"dan", "NOUN", "", true},
+      {"Si", "NOUN", "", true},
+      {"ze", "NOUN", "", true},
+      {"Tan", "NOUN", "", true},
+      {"gan", "NOUN", "", true},
+      {"mde", "NOUN", "", true},
+      {"isa", "NOUN", "", true},
+      {"iTa", "NOUN", "", true},
+      {"is", "NOUN", ""},
+      {"ma", "NOUN", ""},
+      {"am", "NOUN", "", true},
+      {"em", "NOUN", "", true},
+      {"im", "NOUN", "", true},
+      {"om", "NOUN", "", true},
+      {"um", "NOUN", "", true},
+      {"ebi", "NOUN", ""},
+      // Adjectives and participles, the bare stems of those in -eli before their noun;
+      // adverbs in -ad and -od.
+      {"isferi", "ADJ", "NOUN"},
+      {"isfer", "ADJ", "NOUN"},
+      {"odena", "ADJ", "NOUN"},
+      {"are", "ADJ", "NOUN"},
+      {"eli", "ADJ", "NOUN"},
+      {"el", "ADJ", "NOUN"},
+      {"uli", "ADJ", "NOUN"},
+      {"ili", "ADJ", "NOUN"},
+      {"uri", "ADJ", "NOUN"},
+      {"iani", "ADJ", "NOUN"},
+      {"ad", "ADV", "", true},
+      {"od", "ADV", "", true},
+  });
+  // The privative participles and adjectives (ga-u-vali, u-gemur-i, a-u-tan-eli), which
+  // begin as verbs do.
+  const bool privative =
+      word.starts_with('u') ||
+      (word.size() > 4 && word[PreverbOf(word).size()] == 'u' && !PreverbOf(word).empty());
+  if (privative) {
+    for (std::string_view ending : {"eli", "el", "ali", "al", "avi", "av", "ari", "ar"}) {
+      if (EndsWith(word, ending)) return {"ADJ", "NOUN"};
+    }
+  }
+  // The future participles sa-...-i, also after a preverb, in any case and in the
+  // adverbial of purpose (mi-sa-xvedr-i, da-sa-lev-ad), and the present participles of
+  // mo-...-e (mo-cimcim-e).
+  if (IsParticipleAdverbial(word)) return {"ADJ", "ADV"};
+  const std::string_view preverb = PreverbOf(word);
+  const std::string_view afterPreverb = word.substr(preverb.size());
+  if (afterPreverb.size() > 4 && afterPreverb.starts_with("sa") && Consonant(afterPreverb[2])) {
+    // Without a preverb, -ad is as often an adverb's (saSin-l-ad).
+    if (EndsWith(word, "ad")) return {"ADV", "ADJ"};
+    for (std::string_view ending : {"i", "ia", "s", "ma", "is"}) {
+      if (EndsWith(word, ending)) return {"ADJ", "NOUN"};
+    }
+  }
+  if (preverb == "mo" && word.back() == 'e' && Consonant(afterPreverb[0])) return {"ADJ", "VERB"};
+  const bool verbal = VerbBeginning(word);
+  for (const Shape& shape : kShapes) {
+    if (!EndsWith(word, shape.Ending)) continue;
+    // A verb's beginning outweighs an ending that verb forms share (ga-i-Ri-ma), not one of
+    // an adjective (ga-u-vali).
+    if (verbal && !shape.Nominal && shape.First == "NOUN") return {"VERB", shape.First};
+    if (shape.Second.empty()) return {shape.First};
+    return {shape.First, shape.Second};
+  }
+  // The present of being (mivrbivar).
+  if (verbal || EndsWith(word, "ivar") || EndsWith(word, "ixar")) return {"VERB", "NOUN"};
+  // Adjectives of the circumfixes sa-...-o and u-...-o (safosto, uCveulo).
+  if (word.size() > 4 && word.back() == 'o' && (word.starts_with("sa") || word.starts_with("u")))
+    return {"ADJ", "NOUN"};
+  // A preverb before a verb ending, else a noun; a word in -a or -s that is no known noun
+  // may be either; a word in -i or a stem without its -i (the form an attribute takes
+  // before its noun) a noun or an adjective.
+  const char last = word.empty() ? '\0' : word.back();
+  const bool verbEnding = last == 'a' || last == 'o' || last == 'e' || last == 's' || last == 'T';
+  if (!PreverbOf(word).empty() && verbEnding) return {"VERB", "NOUN"};
+  if (last == 'a' || last == 's') return {"NOUN", "VERB"};
+  return {"NOUN", "ADJ"};
+}
+
 }  // namespace
+
+std::vector<WordAnalysis> TaggingReadings(std::string_view word,
+                                          std::vector<WordAnalysis> lexical) {
+  const bool closed = std::any_of(lexical.begin(), lexical.end(),
+                                  [](const WordAnalysis& r) { return IsClosedClass(r.Upos); });
+  std::vector<WordAnalysis> readings;
+  if (!closed && ClosedWordReadings(word).empty()) readings = EncliticTableReadings(word);
+  // The lexicon's readings after the table's, but for those of the table's classes.
+  const size_t table = readings.size();
+  for (WordAnalysis& r : lexical) {
+    const bool repeated = std::any_of(readings.begin(), readings.begin() + table,
+                                      [&](const WordAnalysis& t) { return t.Upos == r.Upos; });
+    if (!repeated) readings.push_back(std::move(r));
+  }
+  if (readings.empty()) return GuessReadings(word);
+  // A word the lexicon lists as a plain noun, without a cut, that begins as a verb does
+  // (ga-i-sma): the dictionary lists some verb forms so; not one in -eba, which may be a
+  // verbal noun's (Se-i-aRaReba).
+  const bool plain = std::all_of(readings.begin(), readings.end(), [&](const WordAnalysis& r) {
+    return r.Upos == "NOUN" && r.Pieces.size() == 1 && r.Lemma == word;
+  });
+  if (plain && !word.ends_with("eba") && VerbBeginning(word))
+    readings.insert(readings.begin(), Guess(word, "VERB"));
+  if (std::all_of(readings.begin(), readings.end(),
+                  [](const WordAnalysis& r) { return r.Upos == "NOUN"; })) {
+    // A name whose stem lost its -a (gagris) where the lexicon's lemma is the name's.
+    std::vector<WordAnalysis> names = NameReadings(word, false);
+    if (names.empty()) {
+      for (WordAnalysis& name : NameReadings(word, true)) {
+        const bool truncated = name.Stem != name.Pieces.front();
+        if (truncated && std::any_of(readings.begin(), readings.end(),
+                                     [&](const WordAnalysis& r) { return r.Lemma == name.Lemma; }))
+          names.push_back(std::move(name));
+      }
+    }
+    readings.insert(readings.begin(), names.begin(), names.end());
+  }
+  return readings;
+}
+
+std::vector<WordAnalysis> TagReadings(const std::vector<TagSlot>& slots) {
+  const std::vector<size_t> indices = ChooseReadings(slots);
+  std::vector<WordAnalysis> chosen(slots.size());
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (indices[i] != kNoReading) chosen[i] = (*slots[i].Readings)[indices[i]];
+  }
+  // The uses are read off the readings as chosen, each beside its neighbours' own.
+  std::vector<std::string_view> uses(slots.size());
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (!chosen[i].Upos.empty()) uses[i] = UseOf(slots, chosen, i);
+  }
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (!uses[i].empty()) chosen[i].Upos = std::string(uses[i]);
+  }
+  return chosen;
+}
 
 bool IsAttributive(const WordAnalysis& r) {
   if (r.Upos == "PRON") return r.Feat("Case").empty() && r.Feat("Person").empty();
@@ -123,107 +527,13 @@ std::vector<size_t> ChooseReadings(const std::vector<TagSlot>& slots) {
 std::vector<WordAnalysis> GuessReadings(std::string_view word) {
   // A declined name of the table, a surname or a patronymic.
   if (std::vector<WordAnalysis> names = NameReadings(word); !names.empty()) return names;
-  // Endings that only one class of words takes, longest first where one holds another.
-  struct Shape {
-    std::string_view Ending;
-    std::string_view First, Second;
-  };
-  static constexpr std::array<Shape, 30> kShapes = {{
-      // Verb forms: the imperfect and conditional in -da, the plural endings, the perfect.
-      {"odnen", "VERB", ""},
-      {"dnen", "VERB", ""},
-      {"oda", "VERB", ""},
-      {"da", "VERB", ""},
-      {"nen", "VERB", ""},
-      {"ebT", "VERB", ""},
-      {"eben", "VERB", ""},
-      {"oben", "VERB", ""},
-      {"aven", "VERB", ""},
-      {"amen", "VERB", ""},
-      {"avs", "VERB", ""},
-      {"obs", "VERB", ""},
-      {"ams", "VERB", ""},
-      {"ia", "VERB", "NOUN"},
-      {"es", "VERB", "NOUN"},
-      // Nominal forms: the case endings and postpositions.
-      {"isTvis", "NOUN", ""},
-      {"Tvis", "NOUN", ""},
-      {"idan", "NOUN", ""},
-      {"dan", "NOUN", ""},
-      {"Si", "NOUN", ""},
-      {"ze", "NOUN", ""},
-      {"Tan", "NOUN", ""},
-      {"is", "NOUN", ""},
-      {"ma", "NOUN", ""},
-      {"ebi", "NOUN", ""},
-      // Adjectives and participles; adverbs in -ad.
-      {"uli", "ADJ", "NOUN"},
-      {"ili", "ADJ", "NOUN"},
-      {"uri", "ADJ", "NOUN"},
-      {"iani", "ADJ", "NOUN"},
-      {"ad", "ADV", ""},
-  }};
-  static constexpr std::array<std::string_view, 16> kPreverbs = {
-      "gadmo", "Semo", "Camo", "wamo", "gamo", "gada", "amo", "mimo",
-      "mi",    "mo",   "Se",   "Ca",   "wa",   "ga",   "da",  "a"};
-  std::vector<std::string_view> classes;
-  for (const Shape& shape : kShapes) {
-    if (!EndsWith(word, shape.Ending)) continue;
-    classes.push_back(shape.First);
-    if (!shape.Second.empty()) classes.push_back(shape.Second);
-    break;
-  }
-  // The first person's v- before a consonant, after a preverb or not (vkocni,
-  // davmjdariyavi), and the endings of the present of being (mivrbivar).
-  const auto consonant = [](char c) {
-    return c != 'a' && c != 'e' && c != 'i' && c != 'o' && c != 'u';
-  };
-  const auto firstPerson = [&](size_t at) {
-    return word.size() > at + 2 && word[at] == 'v' && consonant(word[at + 1]);
-  };
-  bool verbal = firstPerson(0) || EndsWith(word, "ivar") || EndsWith(word, "ixar");
-  for (std::string_view p : kPreverbs)
-    verbal = verbal || (word.starts_with(p) && firstPerson(p.size()));
-  if (classes.empty() && verbal) {
-    classes.push_back("VERB");
-    classes.push_back("NOUN");
-  }
-  // Adjectives of the circumfixes sa-...-o and u-...-o (safosto, uCveulo).
-  if (classes.empty() && word.size() > 4 && word.back() == 'o' &&
-      (word.starts_with("sa") || word.starts_with("u")))
-    classes = {"ADJ", "NOUN"};
-  if (classes.empty()) {
-    // A preverb before a verb ending, else a noun; a word in -a or -s that is no known
-    // noun may be either.
-    const bool preverb = std::any_of(kPreverbs.begin(), kPreverbs.end(), [&](std::string_view p) {
-      return word.size() > p.size() + 2 && word.starts_with(p);
-    });
-    const char last = word.empty() ? '\0' : word.back();
-    const bool verbEnding = last == 'a' || last == 'o' || last == 'e' || last == 's' || last == 'T';
-    if (preverb && verbEnding) {
-      classes = {"VERB", "NOUN"};
-    } else if (last == 'a' || last == 's') {
-      classes = {"NOUN", "VERB"};
-    } else if (last == 'i') {
-      classes = {"NOUN", "ADJ"};
-    } else {
-      // A stem without its -i: the nominal forms an attribute takes before its noun.
-      classes = {"NOUN", "ADJ"};
-    }
-  }
+  std::vector<std::string_view> classes = GuessClasses(word);
   // Any word the lexicon lacks that may be a noun may be a name as well, which its
   // neighbours tell.
   if (std::find(classes.begin(), classes.end(), "NOUN") != classes.end())
     classes.push_back("PROPN");
   std::vector<WordAnalysis> guesses;
-  for (std::string_view upos : classes) {
-    WordAnalysis guess;
-    guess.Upos = std::string(upos);
-    guess.Lemma = std::string(word);
-    guess.Stem = std::string(word);
-    guess.Pieces.emplace_back(word);
-    guesses.push_back(std::move(guess));
-  }
+  for (std::string_view upos : classes) guesses.push_back(Guess(word, upos));
   return guesses;
 }
 

@@ -435,7 +435,12 @@ void VerbReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
                         });
 }
 
-// The closed-class table's reading of a word.
+bool SameReading(const WordAnalysis& a, const WordAnalysis& b) {
+  return a.Upos == b.Upos && a.Lemma == b.Lemma && a.Pieces == b.Pieces && a.Feats == b.Feats;
+}
+
+}  // namespace
+
 WordAnalysis TableReading(std::string_view word, const ClosedWord& entry) {
   WordAnalysis reading;
   reading.Upos = std::string(entry.Upos);
@@ -450,12 +455,6 @@ WordAnalysis TableReading(std::string_view word, const ClosedWord& entry) {
   SortFeats(reading.Feats);
   return reading;
 }
-
-bool SameReading(const WordAnalysis& a, const WordAnalysis& b) {
-  return a.Upos == b.Upos && a.Lemma == b.Lemma && a.Pieces == b.Pieces && a.Feats == b.Feats;
-}
-
-}  // namespace
 
 std::string_view WordAnalysis::Feat(std::string_view name) const {
   for (const auto& [n, v] : Feats) {

@@ -11,6 +11,7 @@ namespace zelvorin {
 
 class TGeorgian;
 class TextCodec;
+struct ClosedWord;
 
 // One reading of a word. Texts are in the internal coding; front ends convert them.
 struct WordAnalysis {
@@ -32,6 +33,10 @@ struct WordAnalysis {
 // Every reading of a word (internal coding), likeliest first; empty when the engine
 // has none. Uses the engine's scratch state like any other analysis.
 std::vector<WordAnalysis> AnalyseWordValues(TGeorgian& engine, std::string_view word);
+
+// The reading of a word that the closed-class table gives it (entry one of the table's
+// readings of the word), the word its only piece.
+WordAnalysis TableReading(std::string_view word, const ClosedWord& entry);
 
 // Whether the part of speech is one of the closed classes (pronouns, determiners,
 // numerals, adpositions, conjunctions, particles, interjections, auxiliaries).

@@ -59,6 +59,11 @@ void Collation::SortUnique(TGeoList& list) const {
 }
 
 int Collation::FindNearest(const TGeoList& list, std::string_view word) const {
+  return FindNearest(list, word, list.Items.empty() ? std::string_view() : list.Items[0]);
+}
+
+int Collation::FindNearest(const TGeoList& list, std::string_view word,
+                           std::string_view first) const {
   if (list.Count() == 0) return 0;
   int lo = 0;
   int hi = list.Count() - 1;
@@ -70,7 +75,8 @@ int Collation::FindNearest(const TGeoList& list, std::string_view word) const {
       hi = mid;
     }
   }
-  const int atLo = CompareWords(word, list.Items[static_cast<size_t>(lo)]);
+  // The halving never reads item 0: only this last comparison can meet it.
+  const int atLo = CompareWords(word, lo == 0 ? first : list.Items[static_cast<size_t>(lo)]);
   int result = atLo == 0 ? lo : hi;
   if (lo == 0 && atLo == -1) result = 0;
   return result;

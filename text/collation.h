@@ -33,6 +33,8 @@ class Collation {
   // Halving search: in a sorted list, the first item that does not sort before word
   // (the last index when every item does; 0 for an empty list).
   int FindNearest(const TGeoList& list, std::string_view word) const;
+  // The same search with first read in place of item 0.
+  int FindNearest(const TGeoList& list, std::string_view word, std::string_view first) const;
   // The longest leading run of letters and hyphenation marks.
   std::string CleanWord(std::string_view text) const;
   size_t CleanLength(std::string_view text) const;

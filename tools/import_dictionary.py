@@ -237,6 +237,25 @@ def expand_entry(word, flags, aff):
 NOUN_FLAGS = {"NN": "1", "NS": "2", "NP": "3"}
 
 
+# The singular case forms that show a noun beside its entry (relative to the stem
+# without -i, and to a vowel-final entry).
+SINGULAR_EVIDENCE = {"ი": ("ის", "ით", "ს", "მა", "ში", "ზე", "თან", "ად", "იდან", "ისთვის", "ისგან"),
+                     "": ("ს", "მ", "ში", "ზე", "თი", "დან", "სთვის", "სთან")}
+
+
+def plural_only_junk(word, flags, known, verb_form):
+    """Whether an entry flagged for its plural alone is no noun: no singular case form of it
+    stands in the list, and it is a verb form (დატოვა, განმარტა) or the stem of a verbal noun
+    in -eba with a vowel after it (ქანდაკი of ქანდაკება, გაანალიზა of გაანალიზება)."""
+    if flags & NOUN_FLAGS.keys() != {"NP"} or word[-1:] not in "იაეოუ":
+        return False
+    stem = word[:-1] if word.endswith("ი") else word
+    evidence = SINGULAR_EVIDENCE["ი" if word.endswith("ი") else ""]
+    if any(stem + e in known for e in evidence) or word[-1:] in "აე" and word[:-1] + "ის" in known:
+        return False
+    return verb_form(word) or word[:-1] + "ება" in known and not word.endswith(("ული", "ილი", "ელი"))
+
+
 def flagged_nouns(entries, aff, known):
     """The lemmas of the entries with noun flags. An entry that needs an affix is an
     oblique stem and -i: of a stem in -a or -e (აბერაცი-ი of აბერაცია), of a verbal noun in
@@ -308,6 +327,7 @@ K_EVIDENCE = ("ის", "ით", "ს", "მა", "ში", "ზე", "თა�
 A_EVIDENCE_KEPT = ("ს", "ში", "ზე", "მ", "მა", "სთან", "ად", "მდე")
 V_EVIDENCE = ("ს", "მ", "ში", "ზე", "თი", "დან", "სთვის", "ები", "ების", "ებს", "ებში", "სთან")
 A_EVIDENCE_CUT = ("ის", "ით", "ები", "ების", "ებს", "იდან", "ისთვის", "ისგან", "ებში", "ებზე")
+PLURAL_EVIDENCE = ("ები", "ების", "ებს", "ებში", "ებით", "ებზე", "ებმა")
 # Endings that show the entry is a verb form instead (gaitaca beside gaitaces,
 # davdeqi beside davdeqe): the nominal endings above also end many verb forms.
 VERB_EVIDENCE = {"ი": ("ა", "ე", "ეს", "ენ", "ოს", "ოთ", "ეთ"), "ა": ("ეს", "ო", "ოს", "ოთ", "ეთ"), "ო": ("ა", "ე", "ეს", "ენ"),
@@ -321,7 +341,8 @@ def inferred_nouns(entries, known, lemmas, min_evidence):
     """Unflagged entries whose other case forms stand in the word list: nouns.
 
     An entry in -i, -a or another vowel whose stem shows at least min_evidence distinct
-    case forms in the list (one, for an entry with a noun-forming suffix) is a noun, unless the same
+    case forms in the list (one, for an entry with a noun-forming suffix, an entry in -a
+    whose form in -as is listed, or one in -i with a plural form) is a noun, unless the same
     stem carries two verb endings, or one and fewer than four case forms.
     """
     found = []
@@ -345,7 +366,12 @@ def inferred_nouns(entries, known, lemmas, min_evidence):
         verbal = sum(stem + e in known for e in VERB_EVIDENCE[last])
         if verbal and (verbal >= 2 or evidence < verbal + 3):
             continue
-        needed = 1 if word.endswith(NOUN_SHAPES) else min_evidence
+        # An entry in -a with its dative in -s beside it (მარიკა, მარიკას) is a noun: no verb
+        # form ends so with the -s after it; so is an entry in -i with a plural in -eb-
+        # (ჩითილი, ჩითილების).
+        single = (word.endswith(NOUN_SHAPES) or last == "ა" and word + "ს" in known
+                  or last == "ი" and any(stem + e in known for e in PLURAL_EVIDENCE))
+        needed = 1 if single else min_evidence
         if evidence >= needed:
             found.append(word)
     return found
@@ -434,6 +460,10 @@ def build(entries, aff, infer_min):
     plain_words = {w for w, f in entries if not f and is_georgian(w)}
     clean = [(w, f) for w, f in entries if w not in junk]
     verbs = georgian_verbs.build(clean, {w for w in known if w not in junk})
+    flags_of = dict(entries)
+    plural_junk = {n for n in nouns if plural_only_junk(n, flags_of.get(n, frozenset()), known, verbs.gives)}
+    stats["flagged plural-only entries that are no nouns"] = len(plural_junk)
+    nouns = [n for n in nouns if n not in plural_junk]
     lex = nominal_grammar.build(
         [(w, "dictionary") for w in nouns] + [(w, "inferred") for w in inferred],
         plain_words,
@@ -504,7 +534,8 @@ def write_lexicon(out, lex, words, infer_min):
             "ded-is, fanjr-is); ef and ec the same for -e (tye-s, ty-is); o a vowel stem never",
             "cut (radio-s); at the bare stem and the form in -i of a modifier (did saxlSi); x",
             "the indeclinable closed-class words, xz and xzc the adverbs ending in a vowel and",
-            "in a consonant, p1, p2 ... one pronoun each.",
+            "in a consonant, p1, p2 ... one pronoun each, l1, l2 ... the forms a listed noun",
+            "without a base shows (each class the set of its endings).",
             inferred_note,
         ],
         stem_rows,

@@ -83,13 +83,15 @@ def main():
         cursor = 0
         for word in s.surface_words():
             form = "".join(tok.form for tok in word)
-            at = t.find(form, cursor)
+            # Past the whole written word, so that the next is not found inside it
+            # (da inside qveynebidan); past its first token where only that is found.
+            at, length = t.find(form, cursor), len(form)
             if at < 0:
-                at = t.find(word[0].form, cursor)
+                at, length = t.find(word[0].form, cursor), len(word[0].form)
             if at < 0:
                 continue
             gold.append((base + at, form, word[0].upos, word[0].lemma))
-            cursor = at + len(word[0].form)
+            cursor = at + length
         base += len(t) + 2
 
     # Where each token of the output begins.

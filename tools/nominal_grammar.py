@@ -12,6 +12,8 @@ all its forms. Standard library only; texts are in Georgian script until they ar
 import collections
 import os
 
+import verb_grammar
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 GRAMMAR = os.path.join(HERE, "..", "data", "grammar", "nominals")
 
@@ -234,6 +236,7 @@ class Closed:
         self.declined = []  # (lemma, cut, type, codes)
         self.pronouns = []  # (codes, [(stem, ending, Form)])
         self.no_nouns = set()  # words of the source that are no nouns (verb forms)
+        self.short_nouns = set()  # the nouns of two letters
         for line in _lines("closed.txt"):
             kind, _, rest = line.partition(" ")
             head, _, body = rest.partition(":")
@@ -241,6 +244,8 @@ class Closed:
                 body = rest
             if kind == "nonouns:":
                 self.no_nouns |= set(body.split())
+            elif kind == "short:":
+                self.short_nouns |= set(rest.split())
             elif kind == "words":
                 self.words += [(w, head.strip()) for w in body.split()]
             elif kind == "decline":
@@ -370,6 +375,93 @@ def verbal_nominals(verb_roots, known):
     return out
 
 
+# The participles that the present's thematic suffix makes by rule, for every transitive
+# verb of the verb grammar (P the preverb, R the root, M the verbal noun without its -ა,
+# or without -მა after -ამ-): the past participle, the future participle in სა- and the
+# negative one in უ-; "" where the verbs of a suffix differ (-ავ: დახატული but
+# დაბეჭდილი; a root verb: დასაწერი but გასაზრდელი), which only the dictionary's forms give.
+RULE_PARTICIPLES = {
+    "ებ": ("PRებული", "PსაRებელი", "PუRებელი"),
+    "ავ": ("", "PსაRი", "PუRავი"),
+    "ამ": ("PMმული", "PსაMმელი", "PუMმელი"),
+    "": ("PMილი", "", "PუMელი"),
+}
+# A root of one or two letters takes the short future participle in -ები (მისაღები,
+# გადმოსაღები, not მისაღებელი), and keeps -ავ- in it (მოსაკლავი, დასაცავი: not made).
+SHORT_ROOT = 2
+
+
+def _from_internal(text):
+    return text.translate(str.maketrans(verb_grammar.INTERNAL, verb_grammar.GEORGIAN))
+
+
+def table_verb_nominals(verb_roots=(), known=frozenset()):
+    """[(lemma, codes)] of the verbal nouns and participles of every verb of the verb
+    grammar's table (data/grammar/verbs/verbs.txt), made by rule: its verbal noun with each
+    of its preverbs (and without, where the table writes it so), the participles of
+    RULE_PARTICIPLES of the transitive verbs and the past participle of the intransitives.
+    The preverbs are the table's, those the verb rows give the same root (verb_roots:
+    [(root, preverb, theme)] in Georgian script) and those the dictionary's forms (known)
+    show with its verbal noun or its past participle (ამობეჭდვა, ამობეჭდილი)."""
+    row_preverbs = collections.defaultdict(set)
+    for root, preverb, _ in verb_roots:
+        # ა- is the version vowel too (ა-ნიშნ-ებ-ს), which a row may have taken for a preverb.
+        if preverb and preverb != "ა":
+            row_preverbs[root].add(preverb)
+    out = []
+    for fields in verb_grammar.read_table("verbs.txt"):
+        kind, preverbs = fields[0], [] if fields[1] == "-" else fields[1].split(",")
+        own, present = verb_grammar.present_parts(fields[2])
+        _, root, theme = verb_grammar.split_present(verb_grammar.internal(present[:-1]))
+        root, theme = _from_internal(root), _from_internal(theme)
+        theme = "" if theme == "ი" else theme
+        if own:
+            preverbs = [own]
+        noun = fields[-1]
+        if noun == "-" or len(root) < 2 and theme == "":
+            continue
+        bare = next((noun[len(p):] for p in sorted(set(preverbs) | {own}, key=len, reverse=True)
+                     if p and noun.startswith(p) and len(noun) - len(p) >= 3), noun)
+        attested = {p for p in PREVERBS if p + bare in known
+                    and any(p + root + e in known for e in ("ილი", "ული", "ებული"))}
+        choices = sorted(set(preverbs) | (row_preverbs[root] | attested if not own else set()))
+        # The verbal noun without a preverb where the table writes it so (წერა, not
+        # მცირება of შემცირება).
+        if bare == noun and not own:
+            out.append((bare, "saw"))
+        out += [(pv + bare, "saw") for pv in choices if pv + bare != noun or bare != noun]
+        if kind == "P" and fields[6] != "-" and preverbs:
+            out += [(pv + fields[6][len(preverbs[0]):] + "ი", "miR") for pv in choices]
+        if kind != "T":
+            continue
+        if root[:1] in VOWELS:
+            continue  # the version vowel is not told from the root (ა-ერთიან-ებ-ს)
+        # The verbal noun of the same stem: -ება, or -ვა after the root or its -ვ- before
+        # the root's last consonant (ნიშნ-ავ-ს, ნიშვნა; კლ-ავ-ს, კვლა); not ეძებს: ძებნა.
+        nouns = {"ებ": {root + "ება"}, "ავ": {root + "ვა", root[:-1] + "ვ" + root[-1:] + "ა"}}
+        if theme in nouns and bare not in nouns[theme]:
+            continue
+        stem = bare[:-1] if bare.endswith("ა") else ""
+        if theme == "ამ":
+            stem = bare[:-2] if bare.endswith("მა") else ""
+        patterns = RULE_PARTICIPLES.get(theme, ())
+        past_stem = stem
+        if theme == "" and stem.endswith("ვ") and len(stem) > 2 and stem[-2] not in VOWELS:
+            patterns = ("PMული",) + patterns[1:]  # გაყიდვა: გაყიდ-ული
+            past_stem = stem[:-1]
+        for pv in choices or [""]:
+            for i, pattern in enumerate(patterns):
+                if not pattern or "M" in pattern and not stem:
+                    continue
+                if i == 1 and theme == "ებ" and len(root) <= SHORT_ROOT:
+                    pattern = "PსაRები"
+                if i == 1 and theme == "ავ" and len(root) <= SHORT_ROOT:
+                    continue  # მოსაკლავი, დასაცავი keep -ავ-
+                word = pattern.replace("P", pv).replace("R", root).replace("M", past_stem if i == 0 else stem)
+                out.append((word, "miR"))
+    return out
+
+
 def numerals():
     """[(lemma, cut, type, codes)] of the cardinals, ordinals and fractions."""
     table = {}
@@ -464,6 +556,8 @@ class NominalLexicon:
         self.sources = collections.Counter()  # source -> bases
         self.source_rows = collections.Counter()  # source -> stem rows
         self.lemmas = {}  # lemma -> source
+        self.bases = {}  # lemma -> Base
+        self.variants = {}  # class -> its classes for stems in a doubled vowel (o -> oo)
         self.order = []  # the closed classes, tried first for the empty ending
         self.extra_words = set()  # the first parts of hyphenated loanwords (ელ-ფოსტა)
         self.closed_stems = set()  # stems of the declined closed-class words and pronouns
@@ -497,18 +591,26 @@ class NominalLexicon:
         if base.type == "K" and base.full[-1] in VOWELS:
             return False
         self.lemmas[base.lemma] = base.source
+        self.bases[base.lemma] = base
         self.sources[base.source] += 1
         for cls, stem in base.rows(base.full in listed):
             if cls == ATTRIBUTIVE:
                 self._class(cls, {"": Form("a", "sg")})
+            elif stem[-1:] in VOWELS and stem[-2:-1] == stem[-1:]:
+                # A stem that ends in a doubled vowel (საბოლოო) takes no ending that begins
+                # with it: no three of a kind (საბოლოოო).
+                forms = self.declension.class_forms(cls)
+                self.variants.setdefault(cls, set()).add(cls + verb_grammar.internal(stem[-1]))
+                cls += verb_grammar.internal(stem[-1])
+                self._class(cls, {e: f for e, f in forms.items() if not e.startswith(stem[-1])})
             else:
                 self._class(cls, self.declension.class_forms(cls))
             self.add_row(cls, stem, base.codes, base.source)
         return True
 
-    def add_closed_word(self, word, codes):
+    def add_closed_word(self, word, codes, source="closed"):
         if codes == "zms":
-            self.lemmas.setdefault(word, "closed")
+            self.lemmas.setdefault(word, source)
             vowel = word[-1] in VOWELS
             cls = ADVERBS[0] if vowel else ADVERBS[1]
             self._class(cls, self.declension.adverb_forms(vowel))
@@ -517,8 +619,8 @@ class NominalLexicon:
             self._class(cls, {"": Form("a", "sg")})
         if cls not in self.order:
             self.order.append(cls)
-        if self.add_row(cls, word, codes, "closed"):
-            self.sources["closed"] += 1
+        if self.add_row(cls, word, codes, source):
+            self.sources[source] += 1
 
     def add_pronoun(self, index, codes, paradigm):
         cls = f"p{index}"
@@ -540,12 +642,14 @@ class NominalLexicon:
     def head_rows(self):
         """(head B, head A): the classes of the empty ending, closed classes first, then
         the attributive stems and the vowel stems; head A adds the bare consonant stems."""
-        vowel = [c for c in ("af", "ef", "o") if c in self.stems]
+        def present(classes):
+            return [v for c in classes for v in [c] + sorted(self.variants.get(c, ())) if v in self.stems]
+
         b = [c for c in self.order if c in self.stems]
         if ATTRIBUTIVE in self.stems:
             b.append(ATTRIBUTIVE)
-        b += vowel
-        a = b + [c for c in ("k", "kf") if c in self.stems]
+        b += present(("af", "ef", "o"))
+        a = b + present(("k", "kf"))
         return b, a
 
     # The model of the check that the importer uses to leave out of the word list what
@@ -601,14 +705,32 @@ def syncopated_stem(stem, known):
     return None
 
 
+def is_vowel_stem_in_i(word, known):
+    """Whether a word in -ი keeps its -ი in every case, as a name or loanword does
+    (გიორგი-მ, ტაქსი-მ, ტრამვაი-ში; declined as the -ე stems, whose cut drops the vowel
+    before -ის, -ით: ტაქს-ის): its ergative in -იმ stands in the list and no consonant
+    stem's in -მა, or the -ი follows a vowel, its form in -ს stands in the list and the word
+    without it is none, nor that with -ა (not მზე-ი, the old nominative of მზე, nor
+    გალერეი of გალერეა)."""
+    if len(word) < 3:
+        return False
+    if word[-2] in VOWELS:
+        return word + "ს" in known and word[:-1] not in known and word[:-1] + "ა" not in known
+    return word + "მ" in known and word[:-1] + "მა" not in known
+
+
 def dictionary_base(word, codes, source, known):
     """The base of a lemma of the dictionary, its type and oblique stem from its forms."""
     stem_type = stem_type_of(word)
     if stem_type is None:
         return None
     cut = ""
+    if stem_type == "K" and is_vowel_stem_in_i(word, known):
+        stem_type = "E"
     if stem_type == "K":
         cut = syncopated_stem(word[:-1], known) or ""
+        if not cut and "miR" in codes.split(",") and word.endswith("ებელი"):
+            cut = word[:-3] + "ლ"  # a participle in -ებელ drops its vowel: გაუკეთებლ-ის, -ად
     elif stem_type == "A":
         cut = syncopated_stem(word[:-1], known) or ""
     elif stem_type == "E":
@@ -649,7 +771,7 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
         lex.extra_words.update(p for p in parts[:-1] if is_word(p))
         if not is_word(parts[-1]) or not stem_type:
             continue
-        lex.add_base(Base(parts[-1], stem_type, cut, codes, "loanword"))
+        lex.add_base(Base(parts[-1], stem_type, cut, codes, "loanword"), plain_words)
         if len(parts) > 1:
             lex.add_base(Base(lemma.replace("-", ""), stem_type, cut, codes, "loanword"))
     adjectives = Adjectives()
@@ -660,13 +782,17 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
         if base:
             lex.add_base(base)
     derived = verbal_nominals(verb_roots, known)
+    by_rule = table_verb_nominals(verb_roots, known)
     add_verbal_nominals(lex, derived, True, junk, closed, verb_form, known, plain_words)
+    add_verbal_nominals(lex, by_rule, True, junk, closed, verb_form, known, plain_words, " by rule")
     for lemma, source in noun_lemmas:
         if lemma in junk or len(lemma) - lemma.endswith("ი") < LEAST_STEM or is_plural_lemma(lemma, known, lex):
             continue
         if is_copula_lemma(lemma, known):
             continue
         if lemma in closed.no_nouns or source != "dictionary" and verb_form(lemma):
+            continue
+        if len(lemma) == 2 and lemma not in closed.short_nouns:
             continue
         codes = adjectives.noun_shape_codes(lemma) or qualification(lemma)
         base = dictionary_base(lemma, codes, source, known)
@@ -687,24 +813,126 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
             if base:
                 lex.add_base(base, plain_words)
     add_verbal_nominals(lex, derived, False, junk, closed, verb_form, known, plain_words)
+    add_verbal_nominals(lex, by_rule, False, junk, closed, verb_form, known, plain_words, " by rule")
     add_derived_nouns(lex, known, junk, plain_words)
     lex.freeze()
+    add_compounds(lex, plain_words, junk, verb_form)
+    add_listed_adverbs(lex, plain_words, junk, verb_form)
+    add_listed_forms(lex, plain_words, known, junk, closed, verb_form, qualification)
     return lex
+
+
+# The case forms of a consonant stem that a listed noun without a base may show, and the
+# prefix of the names of the classes of their sets.
+LISTED_ENDINGS = ("ი", "ის", "ს", "ით", "მა", "ად", "ში", "ზე", "ები", "ების")
+LISTED_CLASS = "l"
+
+
+def add_listed_forms(lex, plain_words, known, junk, closed, verb_form, qualification):
+    """The plain words in -ი of the dictionary that no base gives, with one more case form
+    of their consonant stem in the list (ტონი, ტონის): too little to decline them, so each
+    stem gets a class of just the endings the list shows, which describes those forms as a
+    noun's and accepts nothing the list does not."""
+    sets = {}
+    for word in sorted(plain_words):
+        stem = word[:-1]
+        if not word.endswith("ი") or len(word) < 4 or stem[-1] in VOWELS or word in lex.lemmas or word in junk:
+            continue
+        if word.endswith("ები"):
+            continue  # a plural (დომენები), whose stem would be a double plural's
+        if word in closed.no_nouns or verb_form(word) or lex.accepts(word):
+            continue
+        shown = tuple(e for e in LISTED_ENDINGS if stem + e in known and not verb_form(stem + e))
+        if len(shown) < 2:
+            continue
+        cls = sets.setdefault(shown, f"{LISTED_CLASS}{len(sets) + 1}")
+        lex._class(cls, {e: lex.readings.get(e) or Form("a", "sg") for e in shown})
+        lex.lemmas[word] = "listed"
+        lex.sources["listed"] += 1
+        lex.add_row(cls, stem, qualification(word), "listed")
+    if sets:
+        lex.freeze()
+
+
+# The preverbs, which begin many a participle and are no first part of a compound.
+PREVERBS = frozenset("და გა მო მი შე წა ა ამო გადა გადმო გამო ჩა ჩამო შემო წამო აღ გან წარ წარმო მიმო".split())
+COMPOUND_FIRST_LEAST = 3  # letters of the first part of a compound
+COMPOUND_LAST_LEAST = 5  # letters of the base it ends with
+COMPOUND_LAST_CODES = frozenset(("miR", "zed"))  # its codes: a participle or an adjective
+FULL_CLASSES = ("k", "kf", "af", "ef", "o")  # the classes of the full stems
+CUT_CLASSES = ("k", "kc", "ac", "ec")  # those of the oblique stems, before the genitive's -ის
+
+
+def compound_split(word, lex):
+    """(first part, base) of a compound: a nominal's full stem or its genitive in -ის
+    (ეჭვ-მიუტანელი, თვალის-მომჭრელი, ახალ-შეძენილი) that is no pronoun's, then a participle
+    or adjective of the lexicon; the longest such; None if there is none."""
+    for i in range(COMPOUND_FIRST_LEAST, len(word) - COMPOUND_LAST_LEAST + 1):
+        first, rest = word[:i], word[i:]
+        last = lex.bases.get(rest)
+        if last is None or last.source in ("closed", "numeral", "compound") or first in PREVERBS:
+            continue
+        if not COMPOUND_LAST_CODES & set(last.codes.split(",")) or first in lex.closed_stems:
+            continue
+        if any(first in lex.stems.get(c, ()) for c in FULL_CLASSES) or first.endswith("ის") and any(
+            first[:-2] in lex.stems.get(c, ()) for c in CUT_CLASSES
+        ):
+            return first, last
+    return None
+
+
+def add_compounds(lex, plain_words, junk, verb_form):
+    """The plain words of the dictionary that no base gives and that are compounds of a
+    known first part and a known base (compound_split): bases of the type, qualification
+    and oblique stem of their last part, so that they decline as it does."""
+    found = []
+    for word in sorted(plain_words):
+        if word[-1:] not in VOWELS or word in lex.lemmas or word in junk or verb_form(word) or lex.accepts(word):
+            continue
+        split = compound_split(word, lex)
+        if split:
+            first, last = split
+            found.append(Base(word, last.type, first + last.cut, last.codes, "compound"))
+    for base in found:
+        lex.add_base(base)
+    if found:
+        lex.freeze()
+
+
+# The endings of the adverbs made of adjectives and nouns (საშინლად, მხნედ, ამაოდ), and
+# the least length of such an adverb.
+ADVERB_ENDINGS = ("ად", "ედ", "ოდ")
+ADVERB_LEAST = 5
+
+
+def add_listed_adverbs(lex, plain_words, junk, verb_form):
+    """The plain words of the dictionary in -ად, -ედ, -ოდ that no base gives and that are
+    no verb forms: adverbs (zms), with their particles and the copula."""
+    found = [w for w in sorted(plain_words)
+             if w.endswith(ADVERB_ENDINGS) and len(w) >= ADVERB_LEAST and w not in junk
+             and not verb_form(w) and not lex.accepts(w)]
+    for word in found:
+        lex.add_closed_word(word, "zms", "adverb")
+    if found:
+        lex.freeze()
 
 
 MASDAR_ENDINGS = ("ება", "ვა", "მა", "ობა", "ევა")
 
 
-def add_verbal_nominals(lex, derived, masdars, junk, closed, verb_form, known, plain_words):
+def add_verbal_nominals(lex, derived, masdars, junk, closed, verb_form, known, plain_words, kind=""):
     """Bases of the verbs' derived nominals: with masdars the verbal nouns of an
     unambiguous ending (-ება, -ვა ...), read before the dictionary's nouns; otherwise the
-    rest, after the nouns, where no noun has the word (ადგილი is no participle of დგ)."""
+    rest, after the nouns, where no noun has the word (ადგილი is no participle of დგ).
+    kind is added to the name of the source (" by rule" for table_verb_nominals)."""
     for lemma, codes in derived:
         if ("saw" in codes and lemma.endswith(MASDAR_ENDINGS)) != masdars:
             continue
         if lemma in junk or lemma in closed.no_nouns or verb_form(lemma):
             continue
-        base = dictionary_base(lemma, codes, "verbal noun" if "saw" in codes else "participle", known)
+        base = dictionary_base(lemma, codes, ("verbal noun" if "saw" in codes else "participle") + kind, known)
+        if base and kind and base.type == "K" and lemma.endswith("ელი") and base.cut == base.full:
+            base.cut = lemma[:-3] + "ლ"  # a participle in -ელ drops its vowel: გაუკეთებლ-ის, -ად
         if base:
             lex.add_base(base, plain_words)
 
@@ -730,6 +958,8 @@ def add_derived_nouns(lex, known, junk, plain_words):
                 continue
             for stem in stems:
                 word = pattern.replace("S", stem)
+                if stem[-1] == pattern[pattern.index("S") + 1:][:1]:
+                    continue  # მევალე-ე: the stem's vowel before the same vowel of the suffix
                 if word not in lex.lemmas and word not in junk and attested(word, known):
                     found.append((word, new_codes))
     for word, codes in found:

@@ -123,6 +123,36 @@ SFX NS   ა   ის   ა
         self.assertNotIn("დედამა", words)
         self.assertEqual(stats["junk removed, ergative in -ma after a vowel"], 1)
 
+    def test_entries_that_are_no_nouns(self):
+        # Flagged for the plural alone, without a singular form in the list: a verb form or
+        # the stem of an -eba noun is none; a noun with a form of its own stays one.
+        known = {"ქანდაკება", "დატოვა", "ანტილოპა", "ანტილოპას", "ამულეტი"}
+        verb_form = {"დატოვა"}.__contains__
+        for word, flags, junk in [("ქანდაკი", {"NP"}, True), ("დატოვა", {"NP"}, True),
+                                  ("ანტილოპა", {"NP"}, False), ("ამულეტი", {"NP"}, False),
+                                  ("ქანდაკი", {"NP", "NS"}, False)]:
+            self.assertEqual(dic.plural_only_junk(word, frozenset(flags), known, verb_form), junk, word)
+
+    def test_listed_words_of_a_clear_shape(self):
+        # მარიკა beside მარიკას is a noun with every form; a two-letter syllable the source
+        # flags (კა) is none, the short noun ხე is one; a plain word in -ad is an adverb.
+        aff, entries = load(self.AFF, ["მარიკა", "მარიკას", "კა/NNNS", "ხე/NNNS", "ამაოდ"])
+        lex, words, _, _ = dic.build(entries, aff, 2)
+        for word in ("მარიკამ", "მარიკასთან", "ხეში", "ამაოდაც"):
+            self.assertTrue(lex.accepts(word), word)
+        self.assertFalse(lex.accepts("კაში"))
+        self.assertEqual(lex.lemmas.get("ამაოდ"), "adverb")
+
+    def test_listed_forms_without_a_base(self):
+        # ტონი and ტონის alone make no base; their stem gets a class of those two endings,
+        # which describes them and accepts no other form.
+        aff, entries = load(self.AFF, ["ტონი", "ტონის", "ბარბი"])
+        lex, _, _, _ = dic.build(entries, aff, 2)
+        self.assertTrue(lex.accepts("ტონის"))
+        self.assertFalse(lex.accepts("ტონმა"))
+        self.assertEqual(lex.lemmas.get("ტონი"), "listed")
+        self.assertNotIn("ბარბი", lex.lemmas)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -106,6 +106,43 @@ class Tables(unittest.TestCase):
             self.assertEqual(a.shape_codes(word), codes, word)
 
 
+class VerbNominals(unittest.TestCase):
+    def test_every_verb_of_the_table_by_rule(self):
+        # The verb rows attest the preverb მო for the root წერ beside the table's preverbs.
+        made = dict(g.table_verb_nominals([("წერ", "მო", "")]))
+        for word, codes in [("წერა", "saw"), ("დაწერა", "saw"), ("მოწერა", "saw"), ("დაწერილი", "miR"),
+                            ("დაუწერელი", "miR"), ("გაკეთება", "saw"), ("გაკეთებული", "miR"),
+                            ("გასაკეთებელი", "miR"), ("გაუკეთებელი", "miR"), ("მისაღები", "miR"),
+                            ("დასახატი", "miR"), ("დაუხატავი", "miR"), ("გაყიდული", "miR"),
+                            ("გაუყიდველი", "miR"), ("დაწყებული", "miR")]:
+            self.assertEqual(made.get(word), codes, word)
+        # Not made: a bare verbal noun the table writes with its preverb, the past
+        # participle of -ავ (დახატული but დაბეჭდილი), a participle of the -დ- passives,
+        # the future participle of a root verb (დასაწერი but გასაზრდელი) and of a short
+        # root in -ავ (მოსაკლავი).
+        for word in ("მცირება", "დაბეჭდული", "გაკეთდებული", "დასაწერი", "დასაწერელი", "მისაღებელი", "მოსაკლი"):
+            self.assertNotIn(word, made, word)
+
+    def test_participles_in_ebel_drop_the_vowel(self):
+        base = g.dictionary_base("გაუკეთებელი", "miR", "test", set())
+        self.assertEqual((base.full, base.cut), ("გაუკეთებელ", "გაუკეთებლ"))
+        self.assertEqual(g.dictionary_base("სასმელი", "miR", "test", set()).cut, "სასმელ")
+
+
+class Compounds(unittest.TestCase):
+    def test_first_part_and_base(self):
+        lex = g.NominalLexicon(g.Declension())
+        for lemma, codes in [("ეჭვი", "ars"), ("თვალი", "ars"), ("მიუტანელი", "miR"), ("მომჭრელი", "miR"),
+                             ("წერა", "saw"), ("ჩემი", "nac,kut")]:
+            lex.add_base(g.Base(lemma, g.stem_type_of(lemma), "", codes, "closed" if "nac" in codes else "test"))
+        # A full stem or a genitive before a participle; not a preverb (მი-უტანელი), a
+        # pronoun's stem, nor a verbal noun for the last part.
+        for word, split in [("ეჭვმიუტანელი", ("ეჭვ", "მიუტანელი")), ("თვალისმომჭრელი", ("თვალის", "მომჭრელი")),
+                            ("თვალწერა", None), ("ჩემმიუტანელი", None)]:
+            got = g.compound_split(word, lex)
+            self.assertEqual(got and (got[0], got[1].lemma), split, word)
+
+
 class Junk(unittest.TestCase):
     def test_rules_against_the_other_forms(self):
         known = {"ყველაფერი", "ჩვილი", "ნიმფები", "ნიმფების", "ნიმფა", "დომენები", "დომენი", "წარმატება", "წარმატებები",
@@ -149,6 +186,16 @@ class Junk(unittest.TestCase):
         lex = g.NominalLexicon(g.Declension())
         for lemma, added in [("მზეი", False), ("დედაი", False), ("სახლი", True)]:
             self.assertEqual(lex.add_base(g.Base(lemma, "K", "", "ars", "test")), added, lemma)
+
+    def test_no_three_of_a_kind_after_a_doubled_vowel(self):
+        # საბოლოო keeps its forms but the quotative -ო (საბოლოოო); რადიო keeps it.
+        lex = g.NominalLexicon(g.Declension())
+        lex.add_base(g.Base("საბოლოო", "O", "", "zed", "test"))
+        lex.add_base(g.Base("რადიო", "O", "", "ars", "test"))
+        lex.freeze()
+        for word, accepted in [("საბოლოო", True), ("საბოლოოს", True), ("საბოლოოთი", True), ("საბოლოოო", False),
+                               ("რადიოო", True)]:
+            self.assertEqual(lex.accepts(word), accepted, word)
 
     def test_copula_lemmas(self):
         # დროა and ხელმწიფეა are დრო and ხელმწიფე with the copula; ორგანიზაცია, დედა and

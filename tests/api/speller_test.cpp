@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -55,8 +56,9 @@ Speller* SpellerTest::speller_ = nullptr;
 TEST_F(SpellerTest, AnswersAsTheToolOnTheSample) {
   TGeorgian engine(speller_->Lexicon().Config(), EngineFiles{dir_->File("Custom.dic")});
   cli::Speller toolSpeller(engine, /*allowAnalysis=*/true);
+  // The whole ranking: the speller's first five must be its first five.
   RankingSettings ranking;
-  ranking.Max = 5;
+  ranking.Max = std::numeric_limits<size_t>::max();
   Suggester suggester(engine, ranking);
   const TextCodec codec(engine.Config(), false);
   for (const std::string& written : SampleWords()) {
@@ -68,6 +70,8 @@ TEST_F(SpellerTest, AnswersAsTheToolOnTheSample) {
     for (const std::string& s : suggester.Suggestions(word)) {
       expected.push_back(codec.Output(s, token.AllCapitals));
     }
+    EXPECT_EQ(speller_->Suggest(written, expected.size() + 1), expected) << written;
+    if (expected.size() > 5) expected.resize(5);
     EXPECT_EQ(speller_->Suggest(written, 5), expected) << written;
   }
   EXPECT_EQ(speller_->Suggest("ლამზი", 3), (std::vector<std::string>{"ლამაზი", "ლამში", "ლაზი"}));

@@ -88,6 +88,13 @@ TEST(Ranking, AgreesWithALiteralOrderOnRandomCandidates) {
     }
     EXPECT_EQ(RankCandidates(target, candidates, 100, TieBreak::SwapThenSharedEnding), expected)
         << target;
+    // Fewer are the first of the whole ranking, ties in the candidates' order.
+    for (const size_t max : {0, 1, 3}) {
+      const std::vector<std::string> first(expected.begin(),
+                                           expected.begin() + std::min(max, expected.size()));
+      EXPECT_EQ(RankCandidates(target, candidates, max, TieBreak::SwapThenSharedEnding), first)
+          << target << " " << max;
+    }
 
     // The swap test against its statement: some swap of neighbours in one gives the other.
     for (const std::string& c : candidates) {

@@ -95,11 +95,12 @@ class BundledLexicon : public testing::BundledSuite {};
 
 TEST_F(BundledLexicon, HeadRowsAcceptTheBareStems) {
   // The head taken after loading and for UseEndingHeadB != 0: the closed classes first
-  // (so da is the conjunction before the noun), the modifiers, the vowel stems.
+  // (so da is the conjunction before the noun), the modifiers, the vowel stems (oo those
+  // in a doubled vowel, saboloo).
   const std::string closed = "_,x,xz,xzc,p1,p2,p3,p4,p5,p6,p7,p8,p9,p10,p11,p12,";
-  EXPECT_EQ(engine_->EndingHeadB, closed + "at,af,ef,o,");
+  EXPECT_EQ(engine_->EndingHeadB, closed + "at,af,ef,o,oo,");
   // UseEndingHeadB = 0 also accepts the bare consonant stem of nouns.
-  EXPECT_EQ(engine_->EndingHeadA, closed + "at,af,ef,o,k,kf,");
+  EXPECT_EQ(engine_->EndingHeadA, closed + "at,af,ef,o,oo,k,kf,");
   EXPECT_EQ(engine_->Endings.Items.at(0), engine_->EndingHeadB);
   ASSERT_FALSE(engine_->EndingKeys.Items.empty());
   EXPECT_EQ(engine_->EndingKeys.Items.front(), "_");

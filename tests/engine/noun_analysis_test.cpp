@@ -52,7 +52,7 @@ TEST_F(NounAnalysis, EmptyEndingNeedsItsKeyAmongTheLoadedRows) {
   s.Endings = {",n1,", "_i,n1,", "_is,n1,"};  // no loaded row has the key "_"
   const auto engine = testing::Installation(s).Engine();
   engine->SelectEndingHead(0);
-  EXPECT_EQ(engine->Endings.Get(0), "_,n1,");
+  EXPECT_EQ(engine->EndingHead(), "_,n1,");
   EXPECT_FALSE(engine->IsEndingKey("_"));
   EXPECT_EQ(engine->AnalyseNoun("", "", "saxl", ""), "");
   EXPECT_EQ(engine->AnalyseNoun("", "", "saxl", "is"), "ars");

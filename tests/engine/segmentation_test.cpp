@@ -121,12 +121,12 @@ void ExpectSameAsLiteral(TGeorgian& engine, const std::string& word) {
     ASSERT_EQ(fast, engine.Results.Items) << "word \"" << word << "\" mode " << mode;
   }
   // The verdict alone agrees with the full check, under both heads.
-  const std::string row0 = engine.Endings.Get(0);
+  const int32_t selected = engine.EndingHead() == engine.EndingHeadA ? 0 : 1;
   for (int head : {0, 1}) {
     const bool accepted = engine.AcceptsWord(word, head, 1);
     ASSERT_EQ(accepted, engine.CheckWord(word, head, 1)) << "word \"" << word << "\" head " << head;
   }
-  engine.Endings.Put(0, row0);
+  engine.SelectEndingHead(selected);
 }
 
 TEST_F(Segmentation, SameResultsAsTheWalkOverEveryCut) {

@@ -64,17 +64,32 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
       {"roca dedama wera kaci dedas wers",
        "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
       {"rom kaci wers", "Semasmeneli:\twers,qvemdebare: \tkaci,"},
+      // of coordinated clauses the first is the predicate's, and its roles are words of
+      // its own clause; a piece without a verb belongs to a clause with one
+      {"kaci dedas wers da dedama kaci wera",
+       "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
+      {"dedama wera, kaci dedas wers", "Semasmeneli:\twera,qvemdebare: \tdedama,"},
+      {"dedas wers, kaci", "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
+      // ... but not to one of a word with the shape of a verb form
+      {"dedas wers, kaci gaukvirda", "Semasmeneli:\twers,pir_damateba:\tdedas,"},
       // the personal pronouns stand in every case; conjunctions fill no role; a word
       // without analysis is read by its ending (-m after a vowel: the ergative)
       {"me dedas wers", "Semasmeneli:\twers,qvemdebare: \tme,pir_damateba:\tdedas,"},
       {"dedas me wera", "Semasmeneli:\twera,qvemdebare: \tme,"},
       {"da kaci wers", "Semasmeneli:\twers,qvemdebare: \tkaci,"},
       {"gogonam kaci wera", "Semasmeneli:\twera,qvemdebare: \tgogonam,pir_damateba:\tkaci,"},
+      // ... also with the particle -c/-ac after the ending
+      {"tinikomac kaci wera", "Semasmeneli:\twera,qvemdebare: \ttinikomac,pir_damateba:\tkaci,"},
+      // ... unless it has the shape of a verb form
+      {"gaukvirda kaci dedas wers", "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
       // a noun with a postposition is no argument; a modifier gives way to its noun
       {"saxlSi kaci wers", "Semasmeneli:\twers,qvemdebare: \tkaci,"},
+      {"saxlSic kaci wers", "Semasmeneli:\twers,qvemdebare: \tkaci,"},
       {"Cemi kaci dedas wers", "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
-      // a word with both analyses counts as a verb
+      // a word with both analyses counts as a verb, but gives way to a verb that is no
+      // noun in its clause
       {"kaci dedas xati", "Semasmeneli:\txati,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
+      {"kaci dedas wers xati", "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
       // no subject (Georgian leaves the pronoun out): the predicate and its object
       {"dedas wers", "Semasmeneli:\twers,pir_damateba:\tdedas,"},
       // an empty first tag matches no word

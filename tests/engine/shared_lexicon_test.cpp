@@ -1,4 +1,4 @@
-// Engines over one shared lexicon: what one writes (Results, row 0 of Endings, the
+// Engines over one shared lexicon: what one writes (Results, the choice of the ending head, the
 // suggestion settings, the custom words) no other sees, and the lexicon stays as loaded.
 #include <gtest/gtest.h>
 
@@ -19,11 +19,12 @@ TEST(SharedLexicon, EachEngineKeepsItsOwnState) {
   TGeorgian b(lexicon);
   EXPECT_EQ(&a.Words, &b.Words);  // one lexicon, not copies
   EXPECT_EQ(&a.Stems, &lexicon->Stems);
+  EXPECT_EQ(&a.Endings, &b.Endings);  // the heads are chosen apart from the rows
 
   // The bare stem "saxl" is accepted only under EndingHeadA (see WordCheck tests).
   EXPECT_TRUE(a.CheckWord("saxl", 0, 1));
-  EXPECT_EQ(a.Endings.Get(0), a.EndingHeadA);
-  EXPECT_EQ(b.Endings.Get(0), b.EndingHeadB);
+  EXPECT_EQ(a.EndingHead(), a.EndingHeadA);
+  EXPECT_EQ(b.EndingHead(), b.EndingHeadB);
   EXPECT_FALSE(b.CheckWord("saxl", 1, 1));
   EXPECT_TRUE(b.Results.Items.empty());
   EXPECT_FALSE(a.Results.Items.empty());

@@ -76,16 +76,16 @@ TEST_F(Suggestions, SuggestSortsAndDropsDuplicates) {
 }
 
 TEST_F(Suggestions, SuggestStoresTheSettingsAndTheEmptyEndingRow) {
-  EXPECT_EQ(engine_->Endings.Get(0), engine_->EndingHeadB);
+  EXPECT_EQ(engine_->EndingHead(), engine_->EndingHeadB);
   engine_->Suggest("deda", 0, 3, -7, 1);
   EXPECT_EQ(engine_->UseEndingHeadB, 0);
   EXPECT_EQ(engine_->PrefixLength, 3);
   EXPECT_EQ(engine_->MaxDistance, -7);
   EXPECT_EQ(engine_->UseMorphology, 1);
-  EXPECT_EQ(engine_->Endings.Get(0), engine_->EndingHeadA);
+  EXPECT_EQ(engine_->EndingHead(), engine_->EndingHeadA);
   engine_->Suggest("deda", 5, 0, 0, 0);
   EXPECT_EQ(engine_->UseEndingHeadB, 5);
-  EXPECT_EQ(engine_->Endings.Get(0), engine_->EndingHeadB);
+  EXPECT_EQ(engine_->EndingHead(), engine_->EndingHeadB);
   // Results of an earlier request are cleared.
   engine_->Results.Add("zzz");
   EXPECT_EQ(engine_->Suggest("deda", 0, 0, 0, 0), "deda,");

@@ -310,10 +310,42 @@ TEST(Tagging, NamesDeclinedLikeNouns) {
 
 TEST(Tagging, GuessesFromTheShapeOfTheWord) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"wavida", "VERB"},      {"Semovidnen", "VERB"}, {"saxlidan", "NOUN"},
-      {"kompiuterSi", "NOUN"}, {"lamazad", "ADV"},     {"qarTuli", "ADJ"},
-      {"safosto", "ADJ"},      {"vkocni", "VERB"},     {"davmjdariyavi", "VERB"},
-      {"vardi", "NOUN"},       {"gadawyvita", "VERB"}, {"kompiuteri", "NOUN"},
+      {"wavida", "VERB"},
+      {"Semovidnen", "VERB"},
+      {"saxlidan", "NOUN"},
+      {"kompiuterSi", "NOUN"},
+      {"lamazad", "ADV"},
+      {"qarTuli", "ADJ"},
+      {"safosto", "ADJ"},
+      {"vkocni", "VERB"},
+      {"davmjdariyavi", "VERB"},
+      {"vardi", "NOUN"},
+      {"gadawyvita", "VERB"},
+      {"kompiuteri", "NOUN"},
+      // A version vowel after a preverb or h- before a consonant: a verb, whatever the
+      // ending; not a privative adjective, a noun in -oba nor a postposition's form.
+      {"gaiRima", "VERB"},
+      {"mouvida", "VERB"},
+      {"hkidebs", "VERB"},
+      {"gauvali", "ADJ"},
+      {"mouTmenlobis", "NOUN"},
+      {"saxlebisken", "NOUN"},
+      {"ucnaurod", "ADV"},
+      {"kacebs", "NOUN"},
+      {"mSvenierdeba", "VERB"},
+      // Participles of sa-...-i and mo-...-e, colours in -isferi; a verbal noun in -eba
+      // without the version vowel of a verb's passive.
+      {"gasaRebi", "ADJ"},
+      {"dasaxatad", "ADJ"},
+      {"molaparake", "ADJ"},
+      {"mwvanisferi", "ADJ"},
+      {"gamoqveyneba", "NOUN"},
+      {"gaiReba", "VERB"},
+      {"verikom", "NOUN"},
+      // The quoting -o after a verb form.
+      {"wavidao", "VERB"},
+      {"vnaxemeTqi", "VERB"},
+      {"kompiuteriao", "NOUN"},
   };
   for (const auto& [word, upos] : cases) {
     const std::vector<WordAnalysis> guesses = GuessReadings(word);

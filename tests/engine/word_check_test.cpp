@@ -30,7 +30,7 @@ TEST(WordCheck, LookupsComeFirst) {
   // Neither list holds it and analysis is forbidden: Results and row 0 stay.
   EXPECT_FALSE(engine->CheckWord("saxlis", 0, 0));
   EXPECT_EQ(engine->Results.Items, Items{"before"});
-  EXPECT_EQ(engine->Endings.Get(0), engine->EndingHeadB);
+  EXPECT_EQ(engine->EndingHead(), engine->EndingHeadB);
 }
 
 TEST(WordCheck, AnalysisUnderEitherHead) {
@@ -39,9 +39,9 @@ TEST(WordCheck, AnalysisUnderEitherHead) {
   EXPECT_EQ(engine->Results.Get(0), "saxl-is");  // Results keeps the lines
   // The bare stem "saxl" is of class n1, which only EndingHeadA gives the empty ending.
   EXPECT_TRUE(engine->CheckWord("saxl", 0, 1));
-  EXPECT_EQ(engine->Endings.Get(0), engine->EndingHeadA);
+  EXPECT_EQ(engine->EndingHead(), engine->EndingHeadA);
   EXPECT_FALSE(engine->CheckWord("saxl", 1, 1));
-  EXPECT_EQ(engine->Endings.Get(0), engine->EndingHeadB);
+  EXPECT_EQ(engine->EndingHead(), engine->EndingHeadB);
   EXPECT_TRUE(engine->Results.Items.empty());
   EXPECT_TRUE(engine->CheckWord("mama", 7, 1));
   EXPECT_FALSE(engine->CheckWord("mama", 0, 1));

@@ -150,6 +150,12 @@ TEST(Collation, FindNearest) {
     if (round % 2 == 0) c.SortUnique(words);  // unsorted lists are searched too
     const std::string w = std::string(1, "abdTmxz"[random() % 7]) + (random() % 2 ? "a" : "");
     ASSERT_EQ(c.FindNearest(words, w), LiteralFindNearest(c, words, w));
+    // Another first item: the search of the list with that item in its place.
+    if (n == 0) continue;
+    const std::string first = std::string(1, "abdTmxz"[random() % 7]) + (random() % 2 ? "b" : "");
+    TGeoList replaced = words;
+    replaced.Put(0, first);
+    ASSERT_EQ(c.FindNearest(words, w, first), LiteralFindNearest(c, replaced, w));
   }
 }
 

@@ -1,0 +1,141 @@
+// The clauses of a sentence for the syntax report.
+#include "engine/clauses.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "text/geo_list.h"
+
+namespace zelvorin {
+
+bool IsPunctuationWord(std::string_view word) {
+  return std::none_of(word.begin(), word.end(),
+                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+std::vector<char> MarksBeforeWords(std::string_view sentence) {
+  std::vector<char> marks;
+  char mark = '\0';               // the mark among the separators since the last word
+  bool blank = false;             // ... a blank
+  bool joining = false;           // ... a hyphen, slash or underscore
+  bool afterPunctuation = false;  // the last word was punctuation alone
+  for (size_t at = 0; at < sentence.size();) {
+    const unsigned char c = static_cast<unsigned char>(sentence[at]);
+    if (IsSeparator(c)) {
+      blank = blank || c == ' ';
+      joining = joining || c == '-' || c == '/' || c == '_';
+      if (c == ':') {
+        mark = ':';
+      } else if (c != ' ' && c != '-' && c != '/' && c != '_' && mark == '\0') {
+        mark = ',';
+      }
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    while (end < sentence.size() && !IsSeparator(static_cast<unsigned char>(sentence[end]))) ++end;
+    const bool punctuation = IsPunctuationWord(sentence.substr(at, end - at));
+    // A dash or quotation mark after a colon leaves the colon in force.
+    if (afterPunctuation && mark == '\0') mark = marks.back();
+    if (mark == '\0' && ((joining && blank) || punctuation)) mark = ',';
+    marks.push_back(marks.empty() ? '\0' : mark);
+    afterPunctuation = punctuation;
+    mark = '\0';
+    blank = joining = false;
+    at = end;
+  }
+  return marks;
+}
+
+namespace {
+
+bool Verbal(const ClauseWord& word) { return word.Verb || word.GuessedVerb; }
+
+}  // namespace
+
+std::vector<Clause> CutClauses(const std::vector<ClauseWord>& words) {
+  // How many verbs stand from each word to the end of its piece.
+  std::vector<size_t> verbsFrom(words.size() + 1, 0);
+  for (size_t w = words.size(); w-- > 0;) {
+    const bool pieceEnds = w + 1 == words.size() || words[w + 1].MarkBefore;
+    verbsFrom[w] = (pieceEnds ? 0 : verbsFrom[w + 1]) + (Verbal(words[w]) ? 1 : 0);
+  }
+  std::vector<Clause> clauses;
+  std::vector<bool> apart;   // a piece without a verb that joins no clause
+  std::vector<bool> verbal;  // a clause with a verb, analysed or guessed
+  size_t pieceEnd = 0;
+  for (size_t begin = 0; begin < words.size(); begin = pieceEnd) {
+    pieceEnd = begin + 1;
+    while (pieceEnd < words.size() && !words[pieceEnd].MarkBefore) ++pieceEnd;
+    Clause clause;
+    bool hasVerb = false;
+    for (size_t w = begin; w < pieceEnd; ++w) {
+      const ClauseWord& word = words[w];
+      const bool verbAfter = verbsFrom[w] > (Verbal(word) ? 1u : 0u);
+      if (hasVerb && ((word.Coordinator && verbAfter) || word.Subordinator ||
+                      (clause.Subordinate && !Verbal(word) && verbAfter))) {
+        clauses.push_back(std::move(clause));
+        apart.push_back(false);
+        verbal.push_back(true);
+        clause = Clause();
+        hasVerb = false;
+      }
+      clause.Words.push_back(w);
+      if (word.Verb && (!word.AlsoNominal || !clause.Verb || words[*clause.Verb].AlsoNominal))
+        clause.Verb = w;
+      hasVerb = hasVerb || Verbal(word);
+      clause.Subordinate = clause.Subordinate || word.Subordinator;
+    }
+    // A piece after a colon without a verb is a quotation or a list; one that a
+    // subordinator opens (rogorc TabaSiri, "like plaster") a comparison or an adjunct.
+    apart.push_back(!hasVerb && (words[begin].ColonBefore || clause.Subordinate));
+    verbal.push_back(hasVerb);
+    clauses.push_back(std::move(clause));
+  }
+  // A piece without a verb joins a clause with one, unless it stands apart: the next
+  // main clause, else the next clause, else the one before.
+  const size_t none = clauses.size();
+  std::vector<size_t> nextMain(clauses.size() + 1, none), next(clauses.size() + 1, none);
+  for (size_t c = clauses.size(); c-- > 0;) {
+    const bool verb = clauses[c].Verb.has_value();
+    nextMain[c] = verb && !clauses[c].Subordinate ? c : nextMain[c + 1];
+    next[c] = verb ? c : next[c + 1];
+  }
+  size_t before = none;
+  std::vector<Clause> withVerbs;
+  std::vector<size_t> placeOf(clauses.size(), none);  // of a clause with a verb in withVerbs
+  for (size_t c = 0; c < clauses.size(); ++c) {
+    if (!clauses[c].Verb) continue;
+    placeOf[c] = withVerbs.size();
+    withVerbs.push_back(clauses[c]);
+  }
+  for (size_t c = 0; c < clauses.size(); ++c) {
+    if (clauses[c].Verb) {
+      before = c;
+      continue;
+    }
+    if (apart[c] || verbal[c]) continue;
+    const size_t to = nextMain[c + 1] != none ? nextMain[c + 1]
+                      : next[c + 1] != none   ? next[c + 1]
+                                              : before;
+    if (to == none) continue;
+    std::vector<size_t>& into = withVerbs[placeOf[to]].Words;
+    into.insert(into.end(), clauses[c].Words.begin(), clauses[c].Words.end());
+  }
+  for (Clause& clause : withVerbs) std::sort(clause.Words.begin(), clause.Words.end());
+  return withVerbs;
+}
+
+std::optional<size_t> MainClause(const std::vector<ClauseWord>& words,
+                                 const std::vector<Clause>& clauses) {
+  std::optional<size_t> main;
+  for (size_t c = 0; c < clauses.size(); ++c) {
+    if (clauses[c].Subordinate) continue;
+    if (!words[*clauses[c].Verb].Modal) return c;
+    if (!main) main = c;
+  }
+  if (main || clauses.empty()) return main;
+  return clauses.size() - 1;
+}
+
+}  // namespace zelvorin

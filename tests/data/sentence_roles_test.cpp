@@ -1,0 +1,93 @@
+// The syntax report of short Georgian sentences with the bundled lexicon: which word is
+// the predicate and which are its subject and objects, by the case alignment of each
+// verb class and series, in clauses joined and set off by commas.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bundled_suite.h"
+#include "engine/georgian.h"
+
+namespace zelvorin {
+namespace {
+
+class BundledSentences : public testing::BundledSuite {};
+
+struct RolesCase {
+  const char* sentence;
+  const char* predicate;
+  const char* subject;         // "" for none
+  const char* directObject;    // "" for none
+  const char* indirectObject;  // "" for none
+};
+
+// Sentences written for this table; internal coding.
+const RolesCase kRoles[] = {
+    // Series I: the subject in the nominative, the object in the dative; modifiers and
+    // genitives before their noun, adverbs and nouns with a postposition are no arguments.
+    {"patara bavSvi wigns kiTxulobs.", "kiTxulobs", "bavSvi", "wigns", ""},
+    {"Cemi megobari axal saxls aSenebs.", "aSenebs", "megobari", "saxls", ""},
+    {"Cemi Zmis megobari werils wers.", "wers", "megobari", "werils", ""},
+    {"kacis Svili skolaSi wers werils.", "wers", "Svili", "werils", ""},
+    {"kaci axla wers werils.", "wers", "kaci", "werils", ""},
+    {"omis Semdeg kaci saxls aSenebs.", "aSenebs", "kaci", "saxls", ""},
+    {"saxls garSemo kaci xes rgavs.", "rgavs", "kaci", "xes", ""},
+    // Series II: the ergative subject of transitive and medial verbs, the object in the
+    // nominative.
+    {"mezobelma axali magida iyida.", "iyida", "mezobelma", "magida", ""},
+    {"man werili dawera.", "dawera", "man", "werili", ""},
+    {"studentebma leqcias Semdeg wignebi waiRes.", "waiRes", "studentebma", "wignebi", ""},
+    // Series III and the indirect verbs: the subject in the dative, the object in the
+    // nominative.
+    {"bavSvs werili dauweria.", "dauweria", "bavSvs", "werili", ""},
+    {"gogonas patara ZaRli uyvars.", "uyvars", "gogonas", "ZaRli", ""},
+    {"mas wigni aqvs.", "aqvs", "mas", "wigni", ""},
+    // Passives and intransitives: a nominative subject and no object.
+    {"karebi iReba.", "iReba", "karebi", "", ""},
+    {"es didi ZaRli ezoSi wevs.", "wevs", "ZaRli", "", ""},
+    // The indirect object in the dative: ditransitives in both series, relative verbs.
+    {"deda Svils wigns aZlevs.", "aZlevs", "deda", "wigns", "Svils"},
+    {"studenti Tavis megobars werils ugzavnis.", "ugzavnis", "studenti", "werils", "megobars"},
+    {"dedam Svils wigni misca.", "misca", "dedam", "wigni", "Svils"},
+    {"dedam Svils sadili gaukeTa.", "gaukeTa", "dedam", "sadili", "Svils"},
+    {"bavSvi dedas exmareba.", "exmareba", "bavSvi", "", "dedas"},
+    // Pronouns, chosen by the person of the verb; a vocative is no subject.
+    {"me wigns vkiTxulob.", "vkiTxulob", "me", "wigns", ""},
+    {"deda, me wigns vkiTxulob.", "vkiTxulob", "me", "wigns", ""},
+    {"Cven saxls vaSenebT.", "vaSenebT", "Cven", "saxls", ""},
+    {"Tqven werili dawereT.", "dawereT", "Tqven", "werili", ""},
+    {"megobris Zmam Cven gvnaxa.", "gvnaxa", "Zmam", "Cven", ""},
+    // vin is the nominative and the ergative alike.
+    {"vin dawera es werili?", "dawera", "vin", "werili", ""},
+    {"vin modis?", "modis", "vin", "", ""},
+    // A plural verb takes a plural subject before a singular word in its case (mTeli dRe
+    // "all day"); two subjects joined by da are plural, and the first stands for both.
+    {"mTeli dRe bavSvebi ezoSi TamaSoben.", "TamaSoben", "bavSvebi", "", ""},
+    {"deda da mama saxls aSeneben.", "aSeneben", "deda", "saxls", ""},
+    {"kaci da bavSvebi TamaSoben.", "TamaSoben", "kaci", "", ""},
+    {"Cemi megobari da misi Svilebi saxls aSeneben.", "aSeneben", "megobari", "saxls", ""},
+    // The copula with a predicate nominal: the subject comes first.
+    {"es kaci eqimi aris.", "aris", "kaci", "", ""},
+    // Coordinated clauses: the first is the predicate's, with its own words.
+    {"kaci wers werils da deda kiTxulobs wigns.", "wers", "kaci", "werils", ""},
+    {"kacma dawera werili, megobarma ki waikiTxa.", "dawera", "kacma", "werili", ""},
+    {"bavSvebi ezoSi TamaSoben, deda ki sadils akeTebs.", "TamaSoben", "bavSvebi", "", ""},
+    {"bavSvma iTamaSa da daiZina.", "iTamaSa", "bavSvma", "", ""},
+    // A subordinate clause before or after the main one keeps its words.
+    {"roca deda movida, bavSvi wigns kiTxulobda.", "kiTxulobda", "bavSvi", "wigns", ""},
+    {"kaci fiqrobs, rom deda werils wers.", "fiqrobs", "kaci", "", ""},
+};
+
+TEST_F(BundledSentences, RolesByCaseAlignmentAndClauses) {
+  for (const RolesCase& c : kRoles) {
+    SCOPED_TRACE(c.sentence);
+    std::string expected = std::string("Semasmeneli:\t") + c.predicate + ",";
+    if (*c.subject) expected += std::string("qvemdebare: \t") + c.subject + ",";
+    if (*c.directObject) expected += std::string("pir_damateba:\t") + c.directObject + ",";
+    if (*c.indirectObject) expected += std::string("ir_damateba:\t") + c.indirectObject + ",";
+    EXPECT_EQ(engine_->CheckSentence(2, c.sentence), expected);
+  }
+}
+
+}  // namespace
+}  // namespace zelvorin

@@ -1,0 +1,118 @@
+// The annotation of running text over the bundled lexicon: the part of speech that each
+// word of a sentence gets from its readings, its neighbours and its use there.
+#include "engine/tagging.h"
+
+#include <gtest/gtest.h>
+
+#include "bundled_suite.h"
+#include "text/utf8.h"
+
+namespace zelvorin::testing {
+namespace {
+
+class TaggingTest : public BundledSuite {
+ protected:
+  // The parts of speech of the words of a sentence (UTF-8, words between spaces, no marks),
+  // separated by spaces.
+  std::string Tags(std::string_view sentence) {
+    const TextCodec codec(engine_->Config(), false);
+    std::vector<std::vector<WordAnalysis>> readings;
+    std::vector<std::string> words;
+    for (const Token& token : codec.Tokens(sentence)) {
+      words.push_back(token.Word);
+      readings.push_back(TaggingReadings(token.Word, AnalyseWordValues(*engine_, token.Word)));
+    }
+    std::vector<TagSlot> slots;
+    for (size_t i = 0; i < words.size(); ++i) slots.push_back({words[i], &readings[i]});
+    std::string tags;
+    for (const WordAnalysis& r : TagReadings(slots)) tags += (tags.empty() ? "" : " ") + r.Upos;
+    return tags;
+  }
+
+  struct Sentence {
+    const char* Text;
+    const char* Tags;
+  };
+  void ExpectTags(const std::vector<Sentence>& sentences) {
+    for (const Sentence& s : sentences) EXPECT_EQ(Tags(s.Text), s.Tags) << s.Text;
+  }
+};
+
+TEST_F(TaggingTest, ParticiplesWithTheCopulaOrWithQonaAreVerbForms) {
+  ExpectTags({
+      // The passive with the copula, as a word of its own, after a negation or enclitic.
+      {"კარი დაკეტილი იყო", "NOUN VERB AUX"},
+      {"ის დარწმუნებული არ არის", "PRON VERB ADV AUX"},
+      {"წერილი უკვე დაწერილია", "NOUN ADV VERB"},
+      // The perfect with qona: both the participle and qona change.
+      {"მას წიგნი წაკითხული ჰქონდა", "PRON NOUN VERB AUX"},
+      // Before its noun the participle qualifies it; qona alone is the verb of having.
+      {"დაკეტილი კარი გავაღე", "ADJ NOUN VERB"},
+      {"მას დიდი სახლი ჰქონდა", "PRON ADJ NOUN VERB"},
+  });
+}
+
+TEST_F(TaggingTest, AdjectivesByTheFormsAnAttributeTakes) {
+  ExpectTags({
+      // A noun's bare stem before a noun is the attribute's form.
+      {"ის მეზობელ სოფელში ცხოვრობს", "PRON ADJ NOUN VERB"},
+      {"ჩემი მეზობელი მოვიდა", "PRON NOUN VERB"},
+      // An adjective with a postposition, in the plural of -eb- or in the ergative with
+      // no noun after it stands for its noun.
+      {"მოხუცმა გაიღიმა", "NOUN VERB"},
+      {"ახალმა მასწავლებელმა გაიღიმა", "ADJ NOUN VERB"},
+      {"ახალგაზრდები მღერიან", "NOUN VERB"},
+      {"ისინი ლამაზები არიან", "PRON ADJ AUX"},
+      {"წიგნი ბოლომდე წაიკითხა", "NOUN NOUN VERB"},
+      // The adverbial of a future or privative participle stays a participle, that of an
+      // adjective is an adverb.
+      {"წიგნი წასაკითხად მომცა", "NOUN ADJ VERB"},
+      {"ის შეუმჩნევლად შევიდა", "PRON ADJ VERB"},
+      {"ის კარგად მღერის", "PRON ADV VERB"},
+  });
+}
+
+TEST_F(TaggingTest, TheNeighboursOfConjunctionsPostpositionsAndModals) {
+  ExpectTags({
+      // tu before ara and between two words of one case joins; before a clause, if.
+      {"არ ვიცი მოვა თუ არა", "ADV VERB VERB CCONJ ADV"},
+      {"ზღვაზე თუ მთაზე წავალთ", "NOUN CCONJ NOUN VERB"},
+      {"თუ მოვა გავიხარებ", "SCONJ VERB VERB"},
+      {"ჩაი თუ ყავა", "NOUN CCONJ NOUN"},
+      {"ვიცი თუ რა მოხდა", "VERB SCONJ PRON VERB"},
+      // A postposition after a genitive, a form in -Tan or a pronoun in the dative.
+      {"ომის შემდეგ წავიდა", "NOUN ADP VERB"},
+      {"მასთან ერთად წავიდა", "PRON ADP VERB"},
+      {"ისინი ერთად წავიდნენ", "PRON ADV VERB"},
+      {"მას შემდეგ ბევრი იმუშავა", "PRON ADP DET VERB"},
+      // The modal of ability with a verb of its clause, or with a verbal noun.
+      {"მას შეუძლია წავიდეს", "PRON AUX VERB"},
+      {"შეიძლება წასვლა", "VERB NOUN"},
+      // After a modifier a word's noun reading before its adverb.
+      {"ერთ დღეს მოვიდა", "NUM NOUN VERB"},
+      {"დღეს მოვიდა", "ADV VERB"},
+  });
+}
+
+TEST_F(TaggingTest, ClosedClassWordsWithEncliticsAndNamesOfTheTable) {
+  ExpectTags({
+      {"მაშინაც არ მოვიდა", "ADV ADV VERB"},
+      {"თვითონაც იცის", "ADV VERB"},
+      {"აქედანაც ჩანს", "ADV VERB"},
+      // A verb form that the dictionary lists as a plain noun, by its beginning.
+      {"ეზოდან ხმა გაისმა", "NOUN NOUN VERB"},
+      // A name of the table that the lexicon holds as a noun, also by the stem without
+      // its -a; a first name and a surname; a place's name in the genitive before a noun.
+      {"ის სოხუმში ცხოვრობს", "PRON PROPN VERB"},
+      {"გაგრის სანაპიროზე ვიყავით", "PROPN NOUN AUX"},
+      {"ნინო ბერიძემ დაწერა", "PROPN PROPN VERB"},
+      {"თბილისის მერიამ გადაწყვიტა", "PROPN NOUN VERB"},
+      // A name the lexicon lacks before a ruler's title; one it holds as a noun stays one
+      // there, no attribute.
+      {"მირდატ მეფემ ააშენა", "PROPN NOUN VERB"},
+      {"ფარნავაზ მეფემ ააშენა", "NOUN NOUN VERB"},
+  });
+}
+
+}  // namespace
+}  // namespace zelvorin::testing
