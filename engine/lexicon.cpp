@@ -1,5 +1,6 @@
 // Construction of the lexicon (the custom dictionary, the lexicon file and its sections)
 // and of the engines over it.
+#include <algorithm>
 #include <array>
 
 #include "engine/georgian.h"
@@ -176,22 +177,25 @@ void TLexicon::BuildLookups() {
     if (key.starts_with('_')) endings.push_back(key.substr(1));
   }
   lookup_.EndingTails = TextTrie(endings, TextTrie::Reading::FromEnd);
-  if (!lookup_.StemClasses.empty()) BuildEndingClasses(endings);
+  if (!lookup_.StemClassesFrom.empty()) BuildEndingClasses(endings);
 }
 
 void TLexicon::BuildEndingClasses(const std::vector<std::string_view>& endings) {
+  const size_t words = (lookup_.ClassNumbers.size() + 63) / 64;
+  lookup_.EndingClassWords = words;
   std::string key;
   for (size_t head = 0; head < 2; ++head) {
-    std::vector<uint64_t>& masks = lookup_.EndingClasses[head];
-    masks.assign(endings.size(), 0);
+    std::vector<uint64_t>& bits = lookup_.EndingClasses[head];
+    bits.assign(endings.size() * words, 0);
     for (size_t i = 0; i < endings.size(); ++i) {
       key.assign("_").append(endings[i]);
       const std::string* row =
           EndingRow(collation_, Endings, head == 0 ? EndingHeadA : EndingHeadB, key);
       if (row == nullptr) continue;
       AnyEndingClass(*row, [&](std::string_view stemClass) {
-        const auto bit = lookup_.ClassBits.find(stemClass);
-        if (bit != lookup_.ClassBits.end()) masks[i] |= bit->second;
+        const auto number = lookup_.ClassNumbers.find(stemClass);
+        if (number != lookup_.ClassNumbers.end())
+          bits[i * words + number->second / 64] |= uint64_t{1} << (number->second % 64);
         return false;
       });
     }
@@ -199,10 +203,11 @@ void TLexicon::BuildEndingClasses(const std::vector<std::string_view>& endings) 
 }
 
 void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey) {
-  std::vector<uint64_t> masks(Stems.Items.size(), 0);
-  auto& bits = lookup_.ClassBits;
+  auto& numbers = lookup_.ClassNumbers;
+  // (the row StemTexts finds for the stem, the class number) of every row that counts.
+  std::vector<std::pair<uint32_t, uint16_t>> classes;
   std::string_view lastClass;
-  uint64_t lastBit = 0;
+  uint32_t lastNumber = UINT32_MAX;
   std::string length;
   for (const std::string& row : Stems.Items) {
     const std::optional<std::string_view> key = stemKey(row);
@@ -215,21 +220,27 @@ void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey) {
     if (length != std::to_string(stem.size())) continue;
     // Sorted rows come class by class.
     const std::string_view stemClass = key->substr(0, first);
-    if (stemClass != lastClass || lastBit == 0) {
-      auto [bit, added] = bits.try_emplace(std::string(stemClass), 0);
-      if (added) {
-        if (bits.size() > 64) {
-          bits.clear();
-          return;
-        }
-        bit->second = uint64_t{1} << (bits.size() - 1);
+    if (stemClass != lastClass || lastNumber == UINT32_MAX) {
+      const auto [number, added] =
+          numbers.try_emplace(std::string(stemClass), static_cast<uint32_t>(numbers.size()));
+      if (numbers.size() > UINT16_MAX) {
+        numbers.clear();
+        return;
       }
-      lastClass = bit->first;
-      lastBit = bit->second;
+      lastClass = number->first;
+      lastNumber = number->second;
     }
-    masks[static_cast<size_t>(lookup_.StemTexts.Find(stem))] |= lastBit;
+    classes.emplace_back(static_cast<uint32_t>(lookup_.StemTexts.Find(stem)),
+                         static_cast<uint16_t>(lastNumber));
   }
-  lookup_.StemClasses = std::move(masks);
+  std::sort(classes.begin(), classes.end());
+  classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+  std::vector<uint32_t>& from = lookup_.StemClassesFrom;
+  from.assign(Stems.Items.size() + 1, 0);
+  for (const auto& c : classes) ++from[c.first + 1];
+  for (size_t r = 1; r < from.size(); ++r) from[r] += from[r - 1];
+  lookup_.StemClasses.reserve(classes.size());
+  for (const auto& c : classes) lookup_.StemClasses.push_back(c.second);
 }
 
 void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {

@@ -96,17 +96,21 @@ class TLexicon {
     // The ending keys "_" + ending by their endings, read from the end of a word: every
     // cut of a word whose ending makes a key, in one walk.
     TextTrie EndingTails;
-    // By the head read as row 0 of Endings (0: EndingHeadA, 1: EndingHeadB) and by the
-    // index of the ending among those of EndingTails: the ClassBits of the classes of the
-    // row that EndingRow finds for the key. Empty when StemClasses is.
-    std::array<std::vector<uint64_t>, 2> EndingClasses;
     // What FindStemRow finds for the key class "," length "," stem when the stem holds no
-    // comma, without a search for each class: for the row that StemTexts finds for a
-    // stem, a bit of ClassBits for every class with a row of the stem whose length field
-    // is the stem's length. Empty when Stems is not sorted (the halving search answers
-    // then) or names more than 64 classes.
-    std::vector<uint64_t> StemClasses;
-    std::unordered_map<std::string, uint64_t, StringHash, std::equal_to<>> ClassBits;
+    // comma, without a search for each class: the numbers (ClassNumbers) of the classes
+    // with a row of the stem whose length field is the stem's length, for the row r that
+    // StemTexts finds for the stem at StemClasses[StemClassesFrom[r] ..
+    // StemClassesFrom[r + 1]). Empty when Stems is not sorted: the halving search
+    // answers then.
+    std::unordered_map<std::string, uint32_t, StringHash, std::equal_to<>> ClassNumbers;
+    std::vector<uint32_t> StemClassesFrom;
+    std::vector<uint16_t> StemClasses;
+    // By the head read as row 0 of Endings (0: EndingHeadA, 1: EndingHeadB): for the
+    // ending of index t among those of EndingTails, EndingClassWords machine words from
+    // t * EndingClassWords, a bit for the number of each class of the row that EndingRow
+    // finds for its key.
+    std::array<std::vector<uint64_t>, 2> EndingClasses;
+    size_t EndingClassWords = 0;
   };
   // The suggestions' quick test for a distance of at most 3: every distinct letter that
   // one text holds and the other lacks costs at least one edit, so a pair whose letter
@@ -152,7 +156,8 @@ class TLexicon {
 
  private:
   void BuildLookups();
-  // LookupIndex::StemClasses and ClassBits, by the key function of the Stems index.
+  // LookupIndex::ClassNumbers, StemClassesFrom and StemClasses, by the key function of
+  // the Stems index.
   void BuildStemClasses(const RowIndex::KeyOf& stemKey);
   // LookupIndex::EndingClasses of the endings of EndingTails.
   void BuildEndingClasses(const std::vector<std::string_view>& endings);

@@ -52,10 +52,15 @@ bool TGeorgian::IsNounCut(std::string_view root, std::string_view ending, size_t
   const int stemRow = plainRoot ? lookup_.StemTexts.Find(root) : -1;
   if (plainRoot && stemRow < 0) return false;
   // The classes of the stem and those of the ending row under the head in use, as masks.
-  if (plainRoot && !lookup_.StemClasses.empty()) {
+  if (plainRoot && !lookup_.StemClassesFrom.empty()) {
     const size_t head = &EndingHead() == &EndingHeadA ? 0 : 1;
-    return (lookup_.StemClasses[static_cast<size_t>(stemRow)] &
-            lookup_.EndingClasses[head][tail]) != 0;
+    const uint64_t* ending = lookup_.EndingClasses[head].data() + tail * lookup_.EndingClassWords;
+    const auto r = static_cast<size_t>(stemRow);
+    for (uint32_t k = lookup_.StemClassesFrom[r]; k < lookup_.StemClassesFrom[r + 1]; ++k) {
+      const uint16_t number = lookup_.StemClasses[k];
+      if ((ending[number / 64] >> (number % 64) & 1) != 0) return true;
+    }
+    return false;
   }
   const std::string* row = FindEndingRow(std::string("_").append(ending));
   if (row == nullptr) return false;

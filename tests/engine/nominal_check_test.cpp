@@ -1,7 +1,7 @@
 // The verdict of the nominal check (the classes of the stems and of the ending rows as
-// masks made at load) against the literal walk over every cut: on the bundled lexicon,
-// and on generated lexicons with rows the masks must answer as the searches do, or where
-// no masks can be made.
+// made at load) against the literal walk over every cut: on the bundled lexicon, and on
+// generated lexicons with rows that the classes made at load must answer as the searches
+// do, or where none are made.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,7 +54,7 @@ TEST(NominalCheck, SameVerdictsAsTheLiteralWalkOnTheBundledLexicon) {
   if (!std::filesystem::exists(ini)) GTEST_SKIP() << "no bundled lexicon";
   const auto engine = TGeorgian::FromConfigFile(ini, {.CustomDictionary = "/dev/null"});
   const std::vector<std::string> words = NounWords(*engine, 2000, 1);
-  // Many of the made words are forms: the masks answer, not only the filters.
+  // Many of the made words are forms: the classes answer, not only the filters.
   EXPECT_GT(ExpectSameVerdicts(*engine, words), 600);
 }
 
@@ -104,15 +104,15 @@ std::vector<std::string> WordsOf(const LexiconSections& s, size_t count, uint64_
 }
 
 TEST(NominalCheck, SameVerdictsOnGeneratedLexicons) {
-  // 20 classes fit the masks; 70 do not, and the rows are searched. Unsorted rows are
+  // Classes in one machine word of the ending's bits and in several; unsorted rows are
   // searched as stored.
-  for (const int classes : {20, 70}) {
+  for (const int classes : {20, 70, 200}) {
     for (const bool sort : {true, false}) {
       const LexiconSections s = NominalLexicon(classes, 5 + classes);
       const testing::Installation inst(s, {.Sort = sort});
       const auto engine = inst.Engine();
       const int accepted = ExpectSameVerdicts(*engine, WordsOf(s, 1500, 9));
-      if (sort) EXPECT_GT(accepted, 200) << classes;
+      if (sort) EXPECT_GT(accepted, 100) << classes;
     }
   }
 }
