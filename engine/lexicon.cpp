@@ -233,14 +233,14 @@ void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey) {
     classes.emplace_back(static_cast<uint32_t>(lookup_.StemTexts.Find(stem)),
                          static_cast<uint16_t>(lastNumber));
   }
-  std::sort(classes.begin(), classes.end());
-  classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+  // Placed by their rows, each row's classes together (a repeated one does no harm).
   std::vector<uint32_t>& from = lookup_.StemClassesFrom;
   from.assign(Stems.Items.size() + 1, 0);
   for (const auto& c : classes) ++from[c.first + 1];
   for (size_t r = 1; r < from.size(); ++r) from[r] += from[r - 1];
-  lookup_.StemClasses.reserve(classes.size());
-  for (const auto& c : classes) lookup_.StemClasses.push_back(c.second);
+  std::vector<uint32_t> next(from.begin(), from.end() - 1);
+  lookup_.StemClasses.resize(classes.size());
+  for (const auto& c : classes) lookup_.StemClasses[next[c.first]++] = c.second;
 }
 
 void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {
