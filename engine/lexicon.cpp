@@ -164,11 +164,12 @@ void TLexicon::BuildLookups() {
     if (!key) return std::nullopt;
     return key->substr(key->rfind(',') + 1);
   };
-  lookup_.StemTexts = RowIndex(Stems.Items, stemText);
+  std::vector<int32_t> firstOfStem;
+  lookup_.StemTexts = RowIndex(Stems.Items, stemText, &firstOfStem);
   if (sorted(Words)) lookup_.Words = RowIndex(Words.Items, whole);
   if (sorted(Stems)) {
     lookup_.Stems = RowIndex(Stems.Items, stemKey);
-    BuildStemClasses(stemKey);
+    BuildStemClasses(stemKey, firstOfStem);
   }
   lookup_.EndingKeys = RowIndex(EndingKeys.Items, whole);  // sorted when it was made
   // A key "_" + ending is met as the ending of a word: the trie holds the endings.
@@ -202,15 +203,16 @@ void TLexicon::BuildEndingClasses(const std::vector<std::string_view>& endings) 
   }
 }
 
-void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey) {
+void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey,
+                                const std::vector<int32_t>& firstOfStem) {
   auto& numbers = lookup_.ClassNumbers;
   // (the row StemTexts finds for the stem, the class number) of every row that counts.
   std::vector<std::pair<uint32_t, uint16_t>> classes;
   std::string_view lastClass;
   uint32_t lastNumber = UINT32_MAX;
   std::string length;
-  for (const std::string& row : Stems.Items) {
-    const std::optional<std::string_view> key = stemKey(row);
+  for (size_t r = 0; r < Stems.Items.size(); ++r) {
+    const std::optional<std::string_view> key = stemKey(Stems.Items[r]);
     if (!key) continue;
     const size_t first = key->find(',');
     const size_t second = key->find(',', first + 1);
@@ -230,8 +232,7 @@ void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey) {
       lastClass = number->first;
       lastNumber = number->second;
     }
-    classes.emplace_back(static_cast<uint32_t>(lookup_.StemTexts.Find(stem)),
-                         static_cast<uint16_t>(lastNumber));
+    classes.emplace_back(static_cast<uint32_t>(firstOfStem[r]), static_cast<uint16_t>(lastNumber));
   }
   // Placed by their rows, each row's classes together (a repeated one does no harm).
   std::vector<uint32_t>& from = lookup_.StemClassesFrom;

@@ -157,8 +157,8 @@ class TLexicon {
  private:
   void BuildLookups();
   // LookupIndex::ClassNumbers, StemClassesFrom and StemClasses, by the key function of
-  // the Stems index.
-  void BuildStemClasses(const RowIndex::KeyOf& stemKey);
+  // the Stems index and the first row of each row's stem in StemTexts.
+  void BuildStemClasses(const RowIndex::KeyOf& stemKey, const std::vector<int32_t>& firstOfStem);
   // LookupIndex::EndingClasses of the endings of EndingTails.
   void BuildEndingClasses(const std::vector<std::string_view>& endings);
   // Decodes the lexicon bytes straight into the six sections.

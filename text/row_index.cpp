@@ -36,8 +36,10 @@ void RowIndex::Remember(uint64_t hash) {
   filter_[word] |= bits;
 }
 
-RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf)
+RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf,
+                   std::vector<int32_t>* firstRows)
     : rows_(&rows), keyOf_(std::move(keyOf)) {
+  if (firstRows != nullptr) firstRows->assign(rows.size(), -1);
   // Three slots for every two rows: probes stay short, and the filter turns most texts
   // that are no key away before they probe.
   const size_t size = std::max<size_t>(16, rows.size() + rows.size() / 2);
@@ -75,12 +77,13 @@ RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf)
     Remember(hash);
     for (size_t slot = Start(hash);; slot = Next(slot)) {
       Slot& entry = slots_[slot];
-      if (entry.Row == 0) {
-        entry = {static_cast<uint32_t>(r + 1), check};
+      if (entry.Row == 0) entry = {static_cast<uint32_t>(r + 1), check};
+      // An earlier row with the same key keeps its place: the first row wins.
+      if (entry.Row == r + 1 ||
+          (entry.Check == check && *keyOf_((*rows_)[entry.Row - 1]) == *key)) {
+        if (firstRows != nullptr) (*firstRows)[r] = static_cast<int32_t>(entry.Row - 1);
         break;
       }
-      // An earlier row with the same key keeps its place: the first row wins.
-      if (entry.Check == check && *keyOf_((*rows_)[entry.Row - 1]) == *key) break;
     }
   }
 }
