@@ -545,7 +545,8 @@ int Syntax(const Parsed& parsed, const Settings& settings, Io io) {
     // Only Georgian words can take a role; everything else only separates them.
     tokens = codec.Tokens(given);
     for (const Token& token : tokens) {
-      sentence += (sentence.empty() ? "" : " ") + RemoveHyphens(token.Word);
+      if (!sentence.empty()) sentence += ' ';
+      sentence += RemoveHyphens(token.Word);
     }
   }
   // The roles are named as the sentence wrote them, capitals and all.

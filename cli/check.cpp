@@ -136,7 +136,8 @@ class Worker {
              ",\"byte\":" + std::to_string(byte) + ",\"word\":" + JsonString(token.Written) +
              ",\"suggestions\":[";
       for (size_t s = 0; s < suggestions.size(); ++s) {
-        out += (s == 0 ? "" : ",") + JsonString(codec_.Output(suggestions[s], token));
+        if (s > 0) out += ',';
+        out += JsonString(codec_.Output(suggestions[s], token));
       }
       out += "]}";
       return;

@@ -44,10 +44,13 @@ class GrammarRows(unittest.TestCase):
                             self.assertIn(code, {c[:6] for c in self.accepted.get(form, ())})
 
     def test_principal_parts_of_the_frequent_verbs(self):
+        def written(form):
+            return form.replace("-", "").replace("+", "")
+
         for fields in vg.read_table("verbs.txt"):
             f = vg.internal_fields(fields)
             cls = f[0]
-            present = f[2].replace("-", "")
+            present = written(f[2])
             # voice, screeve (two digits) and subject person of each principal part
             if cls == "T":
                 expected = {present: "1013", f[4]: "1071", f[5]: "1073"}
@@ -55,8 +58,14 @@ class GrammarRows(unittest.TestCase):
                 expected = {present: "2013"}
                 if f[5] != "-":
                     expected.update({f[4]: "2071", f[5]: "2073"})
-            else:
+            elif cls == "M":
                 expected = {present: "3013", f[3]: "3043", f[4]: "3073"}
+            else:
+                expected = {f[4]: "4073"}
+                if f[2] != "-":
+                    expected[present] = "4013"
+                if f[3] != "=":
+                    expected[f[3]] = "4043"
             for form, head in expected.items():
                 with self.subTest(form=form):
                     got = {c[0] + c[2:5] for c in self.accepted.get(form, ())}
@@ -80,6 +89,22 @@ class GrammarRows(unittest.TestCase):
         self.assertIn("311030", self.codes("უთამაშია"))  # the medial perfect
         self.assertIn("310730", self.codes("ითამაშა"))
         self.assertEqual({c for c in self.codes("ვითამაშა")}, set())
+
+    def test_markers_of_the_third_person_indirect_object(self):
+        self.assertIn("130133", self.codes("სცემს"))  # he beats him: s- before c
+        self.assertIn("130733", self.codes("ჰკრა"))  # h- before k
+        self.assertIn("130113", self.codes("ვცემ"))  # v- takes the marker's place
+        self.assertEqual(self.codes("ვსცემ"), set())
+        self.assertIn("230733", self.codes("მიჰყვა"))  # an intransitive with the marker
+        self.assertIn("230731", self.codes("მიმყვა"))
+        self.assertEqual(self.codes("მიჰყვნენ") & {"230731"}, set())
+
+    def test_verbs_with_a_dative_subject(self):
+        self.assertIn("430710", self.codes("გამეცინა"))  # I laughed: m-e-
+        self.assertIn("430760", self.codes("გაეცინათ"))  # they laughed: -T of the plural
+        self.assertIn("430713", self.codes("დამავიწყდა"))  # I forgot it: m-a-
+        self.assertIn("430813", self.codes("დამავიწყდეს"))
+        self.assertEqual(self.codes("გავეცინე"), set())  # no nominative subject
 
     def test_every_row_has_its_verbal_noun(self):
         for row in self.roots:

@@ -38,7 +38,7 @@ VOWELS = "aeiou"
 CONSONANTS = frozenset(INTERNAL) - frozenset(VOWELS)
 ORIGIN = "2"
 # The preverbs of direction that the motion verbs take (PV in irregular.txt).
-DIRECTION_PREVERBS = ["mi", "mo", "wa", "Se", "Semo", "ga", "gamo", "Ca", "Camo", "a", "amo", "gada", "gadmo"]
+DIRECTION_PREVERBS = ["mi", "mo", "wa", "wamo", "Se", "Semo", "ga", "gamo", "Ca", "Camo", "a", "amo", "gada", "gadmo"]
 # Thematic suffixes, longest first where one ends another.
 THEMES = ("eb", "ob", "av", "am", "ev", "op")
 VOICE = {"T": 1, "P": 2, "M": 3, "t": 1, "p": 2, "m": 3, "i": 4}
@@ -134,8 +134,30 @@ def prefix_for(subject, obj, vowel):
     return marker + vowel
 
 
-def series_forms(preverb, vowel, root, theme, endings, voice, version, screeve, objects, third_vowel="a"):
-    """The forms of one screeve for every subject and object person."""
+def split_marker(stem):
+    """A present written with the h- or s- of its third-person indirect object
+    (ჰ+კითხავს, ს+ცემს), or with a bare + when the verb has an indirect object that no
+    marker shows in the third person (+ხვდება): (marker, stem without it)."""
+    if "+" in stem:
+        marker, rest = stem.split("+", 1)
+        return marker, rest
+    return "", stem
+
+
+def strip_marker(form, marker):
+    """An aorist of the third person written with the marker (ჰკითხა) without it."""
+    if marker and form.startswith(marker):
+        return form[len(marker):]
+    return form
+
+
+def series_forms(preverb, vowel, root, theme, endings, voice, version, screeve, objects, third_vowel="a",
+                 marker3=""):
+    """The forms of one screeve for every subject and object person.  marker3: the h- or
+    s- that a verb without a version vowel puts before the root for a third-person
+    indirect object (ჰ-კითხ-ა, ს-ცემ-ს); the subject's v- takes its place (ვ-კითხ-ე).
+    The forms without s-, which the written language has beside those with it (წერს,
+    სწერს), stand beside them; h- is written (ჰკრა, not კრა: კარი stays the door)."""
     forms = []
     for obj in objects:
         for subject in PERSONS:
@@ -146,18 +168,54 @@ def series_forms(preverb, vowel, root, theme, endings, voice, version, screeve, 
             if obj == 5 and subject not in (4, 5):
                 ending = add_plural(ending, person_ending)
             prefix = prefix_for(subject, obj, vowel)
-            forms.append(Form(preverb, prefix, root, ending, code(voice, version, screeve, subject, obj or 0)))
+            fcode = code(voice, version, screeve, subject, obj or 0)
+            marked = marker3 and obj == 3 and not vowel and not prefix
+            if not marked or marker3 == "s":
+                forms.append(Form(preverb, prefix, root, ending, fcode))
+            if marked:
+                forms.append(Form(preverb, marker3, root, ending, fcode))
     return forms
 
 
-def inverted_forms(preverb, root, ending, marker_set, voice, screeve, obj):
-    """Series III with a dative subject: m-i-, g-i-, u- (or m-e-, g-e-, e-) before the
+def inverted_forms(preverb, root, ending, marker_set, voice, screeve, obj, version=1):
+    """The forms with a dative subject (series III, the indirect verbs): m-i-, g-i-, u-
+    (or m-e-, g-e-, e-, or the markers of marker_set when it is a list) before the
     root, -T for the plural of the second and third person."""
     forms = []
+    markers = MARKERS[marker_set] if isinstance(marker_set, str) else marker_set
     for subject in PERSONS:
-        prefix = MARKERS[marker_set][subject - 1]
         end = add_plural(ending, "") if subject in (5, 6) else ending
-        forms.append(Form(preverb, prefix, root, end, code(voice, 1, screeve, subject, obj)))
+        for prefix in markers[subject - 1].split("/"):
+            forms.append(Form(preverb, prefix, root, end, code(voice, version, screeve, subject, obj)))
+    return forms
+
+
+# The perfect's ending before the forms of "to be" that a first- or second-person object
+# takes (da-u-wer-ia, da-u-wer-i-var; u-nax-av-s, u-nax-i-xar).
+PERFECT_OBJECT_STEMS = {"ia": "i", "ebia": "ebi", "evia": "evi", "avs": "i"}
+
+
+def perfect_with_objects(preverb, root, perf):
+    """The perfect with a nominative object of the first or second person: the subject in
+    the dative (m-i-, g-i-, u-), the object by -var/-xar, -T for a plural object or a
+    plural subject of the second or third person (g-i-nax-i-var "you have seen me",
+    m-i-nax-i-xar-T); a third-person subject with a first-person object has v- or none
+    (v-u-nax-i-var, u-nax-i-var)."""
+    base = PERFECT_OBJECT_STEMS.get(perf)
+    if base is None:
+        return []
+    forms = []
+    for obj in (1, 2, 4, 5):
+        for subject in PERSONS:
+            if not compatible(subject, obj):
+                continue
+            ending = base + ("var" if obj in (1, 4) else "xar")
+            if obj in (4, 5) or subject in (5, 6):
+                ending += "T"
+            marker = MARKERS["inverted_i"][subject - 1]
+            prefixes = [marker, "v" + marker] if subject in (3, 6) and obj in (1, 4) else [marker]
+            for prefix in prefixes:
+                forms.append(Form(preverb, prefix, root, ending, code(1, 1, 10, subject, obj)))
     return forms
 
 
@@ -181,13 +239,17 @@ def present_parts(text):
     return "", text
 
 
-def aorist_stem(form, preverb, first_person=False):
-    """(vowel, stem, last letter) of an aorist form with its preverb: da-v-wer-e -> ("", wer, e)."""
-    body = strip_preverb(form, preverb)
+def aorist_stem(form, preverb, first_person=False, marker="", vowel=""):
+    """(vowel, stem, last letter) of an aorist form with its preverb: da-v-wer-e -> ("", wer, e).
+    vowel: the version vowel of the first person, which a short third person has too
+    (ga-i-y-o beside ga-v-i-yav-i)."""
+    body = strip_marker(strip_preverb(form, preverb), marker)
     if first_person and body.startswith("v") and len(body) > 2:
         body = body[1:]
-    vowel, stem = split_vowel(body[:-1])
-    return vowel, stem, body[-1]
+    if vowel and len(body) == 3 and body.startswith(vowel) and body[1] in CONSONANTS:
+        return vowel, body[1:-1], body[-1]
+    found, stem = split_vowel(body[:-1])
+    return found, stem, body[-1]
 
 
 def object_range(voice, vowel):
@@ -204,29 +266,31 @@ def transitive(fields):
     preverbs = [] if preverbs == "-" else preverbs.split(",")
     first = preverbs[0] if preverbs else ""
     own_pv, present = present_parts(present)
+    marker3, present = split_marker(present)
     forms = []
     # Series I: the present (with a preverb of its own when it has one).
     vowel, root, theme = split_present(present[:-1])
-    version = version_of(vowel, 1)
+    # The object that h- or s- marks is an indirect one, as in the objective version.
+    version = 3 if marker3 else version_of(vowel, 1)
     objects = object_range(1, vowel)
     pres = ENDINGS["pres_i" if theme == "i" else "pres"]
     for screeve, endings in ((1, pres), (2, ENDINGS["impf"]), (3, ENDINGS["psubj"])):
-        forms += series_forms(own_pv, vowel, root, theme, endings, 1, version, screeve, objects)
+        forms += series_forms(own_pv, vowel, root, theme, endings, 1, version, screeve, objects, "a", marker3)
     # The future: the preverb before the present, or a stem of its own.
     fut_pv_list = preverbs if future == "=" else [first]
     if future == "=":
         fvowel, froot, ftheme = vowel, root, theme
     else:
-        fvowel, froot, ftheme = split_present(strip_preverb(future, first)[:-1])
+        fvowel, froot, ftheme = split_present(split_marker(strip_preverb(future, first))[1][:-1])
     fpres = ENDINGS["pres_i" if ftheme == "i" else "pres"]
-    fversion = version_of(fvowel, 1)
+    fversion = 3 if marker3 else version_of(fvowel, 1)
     for pv in fut_pv_list if fut_pv_list != [""] else [""]:
         for screeve, endings in ((4, fpres), (5, ENDINGS["impf"]), (6, ENDINGS["psubj"])):
-            forms += series_forms(pv, fvowel, froot, ftheme, endings, 1, fversion, screeve, objects)
+            forms += series_forms(pv, fvowel, froot, ftheme, endings, 1, fversion, screeve, objects, "a", marker3)
     # Series II.
     avowel, stem1, kind = aorist_stem(aor1, first, True)
-    _, stem3, third = aorist_stem(aor3, first)
-    aversion = version_of(avowel, 1)
+    _, stem3, third = aorist_stem(aor3, first, False, marker3, avowel)
+    aversion = 3 if marker3 else version_of(avowel, 1)
     strong = kind == "i"
     aor = ENDINGS["aor_i" if strong else "aor_e"]
     opt_stem = stem3 if strong else stem1
@@ -235,14 +299,14 @@ def transitive(fields):
         # The aorist and the imperative (its second persons only), the third persons on
         # the third-person stem where it differs; then the optative.
         for screeve, endings in ((7, aor), (9, aor)):
-            for f in series_forms(pv, vowel_, stem1, "", endings, 1, version, screeve, objects, third):
+            for f in series_forms(pv, vowel_, stem1, "", endings, 1, version, screeve, objects, third, marker3):
                 subject = int(f.code[4])
                 if screeve == 9 and subject not in (2, 5):
                     continue
                 if subject in (3, 6) and stem3 != stem1:
                     f.root = stem3
                 forms.append(f)
-        forms.extend(series_forms(pv, vowel_, opt_stem, "", opt, 1, version, 8, objects))
+        forms.extend(series_forms(pv, vowel_, opt_stem, "", opt, 1, version, 8, objects, "a", marker3))
 
     for pv in preverbs or [""]:
         series_two(pv, avowel, aversion)
@@ -258,8 +322,22 @@ def transitive(fields):
         for pv in preverbs or [""]:
             series_two(pv, "u", 3)
     # Series III, inverted: the perfect from the future stem, the pluperfect from the aorist's.
-    if fvowel in ("", "a", "i") and ftheme in ("", "eb", "av", "am", "ev", "i") and froot[:1] not in "aeio":
-        if ftheme == "ev":
+    if fvowel in ("", "a", "i") and ftheme in ("", "eb", "av", "am", "ev", "i", "ob") and froot[:1] not in "aeio":
+        if ftheme == "ob":
+            # ga-u-Tb-ia, mo-u-wyv-ia: the v that the present lost comes back, and may
+            # before the n of ga-u-c(v)n-ia, u-grZ(v)n-ia
+            perf_roots = [froot + "v"] if froot.endswith("y") else [froot]
+            if froot.endswith(("cn", "Zn")):
+                perf_roots.append(froot[:-1] + "vn")
+            perf, plup_root, plup = "ia", stem3, third
+            for pv in fut_pv_list if fut_pv_list != [""] else [""]:
+                for perf_root in perf_roots:
+                    forms += inverted_forms(pv, perf_root, perf, "inverted_i", 1, 10, 3)
+                    forms += perfect_with_objects(pv, perf_root, perf)
+                forms += inverted_forms(pv, plup_root, plup, "inverted_e", 1, 11, 3)
+                forms += inverted_forms(pv, plup_root, plup[:-1] + "os", "inverted_e", 1, 12, 3)
+            perf = None
+        elif ftheme == "ev":
             perf, plup_root, plup = "evia", stem3, third  # da-u-rRv-ev-ia, da-e-rRvi-a
         elif ftheme == "eb" and third == "o":
             perf, plup_root, plup = "ia", stem3, "o"
@@ -269,8 +347,9 @@ def transitive(fields):
             perf, plup_root, plup = ftheme + "s", stem3, third
         else:
             perf, plup_root, plup = "ia", stem3, third
-        for pv in fut_pv_list if fut_pv_list != [""] else [""]:
+        for pv in (fut_pv_list if fut_pv_list != [""] else [""]) if perf else ():
             forms += inverted_forms(pv, froot, perf, "inverted_i", 1, 10, 3)
+            forms += perfect_with_objects(pv, froot, perf)
             forms += inverted_forms(pv, plup_root, plup, "inverted_e", 1, 11, 3)
             forms += inverted_forms(pv, plup_root, plup[:-1] + "os", "inverted_e", 1, 12, 3)
     return forms, noun, preverbs
@@ -283,6 +362,8 @@ def intransitive(fields, relative=False):
     preverbs = [] if preverbs == "-" else preverbs.split(",")
     first = preverbs[0] if preverbs else ""
     own_pv, present = present_parts(present)
+    with_object = "+" in present
+    marker3, present = split_marker(present)
     stem = present[:-1]  # without the -a of the third person
     prefixal = stem[:1] in ("i", "e") and stem[1:2] in CONSONANTS  # i-zrd-eb-a, e-xmar-eb-a
     suffixal = not prefixal and stem.endswith("deb") and len(stem) > 4 and stem[-4] in CONSONANTS
@@ -290,18 +371,19 @@ def intransitive(fields, relative=False):
     if not stem.endswith(theme):
         theme = ""
     vowel, root = split_vowel(stem[: len(stem) - len(theme)])
-    version = version_of(vowel, 2)
-    objects = object_range(2, vowel)
+    version = 3 if with_object else version_of(vowel, 2)
+    objects = (3, 1, 2, 4, 5) if with_object else object_range(2, vowel)
     forms = []
     series1 = ((ENDINGS["pres_p"], 1), (ENDINGS["impf_p"], 2), (ENDINGS["psubj_p"], 3))
-    for endings, screeve in series1:
-        forms += series_forms(own_pv, vowel, root, theme, endings, 2, version, screeve, objects)
-    for pv in (preverbs if future == "=" else []):
+    # i-ngr-ev-a, i-ngr-e-oda: a root in -ev loses its v before the -o- of the imperfect
+    short = root[:-1] if not theme and root.endswith("ev") else root
+    for pv, shift in [(own_pv, 0)] + [(pv, 3) for pv in (preverbs if future == "=" else [])]:
         for endings, screeve in series1:
-            forms += series_forms(pv, vowel, root, theme, endings, 2, version, screeve + 3, objects)
+            r = short if screeve > 1 else root
+            forms += series_forms(pv, vowel, r, theme, endings, 2, version, screeve + shift, objects, "a", marker3)
     if aor3 != "-":
         avowel, stem1, kind = aorist_stem(aor1, first, True)
-        _, stem3, third = aorist_stem(aor3, first)
+        _, stem3, third = aorist_stem(aor3, first, False, marker3, avowel)
         suffixal = theme == "deb"
         if suffixal:
             # ga-TeTr-d-i: the -d- stands in the ending, the root is the present's.
@@ -314,12 +396,13 @@ def intransitive(fields, relative=False):
         # A strong aorist with ablaut (ga-v-i-xsen-i, ga-i-xsn-a) has the short stem in
         # the third persons (ga-i-xsn-nen) and in its optative (ga-v-i-xsn-a, ga-i-xsn-as).
         ablaut = kind == "i" and stem3 != stem1 and not pre
-        if ablaut and third == "a":
+        if ablaut and third == "a" and avowel == "i":
             opt = ENDINGS["opt_a"]
         for pv in preverbs or [""]:
             for screeve, endings in ((7, aor), (9, aor), (8, opt)):
                 ends = [pre + e for e in endings]
-                for f in series_forms(pv, avowel, stem1, "", ends, 2, version_of(avowel, 2), screeve, objects, third):
+                aversion = 3 if with_object else version_of(avowel, 2)
+                for f in series_forms(pv, avowel, stem1, "", ends, 2, aversion, screeve, objects, third, marker3):
                     subject = int(f.code[4])
                     if screeve == 9 and subject not in (2, 5):
                         continue
@@ -353,58 +436,133 @@ def intransitive(fields, relative=False):
 
 
 def medial(fields):
-    """Forms of a medial verb (verbs.txt class M): the future and aorist without a preverb."""
-    _, present, future, aor3, noun = fields[1:6]
+    """Forms of a medial verb (verbs.txt class M): the future and aorist without a preverb,
+    or with the preverbs of the row (ჩა-ი-ლაპარაკ-ა), the present without one."""
+    preverbs, present, future, aor3, noun = fields[1:6]
+    preverbs = [] if preverbs == "-" else preverbs.split(",")
+    first = preverbs[0] if preverbs else ""
     forms = []
     vowel, root, theme = split_present(present[:-1])
     pres = ENDINGS["pres_i" if theme == "i" else "pres"]
     for screeve, endings in ((1, pres), (2, ENDINGS["impf"]), (3, ENDINGS["psubj"])):
         forms += series_forms("", vowel, root, theme, endings, 3, 1, screeve, (0,))
-    fvowel, froot, ftheme = split_present(future[:-1])
-    for screeve, endings in ((4, ENDINGS["pres"]), (5, ENDINGS["impf"]), (6, ENDINGS["psubj"])):
-        forms += series_forms("", fvowel, froot, ftheme, endings, 3, 1, screeve, (0,))
-    avowel, stem, third = aorist_stem(aor3, "")
-    for screeve, endings in ((7, ENDINGS["aor_e"]), (9, ENDINGS["aor_e"]), (8, ENDINGS["opt_o"])):
-        for f in series_forms("", avowel, stem, "", endings, 3, 1, screeve, (0,), third):
-            if screeve != 9 or f.code[4] in "25":
-                forms.append(f)
-    forms += inverted_forms("", froot, "ia", "inverted_i", 3, 10, 0)
-    forms += inverted_forms("", stem, third, "inverted_e", 3, 11, 0)
-    forms += inverted_forms("", stem, "os", "inverted_e", 3, 12, 0)
-    return forms, noun, []
+    fvowel, froot, ftheme = split_present(strip_preverb(future, first)[:-1])
+    avowel, stem, third = aorist_stem(aor3, first)
+    for pv in preverbs or [""]:
+        for screeve, endings in ((4, ENDINGS["pres"]), (5, ENDINGS["impf"]), (6, ENDINGS["psubj"])):
+            forms += series_forms(pv, fvowel, froot, ftheme, endings, 3, 1, screeve, (0,))
+        for screeve, endings in ((7, ENDINGS["aor_e"]), (9, ENDINGS["aor_e"]), (8, ENDINGS["opt_o"])):
+            for f in series_forms(pv, avowel, stem, "", endings, 3, 1, screeve, (0,), third):
+                if screeve != 9 or f.code[4] in "25":
+                    forms.append(f)
+        forms += inverted_forms(pv, froot, "ia", "inverted_i", 3, 10, 0)
+        forms += inverted_forms(pv, stem, third, "inverted_e", 3, 11, 0)
+        forms += inverted_forms(pv, stem, "os", "inverted_e", 3, 12, 0)
+    return forms, noun, preverbs
+
+
+# The dative markers of the indirect verbs by the vowel of their version (m-e-cin-eb-a,
+# m-i-kvir-d-a, m-a-viwy-d-eb-a, m-Sur-s); without a vowel the third person takes the
+# h- or s- that the row writes.
+INDIRECT_MARKERS = {"e": "inverted_e", "i": "inverted_i", "u": "inverted_i"}
+
+
+def indirect(fields):
+    """Forms of a verb with a dative subject (verbs.txt class I): series I and II of the
+    passive shape (გა-მ-ე-ცინ-ებ-ა, გა-მ-ე-ცინ-ა; და-მ-ა-ვიწყ-დ-ებ-ა, და-მ-ა-ვიწყ-დ-ა), the
+    subject named by the markers, a plural subject of the second and third person by -T."""
+    preverbs, present, future, aor3, obj, noun = fields[1:7]
+    preverbs = [] if preverbs == "-" else preverbs.split(",")
+    first = preverbs[0] if preverbs else ""
+    obj = int(obj)
+    forms = []
+
+    def markers(vowel, marker3):
+        if vowel in INDIRECT_MARKERS:
+            return MARKERS[INDIRECT_MARKERS[vowel]]
+        if vowel == "a":
+            return [m + "a" for m in MARKERS["object"][:2]] + ["a"] + [m + "a" for m in MARKERS["object"][3:5]] + ["a"]
+        third = "/" + marker3 if marker3 else ""
+        return [m if p not in (3, 6) else third for p, m in zip(PERSONS, MARKERS["object"])]
+
+    def shape(word):
+        """(marker3, vowel, root, theme) of a third person in -eb-a or -d-eb-a."""
+        marker3, word = split_marker(word)
+        stem = word[:-1]
+        theme = "deb" if stem.endswith("deb") and len(stem) > 4 and stem[-4] in CONSONANTS else "eb"
+        if not stem.endswith(theme):
+            theme = ""
+        body = stem[: len(stem) - len(theme)]
+        if len(body) == 2 and body[0] in "aeiu" and body[1] in CONSONANTS:
+            return marker3, body[0], body[1:], theme  # u-n-d-eb-a: a root of one letter
+        vowel, root = split_vowel(body)
+        return marker3, vowel, root, theme
+
+    series1 = ((1, "a"), (2, "oda"), (3, "odes"))
+    if present != "-":
+        marker3, vowel, root, theme = shape(present)
+        for screeve, end in series1:
+            version = 3 if vowel else 1
+            forms += inverted_forms("", root, theme + end, markers(vowel, marker3), 4, screeve, obj, version)
+    fut = present if future == "=" else strip_preverb(future, first)
+    marker3, vowel, root, theme = shape(fut)
+    version = 3 if vowel else 1
+    body = strip_marker(strip_preverb(aor3, first), marker3)
+    avowel, astem = split_vowel(body)
+    aend = "da" if theme == "deb" else astem[len(root):] if astem.startswith(root) else astem[-1]
+    aroot = root if astem.startswith(root) else astem[:-1]
+    opt = aend[:-1] + ("es" if aend.endswith("da") else "os")
+    for pv in preverbs or [""]:
+        for screeve, end in series1:
+            forms += inverted_forms(pv, root, theme + end, markers(vowel, marker3), 4, screeve + 3, obj, version)
+        for screeve, end in ((7, aend), (8, opt)):
+            forms += inverted_forms(pv, aroot, end, markers(avowel, marker3), 4, screeve, obj, version)
+    return forms, noun, preverbs
 
 
 MARKER_PREFIXES = {  # the markers a written-out form may begin with, by subject person
-    "nominative": {1: ("v",), 4: ("v",)},
-    "dative": {1: ("m",), 2: ("g",), 4: ("gv",), 5: ("g",)},
+    "nominative": {1: ("v",), 2: ("x",), 4: ("v",), 5: ("x",)},
+    "dative": {1: ("mi", "me", "ma", "m"), 2: ("gi", "ge", "ga", "g"), 3: ("u", "e", "a", "h", "s"),
+               4: ("gvi", "gve", "gva", "gv"), 5: ("gi", "ge", "ga", "g"), 6: ("u", "e", "a", "h", "s")},
 }
 
 
 def irregular(fields):
-    """Forms of one line of irregular.txt: (preverb, forms, noun)."""
+    """Forms of one line of irregular.txt: (preverb, forms, noun).  Each form is cut into
+    the person markers and a root that the forms of the line share, with the rest as
+    its ending (v-ar, x-ar, ar-is; m-aqv-s, g-aqv-T), so that one VerbRoots row serves
+    them all; a line whose forms share no letter keeps the whole forms."""
     noun, cls, version, screeve, preverb, obj = fields[:6]
     voice = VOICE[cls]
+    inverted = voice == 4 or (voice in (1, 3) and int(screeve) >= 10)
     lines = []
     preverbs = DIRECTION_PREVERBS if preverb == "PV" else ([""] if preverb == "-" else [preverb])
     for pv in preverbs:
-        forms = []
+        cells = []  # (code, body, the prefixes it may begin with)
         for subject, cell in zip(PERSONS, fields[6:12]):
             if cell == "-":
                 continue
             for variant in cell.split("/"):
                 text = variant.replace("PV", pv) if preverb == "PV" else variant
                 body = strip_preverb(text, pv)
-                inverted = voice == 4 or (voice in (1, 3) and int(screeve) >= 10)
-                prefix = ""
-                for marker in MARKER_PREFIXES["dative" if inverted else "nominative"].get(subject, ()):
-                    if body.startswith(marker) and len(body) > len(marker) + 1:
-                        prefix = marker
-                        break
                 if not inverted and int(obj) in (1, 2, 4, 5):
-                    marker = MARKERS["object"][int(obj) - 1]
-                    if body.startswith(marker):
-                        prefix = marker
-                forms.append(Form(pv, prefix, body[len(prefix):], "", code(voice, int(version), int(screeve), subject, int(obj))))
+                    markers = (MARKERS["object"][int(obj) - 1],)
+                else:
+                    markers = MARKER_PREFIXES["dative" if inverted else "nominative"].get(subject, ())
+                options = [m for m in markers if body.startswith(m) and len(body) > len(m) + 1] + [""]
+                cells.append((code(voice, int(version), int(screeve), subject, int(obj)), body, options))
+        forms = []
+        for root_length in range(max(len(b) for _, b, _ in cells), 0, -1):
+            roots = {b[len(p):len(p) + root_length] for _, b, ps in cells for p in ps if len(b) - len(p) >= root_length}
+            shared = [r for r in roots if all(any(b[len(p):].startswith(r) for p in ps) for _, b, ps in cells)]
+            if shared:
+                root = min(shared)
+                for fcode, body, options in cells:
+                    prefix = next(p for p in options if body[len(p):].startswith(root))
+                    forms.append(Form(pv, prefix, root, body[len(prefix) + len(root):], fcode))
+                break
+        else:
+            forms = [Form(pv, options[0], body[len(options[0]):], "", fcode) for fcode, body, options in cells]
         lines.append((forms, (pv + noun) if preverb == "PV" else noun))
     return lines
 
@@ -413,7 +571,7 @@ def internal_fields(fields):
     return [internal(f) for f in fields]
 
 
-KINDS = {"T": transitive, "P": intransitive, "M": medial}
+KINDS = {"T": transitive, "P": intransitive, "M": medial, "I": indirect}
 
 
 def grammar_verbs(known=()):
@@ -516,14 +674,17 @@ class Rows:
         self.stats = collections.Counter()
 
     def add(self, forms, noun):
-        # A class holds one series of one version of a root: the same endings recur
+        # A class holds three screeves of one version of a root: the same endings recur
         # across verbs of one type, so most classes are shared.
         pieces = collections.defaultdict(set)
         for f in forms:
             screeve = int(f.code[2:4])
             # The relative forms of a passive share its class (u-Cn-d-eb-a beside Cn-d-eb-a).
             version = "" if f.code[0] == "2" else f.code[1]
-            part = (f.code[0], version, 1 if screeve <= 6 else 2 if screeve <= 9 else 3)
+            # Three screeves a class (present, future, aorist, perfect and theirs): the
+            # present of a verb without a preverb in its future shares its class with the
+            # presents of the other verbs of its type, not with its own future.
+            part = (f.code[0], version, (screeve - 1) // 3)
             pieces[(f.root, f.preverb, part)].add((f.prefix, f.ending, f.code))
         for (root, preverb, _), rows in pieces.items():
             key = (bool(preverb), frozenset(rows))

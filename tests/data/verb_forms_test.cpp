@@ -129,11 +129,11 @@ const VerbCase kVerbCases[] = {
     {"muSaobs", "saSuali", "neitraluri", "awmyo", "is", "a", "muSa"},
     {"imuSavebs", "saSuali", "neitraluri", "myofadi", "is", "a", "muSav"},
     // Verbs with a dative subject: the subject (m-, g-, u-) first, the nominative object second.
-    {"miyvars", "saSualo-vnebiTi", "sasxviso", "awmyo", "me;is", "cd", "iyvars"},
-    {"uyvarT", "saSualo-vnebiTi", "sasxviso", "awmyo", "maT;is", "cd", "uyvarT"},
-    {"aqvs", "saSualo-vnebiTi", "sasxviso", "awmyo", "mas;is", "cd", "aqvs"},
-    {"gvaqvs", "saSualo-vnebiTi", "sasxviso", "awmyo", "Cven;is", "cd", "aqvs"},
-    {"sZuls", "saSualo-vnebiTi", "neitraluri", "awmyo", "mas;is", "cd", "sZuls"},
+    {"miyvars", "saSualo-vnebiTi", "sasxviso", "awmyo", "me;is", "cd", "yvar"},
+    {"uyvarT", "saSualo-vnebiTi", "sasxviso", "awmyo", "maT;is", "cd", "yvar"},
+    {"aqvs", "saSualo-vnebiTi", "sasxviso", "awmyo", "mas;is", "cd", "aqv"},
+    {"gvaqvs", "saSualo-vnebiTi", "sasxviso", "awmyo", "Cven;is", "cd", "aqv"},
+    {"sZuls", "saSualo-vnebiTi", "neitraluri", "awmyo", "mas;is", "cd", "Zul"},
 };
 
 TEST_F(BundledVerbs, FormsHaveTheirReadingAndTag) {
