@@ -103,6 +103,10 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
        (i > 0 && HasReading(slots[i - 1], IsNominal) && !FirstIs(slots[i - 1], "VERB") &&
         !VerbBeforeClauseEnd(slots, i))))
     score += 2;
+  // And ara after Tu is the negative that answers it (modis Tu ara), whatever other
+  // reading the word has.
+  if (reading.Upos == "ADV" && slots[i].Word == "ara" && i > 0 && slots[i - 1].Word == "Tu")
+    score += 2;
   // The words of comparison (rogorc, vidre) before a clause join it, before a noun
   // without a verb of its own they are postpositions (rogorc mezobeli).
   if (reading.Upos == "ADP" && HasReading(slots[i], IsSubordinator) &&
