@@ -191,8 +191,9 @@ class TGeorgian {
   };
   // Whether any cut of the word has a nominal or verbal analysis (segmentation.cpp).
   bool HasAnalysis(std::string_view word);
-  // Whether AnalyseNoun accepts the cut without preverb and prefix (noun_analysis.cpp).
-  bool IsNounCut(std::string_view root, std::string_view ending) const;
+  // Whether AnalyseNoun accepts the cut without preverb and prefix, where the ending is
+  // the one of index tail in LookupIndex::EndingTails (noun_analysis.cpp).
+  bool IsNounCut(std::string_view root, std::string_view ending, size_t tail) const;
   // The Stems row that begins with the key and a comma, or -1 (noun_analysis.cpp).
   int FindStemRow(std::string_view key) const;
   // The Endings row of the key, row 0 read as EndingHead; nullptr when there is none

@@ -1,5 +1,6 @@
 // Construction of the lexicon (the custom dictionary, the lexicon file and its sections)
 // and of the engines over it.
+#include <algorithm>
 #include <array>
 
 #include "engine/georgian.h"
@@ -13,42 +14,49 @@ std::string_view KeyOf(std::string_view row) { return row.substr(0, row.find(','
 
 namespace {
 
+// A row of lexicon bytes, decoded only when its text is asked for.
+class CodedRow {
+ public:
+  CodedRow(std::string_view bytes, const std::array<char, 256>& decoded)
+      : bytes_(bytes), decoded_(decoded) {}
+  size_t size() const { return bytes_.size(); }
+  char First() const { return decoded_[static_cast<unsigned char>(bytes_[0])]; }
+  std::string Text() const {
+    std::string text(bytes_.size(), '\0');
+    for (size_t k = 0; k < bytes_.size(); ++k)
+      text[k] = decoded_[static_cast<unsigned char>(bytes_[k])];
+    return text;
+  }
+
+ private:
+  std::string_view bytes_;
+  const std::array<char, 256>& decoded_;
+};
+
 // Decodes lexicon bytes: a byte b stands for letter number b mod 60; a character code
-// below the comma's ends the row. Calls sink.Char for each character of a row and
-// sink.End when a row that is not empty ends; a row still open at the end of the data
-// is dropped, and the data ends at the first byte 26.
-template <class Sink>
-void DecodeRows(const TGeoConfig& config, std::string_view data, Sink& sink) {
-  std::array<int32_t, 256> decoded{};
-  for (int b = 0; b < 256; ++b) decoded[b] = config.LetterToChar(b % 60, kInternalClass);
+// below the comma's ends the row. Calls onRow with each row that is not empty; a row
+// still open at the end of the data is dropped, and the data ends at the first byte 26.
+template <class OnRow>
+void DecodeRows(const TGeoConfig& config, std::string_view data, OnRow&& onRow) {
+  // The character of each byte, and whether it is one (else it ends the row).
+  std::array<char, 256> decoded{};
+  std::array<bool, 256> isChar{};
+  for (int b = 0; b < 256; ++b) {
+    const int32_t c = config.LetterToChar(b % 60, kInternalClass);
+    decoded[b] = static_cast<char>(c);
+    isChar[b] = c >= 44;
+  }
   const size_t end = data.find('\x1a');
   if (end != std::string_view::npos) data = data.substr(0, end);
-  size_t length = 0;
-  for (char byte : data) {
-    const int32_t c = decoded[static_cast<unsigned char>(byte)];
-    if (c >= 44) {
-      sink.Char(static_cast<char>(c));
-      ++length;
-    } else if (length > 0) {
-      sink.End();
-      length = 0;
-    }
+  for (size_t i = 0; i < data.size();) {
+    // A row is a run of bytes that decode to characters.
+    const size_t start = i;
+    while (i < data.size() && isChar[static_cast<unsigned char>(data[i])]) ++i;
+    if (i == data.size()) break;
+    if (i > start) onRow(CodedRow(data.substr(start, i - start), decoded));
+    ++i;
   }
 }
-
-// Collects whole rows for a caller.
-template <class OnRow>
-struct RowSink {
-  void Char(char c) { row += c; }
-  void End() {
-    onRow(std::move(row));
-    row.clear();
-  }
-  std::string row;
-  OnRow onRow;
-};
-template <class OnRow>
-RowSink(std::string, OnRow) -> RowSink<OnRow>;
 
 // The walk through the sections: each marker row "2" ... "7" ends its section, looked
 // for only after the previous one.
@@ -65,23 +73,6 @@ struct SectionWalk {
   }
   int section = 0;
   long long rows = 0;
-};
-
-// Counts the rows of each section without keeping them, so that every section can be
-// given its exact size before the rows are stored.
-struct CountSink {
-  void Char(char c) {
-    if (length++ == 0) first = c;
-  }
-  void End() {
-    const int s = walk.Place(length, first);
-    if (s >= 0) ++counts[static_cast<size_t>(s)];
-    length = 0;
-  }
-  size_t length = 0;
-  char first = 0;
-  SectionWalk walk;
-  std::array<size_t, 6> counts{};
 };
 
 }  // namespace
@@ -148,8 +139,7 @@ void TGeorgian::LoadLexiconFile(TGeoList& list, const std::string& path) const {
 }
 
 void TGeorgian::DecodeLexicon(TGeoList& list, std::string_view data) const {
-  RowSink sink{std::string(), [&list](std::string&& row) { list.Add(std::move(row)); }};
-  DecodeRows(config_, data, sink);
+  DecodeRows(config_, data, [&list](const CodedRow& row) { list.Add(row.Text()); });
 }
 
 void TLexicon::BuildLookups() {
@@ -174,10 +164,84 @@ void TLexicon::BuildLookups() {
     if (!key) return std::nullopt;
     return key->substr(key->rfind(',') + 1);
   };
-  lookup_.StemTexts = RowIndex(Stems.Items, stemText);
+  std::vector<int32_t> firstOfStem;
+  lookup_.StemTexts = RowIndex(Stems.Items, stemText, &firstOfStem);
   if (sorted(Words)) lookup_.Words = RowIndex(Words.Items, whole);
-  if (sorted(Stems)) lookup_.Stems = RowIndex(Stems.Items, stemKey);
+  if (sorted(Stems)) {
+    lookup_.Stems = RowIndex(Stems.Items, stemKey);
+    BuildStemClasses(stemKey, firstOfStem);
+  }
   lookup_.EndingKeys = RowIndex(EndingKeys.Items, whole);  // sorted when it was made
+  // A key "_" + ending is met as the ending of a word: the trie holds the endings.
+  std::vector<std::string_view> endings;
+  for (std::string_view key : EndingKeys.Items) {
+    if (key.starts_with('_')) endings.push_back(key.substr(1));
+  }
+  lookup_.EndingTails = TextTrie(endings, TextTrie::Reading::FromEnd);
+  if (!lookup_.StemClassesFrom.empty()) BuildEndingClasses(endings);
+}
+
+void TLexicon::BuildEndingClasses(const std::vector<std::string_view>& endings) {
+  const size_t words = (lookup_.ClassNumbers.size() + 63) / 64;
+  lookup_.EndingClassWords = words;
+  std::string key;
+  for (size_t head = 0; head < 2; ++head) {
+    std::vector<uint64_t>& bits = lookup_.EndingClasses[head];
+    bits.assign(endings.size() * words, 0);
+    for (size_t i = 0; i < endings.size(); ++i) {
+      key.assign("_").append(endings[i]);
+      const std::string* row =
+          EndingRow(collation_, Endings, head == 0 ? EndingHeadA : EndingHeadB, key);
+      if (row == nullptr) continue;
+      AnyEndingClass(*row, [&](std::string_view stemClass) {
+        const auto number = lookup_.ClassNumbers.find(stemClass);
+        if (number != lookup_.ClassNumbers.end())
+          bits[i * words + number->second / 64] |= uint64_t{1} << (number->second % 64);
+        return false;
+      });
+    }
+  }
+}
+
+void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey,
+                                const std::vector<int32_t>& firstOfStem) {
+  auto& numbers = lookup_.ClassNumbers;
+  // (the row StemTexts finds for the stem, the class number) of every row that counts.
+  std::vector<std::pair<uint32_t, uint16_t>> classes;
+  std::string_view lastClass;
+  uint32_t lastNumber = UINT32_MAX;
+  std::string length;
+  for (size_t r = 0; r < Stems.Items.size(); ++r) {
+    const std::optional<std::string_view> key = stemKey(Stems.Items[r]);
+    if (!key) continue;
+    const size_t first = key->find(',');
+    const size_t second = key->find(',', first + 1);
+    const std::string_view stem = key->substr(second + 1);
+    // A row whose length field is not the stem's is never met by a key made of a root.
+    length.assign(key->substr(first + 1, second - first - 1));
+    if (length != std::to_string(stem.size())) continue;
+    // Sorted rows come class by class.
+    const std::string_view stemClass = key->substr(0, first);
+    if (stemClass != lastClass || lastNumber == UINT32_MAX) {
+      const auto [number, added] =
+          numbers.try_emplace(std::string(stemClass), static_cast<uint32_t>(numbers.size()));
+      if (numbers.size() > UINT16_MAX) {
+        numbers.clear();
+        return;
+      }
+      lastClass = number->first;
+      lastNumber = number->second;
+    }
+    classes.emplace_back(static_cast<uint32_t>(firstOfStem[r]), static_cast<uint16_t>(lastNumber));
+  }
+  // Placed by their rows, each row's classes together (a repeated one does no harm).
+  std::vector<uint32_t>& from = lookup_.StemClassesFrom;
+  from.assign(Stems.Items.size() + 1, 0);
+  for (const auto& c : classes) ++from[c.first + 1];
+  for (size_t r = 1; r < from.size(); ++r) from[r] += from[r - 1];
+  std::vector<uint32_t> next(from.begin(), from.end() - 1);
+  lookup_.StemClasses.resize(classes.size());
+  for (const auto& c : classes) lookup_.StemClasses[next[c.first]++] = c.second;
 }
 
 void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {
@@ -186,17 +250,20 @@ void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {
 
 void TLexicon::LoadSections(std::string_view data) {
   // The rows go straight into their sections, as distributing the list of all decoded
-  // rows would; counting first lets each section take its exact size.
-  CountSink counter;
-  DecodeRows(config_, data, counter);
+  // rows would; counting first (without decoding) lets each section take its exact size.
+  SectionWalk counter;
+  std::array<size_t, 6> counts{};
+  DecodeRows(config_, data, [&](const CodedRow& row) {
+    const int s = counter.Place(row.size(), row.First());
+    if (s >= 0) ++counts[static_cast<size_t>(s)];
+  });
   TGeoList* const sections[6] = {&Stems, &Endings, &Words, &Conjugations, &VerbRoots, &CaseTable};
-  for (size_t s = 0; s < 6; ++s) sections[s]->Items.reserve(counter.counts[s]);
+  for (size_t s = 0; s < 6; ++s) sections[s]->Items.reserve(counts[s]);
   SectionWalk walk;
-  RowSink sink{std::string(), [&](std::string&& row) {
-                 const int s = walk.Place(row.size(), row[0]);
-                 if (s >= 0) sections[s]->Add(std::move(row));
-               }};
-  DecodeRows(config_, data, sink);
+  DecodeRows(config_, data, [&](const CodedRow& row) {
+    const int s = walk.Place(row.size(), row.First());
+    if (s >= 0) sections[s]->Add(row.Text());
+  });
 
   // A missing marker means running past the last row: the list error for the index one
   // past it. An empty first section fails as soon as its marker is found.

@@ -3,6 +3,7 @@
 // that any number of engines (TGeorgian) on any number of threads share one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "text/geo_config.h"
 #include "text/geo_list.h"
 #include "text/row_index.h"
+#include "text/text_trie.h"
 
 namespace zelvorin {
 
@@ -30,6 +33,23 @@ struct EngineFiles {
   // front end that keeps its own dictionary to fill, and AddCustomWord changes it only.
   bool UseCustomDictionary = true;
 };
+
+// The Endings row of a key as the nominal analysis reads it, with head read as row 0:
+// head for "_", else the row at the halving search's place, when its key is the key;
+// nullptr when there is none (noun_analysis.cpp).
+const std::string* EndingRow(const Collation& collation, const TGeoList& endings,
+                             const std::string& head, std::string_view key);
+
+// Whether visit(class) is true for some class of an ending row: the fields after the key
+// that a comma ends, in their order; stops at the first.
+template <class Visit>
+bool AnyEndingClass(std::string_view row, Visit&& visit) {
+  for (size_t from = row.find(',') + 1, comma; (comma = row.find(',', from)) != row.npos;
+       from = comma + 1) {
+    if (visit(row.substr(from, comma - from))) return true;
+  }
+  return false;
+}
 
 class TLexicon {
  public:
@@ -54,10 +74,13 @@ class TLexicon {
     size_t LongestEndingKey = 0;  // of EndingKeys
     size_t LongestStemRow = 0;    // of Stems
     TextSet Preverbs;             // the preverb fields of VerbRoots
-    TextSet Roots;                // the root fields of VerbRoots
     TextSet RootPreverbs;         // root "," preverb of every VerbRoots row
     TextSet Prefixes;             // the prefixes of the Conjugations keys
-    TextSet VerbEndings;          // the endings of the Conjugations keys
+    // The root fields of VerbRoots and the endings of the Conjugations keys, as tries:
+    // every root that a piece of a word begins with, and every ending that a piece ends
+    // with, each in one walk.
+    TextTrie RootHeads;
+    TextTrie VerbEndingTails;
     size_t LongestPreverb = 0;
     size_t LongestRoot = 0;
     size_t LongestPrefix = 0;
@@ -70,6 +93,24 @@ class TLexicon {
     RowIndex Stems;       // by class "," length "," stem
     RowIndex EndingKeys;  // by the whole key
     RowIndex StemTexts;   // Stems by the stem alone: whether a root is a stem of any class
+    // The ending keys "_" + ending by their endings, read from the end of a word: every
+    // cut of a word whose ending makes a key, in one walk.
+    TextTrie EndingTails;
+    // What FindStemRow finds for the key class "," length "," stem when the stem holds no
+    // comma, without a search for each class: the numbers (ClassNumbers) of the classes
+    // with a row of the stem whose length field is the stem's length, for the row r that
+    // StemTexts finds for the stem at StemClasses[StemClassesFrom[r] ..
+    // StemClassesFrom[r + 1]). Empty when Stems is not sorted: the halving search
+    // answers then.
+    std::unordered_map<std::string, uint32_t, StringHash, std::equal_to<>> ClassNumbers;
+    std::vector<uint32_t> StemClassesFrom;
+    std::vector<uint16_t> StemClasses;
+    // By the head read as row 0 of Endings (0: EndingHeadA, 1: EndingHeadB): for the
+    // ending of index t among those of EndingTails, EndingClassWords machine words from
+    // t * EndingClassWords, a bit for the number of each class of the row that EndingRow
+    // finds for its key.
+    std::array<std::vector<uint64_t>, 2> EndingClasses;
+    size_t EndingClassWords = 0;
   };
   // The suggestions' quick test for a distance of at most 3: every distinct letter that
   // one text holds and the other lacks costs at least one edit, so a pair whose letter
@@ -115,6 +156,11 @@ class TLexicon {
 
  private:
   void BuildLookups();
+  // LookupIndex::ClassNumbers, StemClassesFrom and StemClasses, by the key function of
+  // the Stems index and the first row of each row's stem in StemTexts.
+  void BuildStemClasses(const RowIndex::KeyOf& stemKey, const std::vector<int32_t>& firstOfStem);
+  // LookupIndex::EndingClasses of the endings of EndingTails.
+  void BuildEndingClasses(const std::vector<std::string_view>& endings);
   // Decodes the lexicon bytes straight into the six sections.
   void LoadSections(std::string_view data);
 

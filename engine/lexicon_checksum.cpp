@@ -12,14 +12,22 @@ constexpr size_t kDigits = 8;
 // The byte 26, the mark, the digits and the mark again.
 constexpr size_t kTrailer = 1 + kMark.size() + kDigits + kMark.size();
 
-constexpr std::array<uint32_t, 256> CrcTable() {
-  std::array<uint32_t, 256> table{};
+// Table k gives the effect of a byte followed by k zero bytes, so that eight bytes are
+// taken at once (the checksum of a lexicon is verified at every load).
+constexpr std::array<std::array<uint32_t, 256>, 8> CrcTables() {
+  std::array<std::array<uint32_t, 256>, 8> tables{};
   for (uint32_t n = 0; n < 256; ++n) {
     uint32_t c = n;
     for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
+    tables[0][n] = c;
   }
-  return table;
+  for (size_t k = 1; k < 8; ++k) {
+    for (uint32_t n = 0; n < 256; ++n) {
+      const uint32_t c = tables[k - 1][n];
+      tables[k][n] = tables[0][c & 0xFF] ^ (c >> 8);
+    }
+  }
+  return tables;
 }
 
 std::string HexDigits(uint32_t value) {
@@ -32,9 +40,17 @@ std::string HexDigits(uint32_t value) {
 }  // namespace
 
 uint32_t Crc32(std::string_view bytes) {
-  static constexpr std::array<uint32_t, 256> kTable = CrcTable();
+  static constexpr std::array<std::array<uint32_t, 256>, 8> kTables = CrcTables();
+  const auto at = [&bytes](size_t i) -> uint32_t { return static_cast<unsigned char>(bytes[i]); };
   uint32_t c = 0xFFFFFFFFu;
-  for (char b : bytes) c = kTable[(c ^ static_cast<unsigned char>(b)) & 0xFF] ^ (c >> 8);
+  size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    const uint32_t low = c ^ (at(i) | at(i + 1) << 8 | at(i + 2) << 16 | at(i + 3) << 24);
+    c = kTables[7][low & 0xFF] ^ kTables[6][(low >> 8) & 0xFF] ^ kTables[5][(low >> 16) & 0xFF] ^
+        kTables[4][low >> 24] ^ kTables[3][at(i + 4)] ^ kTables[2][at(i + 5)] ^
+        kTables[1][at(i + 6)] ^ kTables[0][at(i + 7)];
+  }
+  for (; i < bytes.size(); ++i) c = kTables[0][(c ^ at(i)) & 0xFF] ^ (c >> 8);
   return c ^ 0xFFFFFFFFu;
 }
 

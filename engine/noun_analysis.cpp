@@ -42,35 +42,34 @@ TGeorgian::NounStemRow TGeorgian::NounStem(std::string_view root, std::string_vi
   return {};
 }
 
-bool TGeorgian::IsNounCut(std::string_view root, std::string_view ending) const {
+bool TGeorgian::IsNounCut(std::string_view root, std::string_view ending, size_t tail) const {
   // AnalyseNoun without building its answer: whether some class of the ending's row has
   // a stem row for the root.
   if (root.empty()) return false;
   // Most pieces of a word are no stem of any class: one probe rules them out first. (A
   // root with a comma makes a key of more fields, which only the halving search reads.)
-  if (!lookup_.StemTexts.Empty() && root.find(',') == std::string_view::npos &&
-      lookup_.StemTexts.Find(root) < 0) {
+  const bool plainRoot = !lookup_.StemTexts.Empty() && root.find(',') == std::string_view::npos;
+  const int stemRow = plainRoot ? lookup_.StemTexts.Find(root) : -1;
+  if (plainRoot && stemRow < 0) return false;
+  // The classes of the stem and those of the ending row under the head in use, as masks.
+  if (plainRoot && !lookup_.StemClassesFrom.empty()) {
+    const size_t head = &EndingHead() == &EndingHeadA ? 0 : 1;
+    const uint64_t* ending = lookup_.EndingClasses[head].data() + tail * lookup_.EndingClassWords;
+    const auto r = static_cast<size_t>(stemRow);
+    for (uint32_t k = lookup_.StemClassesFrom[r]; k < lookup_.StemClassesFrom[r + 1]; ++k) {
+      const uint16_t number = lookup_.StemClasses[k];
+      if ((ending[number / 64] >> (number % 64) & 1) != 0) return true;
+    }
     return false;
   }
-  std::string key = "_";
-  key += ending;
-  if (!IsEndingKey(key)) return false;
-  const std::string* const found = FindEndingRow(key);
-  if (found == nullptr) return false;
-  const std::string_view row = *found;
+  const std::string* row = FindEndingRow(std::string("_").append(ending));
+  if (row == nullptr) return false;
   const std::string length = std::to_string(root.size());
   std::string stemKey;
-  // The classes: every field after the key that a comma ends.
-  for (size_t from = row.find(',') + 1, comma; (comma = row.find(',', from)) != row.npos;
-       from = comma + 1) {
-    stemKey.assign(row.substr(from, comma - from))
-        .append(",")
-        .append(length)
-        .append(",")
-        .append(root);
-    if (FindStemRow(stemKey) >= 0) return true;
-  }
-  return false;
+  return AnyEndingClass(*row, [&](std::string_view stemClass) {
+    stemKey.assign(stemClass).append(",").append(length).append(",").append(root);
+    return FindStemRow(stemKey) >= 0;
+  });
 }
 
 std::string TGeorgian::DescribeNoun(std::string_view preverb, std::string_view prefix,
@@ -108,10 +107,15 @@ std::string TGeorgian::FindEnding(std::string_view key) const {
 }
 
 const std::string* TGeorgian::FindEndingRow(std::string_view key) const {
+  return EndingRow(collation_, Endings, EndingHead(), key);
+}
+
+const std::string* EndingRow(const Collation& collation, const TGeoList& endings,
+                             const std::string& head, std::string_view key) {
   // Row 0 is the empty-ending row, found by position rather than by search.
-  const int i = key == "_" ? 0 : collation_.FindNearest(Endings, key, EndingHead());
-  if (i >= Endings.Count()) return nullptr;
-  const std::string& row = i == 0 ? EndingHead() : Endings.Items[static_cast<size_t>(i)];
+  const int i = key == "_" ? 0 : collation.FindNearest(endings, key, head);
+  if (i >= endings.Count()) return nullptr;
+  const std::string& row = i == 0 ? head : endings.Items[static_cast<size_t>(i)];
   return KeyOf(row) == key ? &row : nullptr;
 }
 

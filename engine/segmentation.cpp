@@ -32,11 +32,12 @@ const TLexicon::AnalysisIndex& TLexicon::Index() const {
     index->LongestEndingKey = std::max(index->LongestEndingKey, key.size());
   for (const std::string& row : Stems.Items)
     index->LongestStemRow = std::max(index->LongestStemRow, row.size());
+  std::vector<std::string_view> roots, verbEndings;
   // AnalyseVerb reads only rows of four fields or more.
   for (const std::string& row : VerbRoots.Items) {
     const std::vector<std::string_view> fields = CommaFields(row);
     if (fields.size() < 4) continue;
-    index->Roots.Insert(fields[0]);
+    roots.push_back(fields[0]);
     index->Preverbs.Insert(fields[1]);
     index->RootPreverbs.Insert(std::string(fields[0]) + "," + std::string(fields[1]));
     index->LongestRoot = std::max(index->LongestRoot, fields[0].size());
@@ -56,13 +57,14 @@ const TLexicon::AnalysisIndex& TLexicon::Index() const {
     index->LongestPrefix = std::max(index->LongestPrefix, u);
     const size_t comma = rest.find(',', u + 1);
     if (comma == std::string_view::npos) continue;
-    index->VerbEndings.Insert(rest.substr(u + 1, comma - u - 1));
+    verbEndings.push_back(rest.substr(u + 1, comma - u - 1));
     index->LongestVerbEnding = std::max(index->LongestVerbEnding, comma - u - 1);
   }
-  for (TextSet* set : {&index->Preverbs, &index->Roots, &index->RootPreverbs, &index->Prefixes,
-                       &index->VerbEndings}) {
+  for (TextSet* set : {&index->Preverbs, &index->RootPreverbs, &index->Prefixes}) {
     set->Seal();
   }
+  index->RootHeads = TextTrie(roots, TextTrie::Reading::FromStart);
+  index->VerbEndingTails = TextTrie(verbEndings, TextTrie::Reading::FromEnd);
   index_ = std::move(index);
   return *index_;
 }
@@ -136,11 +138,16 @@ class TGeorgian::WordCuts {
       const auto ch = static_cast<unsigned char>(word[p]);
       if (!engine.Alphabet().IsLetter(ch) && !IsHyphenationMark(ch)) breaks_.Insert(p);
     }
-    // The places c whose cleaned ending ends some conjugation key; run is Run(c).
-    for (size_t c = n_, run = n_; c >= 1; --c) {
-      if (c < n_ && breaks_.Contains(c)) run = c;
-      const std::string_view ending = word_.substr(c, run - c);
-      if (Holds(index_.VerbEndings, index_.LongestVerbEnding, ending)) endings_.Insert(c);
+    // The places c whose cleaned ending ends some conjugation key. The ending from c is
+    // the piece up to Run(c): from each break (and the end) the trie reads back to the
+    // break before it.
+    for (size_t end = 0, start = 0; end <= n_; start = ++end) {
+      end = Run(end);
+      index_.VerbEndingTails.ForEachMember(word_.substr(start, end - start),
+                                           [&](size_t length, size_t) {
+                                             if (end - length >= 1) endings_.Insert(end - length);
+                                             return true;
+                                           });
     }
     // The places b where a root of some verb can start, with a fitting ending after it.
     std::vector<size_t> ends;
@@ -150,6 +157,10 @@ class TGeorgian::WordCuts {
       if (!ends.empty()) rootStarts_.Insert(b);
     }
   }
+
+  // False when no cut can be a verb form: no place where a verb root can start with a
+  // fitting ending after it. VerbTuples is empty then.
+  bool MayHoldVerbForm() const { return NextRootStart(0) < n_; }
 
   // Every cut in walk order whose analysis may add to Results.
   template <class Visit>
@@ -187,11 +198,15 @@ class TGeorgian::WordCuts {
     std::string key;
     const auto emit = [&](std::string_view preverb, std::string_view prefix, std::string_view root,
                           std::string_view ending) {
+      // Without breaks every cut cleans to pieces of its own lengths: none repeats.
+      if (Run(0) == n_) {
+        tuples.push_back({preverb, prefix, root, ending});
+        return;
+      }
       key.assign(preverb).append(",").append(prefix).append(",").append(root).append(",").append(
           ending);
       if (seen.insert(key).second) tuples.push_back({preverb, prefix, root, ending});
     };
-    SortEndingsByLastPlace();
     // How many of endingsByLast_ were already combined with a (preverb, prefix, root) or a
     // (preverb, prefix) whose later pieces start anywhere from a given place on.
     std::unordered_map<std::string, size_t> combined;
@@ -199,11 +214,11 @@ class TGeorgian::WordCuts {
     ForEachPreverb(true, [&](size_t a, const std::string_view* preverbPtr) {
       if (preverbPtr == nullptr) return;
       const std::string_view preverb = *preverbPtr;
-      const std::vector<RootEnding>& later = RootsAndEndingsFrom(preverb);
       ForEachPrefix(a, true, [&](size_t b, bool fits) {
         if (!fits) return true;
         const std::string_view prefix = Clean(a, b);
         if (b > Run(a)) {
+          const std::vector<RootEnding>& later = RootsAndEndingsFrom(preverb);
           // Every b' from here on cleans the prefix alike: all pairs from run[a] + 1 on.
           size_t& done = combined[key.assign(preverb).append(",").append(prefix)];
           const size_t s = Run(a) + 1;
@@ -253,9 +268,10 @@ class TGeorgian::WordCuts {
     return word_.substr(from, std::min(to, Run(from)) - from);
   }
 
-  // Whether a cleaned root can stand with the preverb (any preverb for nullptr).
-  bool RootFits(std::string_view root, const std::string_view* preverb) {
-    if (!Holds(index_.Roots, index_.LongestRoot, root)) return false;
+  // Whether a cleaned root can stand with the preverb (any preverb for nullptr); known is
+  // true when the caller found the root among Roots.
+  bool RootFits(std::string_view root, const std::string_view* preverb, bool known = false) {
+    if (!known && !index_.RootHeads.Contains(root)) return false;
     if (preverb == nullptr) return true;
     pair_.assign(root).append(",").append(*preverb);
     return index_.RootPreverbs.Contains(pair_);
@@ -268,10 +284,13 @@ class TGeorgian::WordCuts {
                 std::vector<size_t>& ends) {
     const size_t run = Run(b);
     if (run == b) return;  // the root cleans to the empty text
-    const size_t limit = std::min(run, b + index_.LongestRoot);
-    for (size_t c = NextEnding(b + 1); c <= limit; c = NextEnding(c + 1)) {
-      if (RootFits(word_.substr(b, c - b), preverb)) ends.push_back(c);
-    }
+    // The roots that the piece up to the break begins with, shortest first.
+    index_.RootHeads.ForEachMember(word_.substr(b, run - b), [&](size_t length, size_t) {
+      const size_t c = b + length;
+      if (length > 0 && endings_.Contains(c) && RootFits(word_.substr(b, length), preverb, true))
+        ends.push_back(c);
+      return true;
+    });
     if (run < n_ && NextEnding(run + 1) <= n_ && RootFits(word_.substr(b, run - b), preverb)) {
       for (size_t c = NextEnding(run + 1); c <= n_; c = NextEnding(c + 1)) {
         ends.push_back(c);
@@ -331,7 +350,8 @@ class TGeorgian::WordCuts {
       if (seen.emplace(ending).second) endingsByLast_.emplace_back(c, ending);
     }
   }
-  size_t EndingsFrom(size_t c) const {
+  size_t EndingsFrom(size_t c) {
+    SortEndingsByLastPlace();
     return static_cast<size_t>(std::partition_point(endingsByLast_.begin(), endingsByLast_.end(),
                                                     [c](const auto& e) { return e.first >= c; }) -
                                endingsByLast_.begin());
@@ -461,12 +481,17 @@ bool TGeorgian::HasAnalysis(std::string_view word) {
   if (n < 2) return false;
   // The nominal cuts first: they are cheap, and most words found are nominal forms.
   // Longest roots first: endings are short, so the cut that succeeds comes early.
+  // The trie of the ending keys gives the cuts whose ending makes a key, in that order.
   const AnalysisIndex& index = Index();
-  for (size_t c = n; c >= 1; --c) {
-    if (n - c + 1 > index.LongestEndingKey || c + 1 > index.LongestStemRow) continue;
-    if (IsNounCut(word.substr(0, c), word.substr(c))) return true;
-  }
+  const bool nominal =
+      !lookup_.EndingTails.ForEachMember(word, [&](size_t endingLength, size_t tail) {
+        const size_t c = n - endingLength;
+        if (c < 1 || c + 1 > index.LongestStemRow) return true;
+        return !IsNounCut(word.substr(0, c), word.substr(c), tail);
+      });
+  if (nominal) return true;
   WordCuts cuts(*this, word);
+  if (!cuts.MayHoldVerbForm()) return false;
   for (const WordCuts::Tuple& t : cuts.VerbTuples()) {
     if (!AnalyseVerb(t.Preverb, t.Prefix, t.Root, t.Ending).empty()) return true;
   }

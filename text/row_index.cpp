@@ -2,6 +2,7 @@
 #include "text/row_index.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace zelvorin {
@@ -15,27 +16,30 @@ uint64_t RowIndex::Hash(std::string_view s) {
 
 namespace {
 
-// The two filter bits of a hash, from bits the slot and check do not use alone.
+// The machine word of the filter that holds both bits of a hash, and the two bits, from
+// bits the slot and check do not use alone: one word, so that a probe reads one place.
 std::pair<uint64_t, uint64_t> FilterBits(uint64_t hash, int shift) {
   const uint64_t mixed = hash * 0x9E3779B97F4A7C15ull;
-  return {mixed >> shift, (mixed << 21 | mixed >> 43) >> shift};
+  const uint64_t bits = uint64_t{1} << (mixed >> 32 & 63) | uint64_t{1} << (mixed >> 38 & 63);
+  return {mixed >> shift >> 6, bits};
 }
 
 }  // namespace
 
 bool RowIndex::MayHold(uint64_t hash) const {
-  const auto [a, b] = FilterBits(hash, filterShift_);
-  return (filter_[a >> 6] >> (a & 63) & 1) != 0 && (filter_[b >> 6] >> (b & 63) & 1) != 0;
+  const auto [word, bits] = FilterBits(hash, filterShift_);
+  return (filter_[word] & bits) == bits;
 }
 
 void RowIndex::Remember(uint64_t hash) {
-  const auto [a, b] = FilterBits(hash, filterShift_);
-  filter_[a >> 6] |= uint64_t{1} << (a & 63);
-  filter_[b >> 6] |= uint64_t{1} << (b & 63);
+  const auto [word, bits] = FilterBits(hash, filterShift_);
+  filter_[word] |= bits;
 }
 
-RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf)
+RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf,
+                   std::vector<int32_t>* firstRows)
     : rows_(&rows), keyOf_(std::move(keyOf)) {
+  if (firstRows != nullptr) firstRows->assign(rows.size(), -1);
   // Three slots for every two rows: probes stay short, and the filter turns most texts
   // that are no key away before they probe.
   const size_t size = std::max<size_t>(16, rows.size() + rows.size() / 2);
@@ -45,20 +49,41 @@ RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf)
   while ((size_t{1} << bits) < rows.size() * 16) ++bits;
   filter_.assign((size_t{1} << bits) / 64, 0);
   filterShift_ = 64 - bits;
+  // The keys of the rows a few places ahead are hashed early and their slot and filter
+  // word asked for, so that the table, far larger than the cache, is read while the rows
+  // before them are placed.
+  constexpr size_t kAhead = 8;
+  struct Ahead {
+    std::optional<std::string_view> Key;
+    uint64_t Hash = 0;
+  };
+  std::array<Ahead, kAhead> ahead{};
+  const auto prepare = [&](size_t r) {
+    Ahead& a = ahead[r % kAhead];
+    a.Key = keyOf_(rows[r]);
+    if (!a.Key) return;
+    a.Hash = Hash(*a.Key);
+    __builtin_prefetch(&slots_[Start(a.Hash)], 1);
+    __builtin_prefetch(&filter_[FilterBits(a.Hash, filterShift_).first], 1);
+  };
+  for (size_t r = 0; r < rows.size() && r < kAhead; ++r) prepare(r);
   for (size_t r = 0; r < rows.size(); ++r) {
-    const std::optional<std::string_view> key = keyOf_(rows[r]);
+    const Ahead a = ahead[r % kAhead];
+    if (r + kAhead < rows.size()) prepare(r + kAhead);
+    const std::optional<std::string_view> key = a.Key;
     if (!key) continue;
-    const uint64_t hash = Hash(*key);
+    const uint64_t hash = a.Hash;
     const auto check = static_cast<uint32_t>(hash >> 32);
     Remember(hash);
     for (size_t slot = Start(hash);; slot = Next(slot)) {
       Slot& entry = slots_[slot];
-      if (entry.Row == 0) {
-        entry = {static_cast<uint32_t>(r + 1), check};
+      if (entry.Row == 0) entry = {static_cast<uint32_t>(r + 1), check};
+      // An earlier row with the same key keeps its place: the first row wins.
+      if (entry.Row == r + 1 ||
+          (entry.Check == check && *keyOf_((*rows_)[entry.Row - 1]) == *key)) {
+        if (firstRows != nullptr) (*firstRows)[r] = static_cast<int32_t>(entry.Row - 1);
         break;
       }
-      // An earlier row with the same key keeps its place: the first row wins.
-      if (entry.Check == check && *keyOf_((*rows_)[entry.Row - 1]) == *key) break;
     }
   }
 }

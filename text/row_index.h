@@ -17,7 +17,10 @@ class RowIndex {
   using KeyOf = std::function<std::optional<std::string_view>(std::string_view)>;
 
   RowIndex() = default;
-  RowIndex(const std::vector<std::string>& rows, KeyOf keyOf);
+  // With firstRows, also gives for each row the number of the first row of its key (Find
+  // of the row's key), or -1 for a row without one.
+  RowIndex(const std::vector<std::string>& rows, KeyOf keyOf,
+           std::vector<int32_t>* firstRows = nullptr);
 
   // The number of the first row whose key equals key, or -1.
   int Find(std::string_view key) const;

@@ -22,8 +22,40 @@ class Utf8Error : public std::runtime_error {
 };
 
 // The code point that starts at text[pos]; pos moves past it. Throws Utf8Error (with
-// base + pos) for a malformed, overlong, surrogate or out-of-range sequence.
-char32_t DecodeCodePoint(std::string_view text, size_t& pos, size_t base = 0);
+// base + pos) for a malformed, overlong, surrogate or out-of-range sequence. Inline: the
+// tokens of a text decode every character.
+inline char32_t DecodeCodePoint(std::string_view text, size_t& pos, size_t base = 0) {
+  const size_t start = pos;
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(pos);
+  if (lead < 0x80) {
+    ++pos;
+    return lead;
+  }
+  int length;
+  char32_t c;
+  char32_t minimum;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, c = lead & 0x1F, minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, c = lead & 0x0F, minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, c = lead & 0x07, minimum = 0x10000;
+  } else {
+    throw Utf8Error(base + start);
+  }
+  for (int i = 1; i < length; ++i) {
+    // The offset names the first byte that breaks the sequence.
+    if (start + i >= text.size() || (byte(start + i) & 0xC0) != 0x80) {
+      throw Utf8Error(base + start + i);
+    }
+    c = (c << 6) | (byte(start + i) & 0x3F);
+  }
+  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) throw Utf8Error(base + start);
+  pos = start + length;
+  return c;
+}
+
 void AppendUtf8(std::string& out, char32_t c);
 // Throws Utf8Error at the first bad byte of text.
 void ValidateUtf8(std::string_view text, size_t base = 0);
@@ -46,11 +78,11 @@ int GeorgianLetterNumber(char32_t c);
 
 // A word of a line: its text as written and the same word in the internal coding.
 struct Token {
-  std::string Written;       // the bytes of the input
-  std::string Word;          // internal coding, capitals folded, hyphenation marks kept
-  size_t Byte = 0;           // offset of its first byte in the line
-  size_t Column = 0;         // offset of its first character in the line, 0-based
-  bool AllCapitals = false;  // every letter was written as a Mtavruli capital
+  std::string Written;        // the bytes of the input
+  std::string Word;           // internal coding, capitals folded, hyphenation marks kept
+  size_t Byte = 0;            // offset of its first byte in the line
+  size_t Column = 0;          // offset of its first character in the line, 0-based
+  bool AllCapitals = false;   // every letter was written as a Mtavruli capital
   bool FirstCapital = false;  // the first letter was
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/georgian.h"
 #include "fixture.h"
 
@@ -28,6 +30,29 @@ std::string NamedLoadError(const Installation& inst) {
 TEST(LexiconChecksum, Crc32OfKnownTexts) {
   EXPECT_EQ(Crc32(""), 0u);
   EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);  // the check value of the CRC-32 of zip
+}
+
+// The checksum a byte at a time, bit by bit: the reference for the one that takes eight
+// bytes at once.
+uint32_t LiteralCrc32(std::string_view bytes) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (char b : bytes) {
+    c ^= static_cast<unsigned char>(b);
+    for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+  }
+  return c ^ 0xFFFFFFFFu;
+}
+
+TEST(LexiconChecksum, Crc32AsTheBitwiseChecksumOnEveryLengthAndPlace) {
+  std::mt19937 random(3);
+  std::string bytes(3000, '\0');
+  for (char& b : bytes) b = static_cast<char>(random());
+  for (size_t from = 0; from < 9; ++from) {
+    for (size_t length = 0; from + length <= bytes.size(); length += length < 40 ? 1 : 97) {
+      const std::string_view piece = std::string_view(bytes).substr(from, length);
+      ASSERT_EQ(Crc32(piece), LiteralCrc32(piece)) << from << " " << length;
+    }
+  }
 }
 
 TEST(LexiconChecksum, EveryChangedByteOfACompiledLexiconIsFound) {

@@ -97,11 +97,16 @@ TEST(LookupIndex, UnsortedListsAreSearchedAsStored) {
 
 TEST(RowIndex, FirstRowOfAKeyWins) {
   const std::vector<std::string> rows = {"a,1", "b,2", "a,3", "c"};
-  const RowIndex index(rows, [](std::string_view row) -> std::optional<std::string_view> {
-    const size_t comma = row.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    return row.substr(0, comma);
-  });
+  std::vector<int32_t> firstRows;
+  const RowIndex index(
+      rows,
+      [](std::string_view row) -> std::optional<std::string_view> {
+        const size_t comma = row.find(',');
+        if (comma == std::string_view::npos) return std::nullopt;
+        return row.substr(0, comma);
+      },
+      &firstRows);
+  EXPECT_EQ(firstRows, (std::vector<int32_t>{0, 1, 0, -1}));
   EXPECT_EQ(index.Find("a"), 0);
   EXPECT_EQ(index.Find("b"), 1);
   EXPECT_EQ(index.Find("c"), -1);  // a row without a key is not indexed
