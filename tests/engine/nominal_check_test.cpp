@@ -112,7 +112,9 @@ TEST(NominalCheck, SameVerdictsOnGeneratedLexicons) {
       const testing::Installation inst(s, {.Sort = sort});
       const auto engine = inst.Engine();
       const int accepted = ExpectSameVerdicts(*engine, WordsOf(s, 1500, 9));
-      if (sort) EXPECT_GT(accepted, 100) << classes;
+      if (sort) {
+        EXPECT_GT(accepted, 100) << classes;
+      }
     }
   }
 }
