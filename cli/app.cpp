@@ -599,11 +599,7 @@ int Hyphenate(const Parsed& parsed, const Settings& settings, Io io) {
     size_t offset = 0;
     for (bool end = false; !end;) {
       constexpr size_t kBlock = size_t{1} << 20;
-      const size_t old = buffer.size();
-      buffer.resize(old + kBlock);
-      const size_t count = ReadBlock(input, file, buffer.data() + old, kBlock);
-      buffer.resize(old + count);
-      end = count < kBlock;
+      end = !FillBuffer(input, file, buffer, buffer.size() + kBlock);
       const size_t cut = end ? buffer.size() : buffer.rfind('\n') + 1;  // npos + 1 is 0
       if (cut == 0) continue;
       const std::string_view text = std::string_view(buffer).substr(0, cut);

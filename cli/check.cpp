@@ -202,15 +202,7 @@ class PieceReader {
   size_t Offset() const { return byte_; }
 
  private:
-  void Fill(size_t wanted) {
-    while (!eof_ && buffer_.size() < wanted) {
-      const size_t old = buffer_.size();
-      buffer_.resize(wanted);
-      const size_t count = ReadBlock(input_, file_, buffer_.data() + old, wanted - old);
-      buffer_.resize(old + count);
-      if (count < wanted - old) eof_ = true;
-    }
-  }
+  void Fill(size_t wanted) { eof_ = eof_ || !FillBuffer(input_, file_, buffer_, wanted); }
 
   bool NoWordGoesOn(unsigned char b) const {
     if (b >= 0x80 || IsHyphenationMark(b)) return false;

@@ -60,6 +60,17 @@ bool ValidateFile(Input& input, const std::string& file) {
   return static_cast<bool>(*input.Stream);
 }
 
+bool FillBuffer(Input& input, const std::string& file, std::string& buffer, size_t wanted) {
+  while (buffer.size() < wanted) {
+    const size_t old = buffer.size();
+    buffer.resize(wanted);
+    const size_t count = ReadBlock(input, file, buffer.data() + old, wanted - old);
+    buffer.resize(old + count);
+    if (count < wanted - old) return false;
+  }
+  return true;
+}
+
 size_t ReadBlock(Input& input, const std::string& file, char* block, size_t size) {
   std::istream& stream = *input.Stream;
   stream.read(block, static_cast<std::streamsize>(size));

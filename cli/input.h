@@ -30,6 +30,10 @@ Input OpenInput(const std::string& file, std::istream& in);
 // the end of the input. Throws std::runtime_error "FILE: cannot read the file".
 size_t ReadBlock(Input& input, const std::string& file, char* block, size_t size);
 
+// Reads from the input onto the end of buffer until it holds wanted bytes; false when
+// the input ended first. Throws as ReadBlock does.
+bool FillBuffer(Input& input, const std::string& file, std::string& buffer, size_t wanted);
+
 // Whether the whole input is UTF-8, read through once and then wound back to its start:
 // only for a file of its own (not standard input), whose output can then be written as
 // it is made; false for any other input. Throws Utf8Error at the first bad byte, with its
