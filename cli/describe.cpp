@@ -102,6 +102,21 @@ std::string_view UposName(std::string_view upos) {
   return "word";
 }
 
+// "word: N analyses", or "word: no analysis".
+std::string Heading(std::string_view writtenWord, size_t count) {
+  std::string out(writtenWord);
+  if (count == 0) return out + ": no analysis\n";
+  return out + ": " + std::to_string(count) + (count == 1 ? " analysis\n" : " analyses\n");
+}
+
+// "     labels: a, b", or nothing without labels.
+std::string LabelsLine(const std::vector<std::string>& labels, const TextCodec& codec) {
+  if (labels.empty()) return {};
+  std::string out = "     labels:";
+  for (size_t l = 0; l < labels.size(); ++l) out += (l == 0 ? " " : ", ") + codec.Output(labels[l]);
+  return out + "\n";
+}
+
 }  // namespace
 
 std::vector<Analysis> SplitAnalyses(std::string_view description) {
@@ -146,10 +161,8 @@ std::string FormatDescription(std::string_view writtenWord, std::string_view des
       if (a.Verb) NameAorists(a, *engine);
     }
   }
-  std::string out(writtenWord);
-  if (analyses.empty()) return out + ": no analysis\n";
-  out += ": " + std::to_string(analyses.size()) +
-         (analyses.size() == 1 ? " analysis\n" : " analyses\n");
+  std::string out = Heading(writtenWord, analyses.size());
+  if (analyses.empty()) return out;
   for (size_t i = 0; i < analyses.size(); ++i) {
     const Analysis& a = analyses[i];
     out += "  " + std::to_string(i + 1) + ". " +
@@ -159,23 +172,15 @@ std::string FormatDescription(std::string_view writtenWord, std::string_view des
       out += "     " + codec.Output(name) + ": " + codec.Output(value) + "\n";
     }
     for (const std::string& form : a.Forms) out += "     form: " + ReadableForm(form, codec) + "\n";
-    if (!a.Labels.empty()) {
-      out += "     labels:";
-      for (size_t l = 0; l < a.Labels.size(); ++l) {
-        out += (l == 0 ? " " : ", ") + codec.Output(a.Labels[l]);
-      }
-      out += "\n";
-    }
+    out += LabelsLine(a.Labels, codec);
   }
   return out;
 }
 
 std::string FormatReadings(std::string_view writtenWord, const std::vector<WordAnalysis>& readings,
                            const TextCodec& codec) {
-  std::string out(writtenWord);
-  if (readings.empty()) return out + ": no analysis\n";
-  out += ": " + std::to_string(readings.size()) +
-         (readings.size() == 1 ? " analysis\n" : " analyses\n");
+  std::string out = Heading(writtenWord, readings.size());
+  if (readings.empty()) return out;
   for (size_t i = 0; i < readings.size(); ++i) {
     const WordAnalysis& r = readings[i];
     out += "  " + std::to_string(i + 1) + ". " + std::string(UposName(r.Upos)) + "\n";
@@ -183,13 +188,7 @@ std::string FormatReadings(std::string_view writtenWord, const std::vector<WordA
     for (const std::string& piece : r.Pieces) pieces += (pieces.empty() ? "" : "-") + piece;
     out += "     pieces: " + codec.Output(pieces) + "\n";
     out += "     lemma: " + codec.Output(r.Lemma) + "\n";
-    if (!r.Labels.empty()) {
-      out += "     labels:";
-      for (size_t l = 0; l < r.Labels.size(); ++l) {
-        out += (l == 0 ? " " : ", ") + codec.Output(r.Labels[l]);
-      }
-      out += "\n";
-    }
+    out += LabelsLine(r.Labels, codec);
   }
   return out;
 }
