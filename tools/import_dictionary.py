@@ -298,22 +298,45 @@ def verb_roots(verbs):
 
 
 # Forms of the dictionary's noun rules that no grammar makes: (what the entry ends with,
-# what the form adds to the entry, the rule's name).
+# what the form adds to the entry, the rule's name, what the grammar adds instead).
 BAD_NOUN_FORMS = (
-    ("აეოუ", ("მა", "მაც"), "ergative in -ma after a vowel"),
-    ("აე", ("ად", "ადა", "ამდე", "ამდის"), "adverbial on the uncut vowel stem"),
-    ("ოუ", ("სი", "სიც"), "genitive in -si"),
+    ("აეოუ", ("მა", "მაც"), "ergative in -ma after a vowel", lambda entry, added: entry + ("მ" if added == "მა" else added)),
+    ("აე", ("ად", "ადა", "ამდე", "ამდის"), "adverbial on the uncut vowel stem", lambda entry, added: entry + added[1:]),
+    ("ოუ", ("სი", "სიც"), "genitive in -si", lambda entry, added: entry + "ს" + ("აც" if added.endswith("ც") else "")),
 )
+
+
+def junk_repair(form, reason):
+    """The form a junk form of nominal_grammar.junk_reason was meant to be: ყყველაფერი is
+    ყველაფერი, ხხხი ხხი, ნიმფებების ნიმფების."""
+    if reason == "doubled first letter":
+        return form[1:]
+    if reason == "three of a kind":
+        for i in range(len(form) - 2):
+            if form[i] == form[i + 1] == form[i + 2]:
+                return form[:i] + form[i + 1 :]
+    if reason == "double plural":
+        return form.replace("ებებ", "ებ", 1)
+    return form
 
 
 def bad_noun_form(entry, form):
     """The name of the rule a flagged noun's form breaks, or None (ინსტრუქციამა, ფლორაად,
     ატომვით for ატომივით)."""
-    for last, added, name in BAD_NOUN_FORMS:
-        if entry[-1:] in last and any(form == entry + a for a in added):
-            return name
+    found = repaired_noun_form(entry, form)
+    return found[0] if found else None
+
+
+def repaired_noun_form(entry, form):
+    """(the rule a flagged noun's form breaks, the form the grammar makes in its place), or
+    None: ფლორაად is ფლორად, ატომვით ატომივით, საქართველოსი საქართველოს."""
+    for last, added, name, repair in BAD_NOUN_FORMS:
+        if entry[-1:] in last:
+            for a in added:
+                if form == entry + a:
+                    return name, repair(entry, a)
     if entry.endswith("ი") and form == entry[:-1] + "ვით":
-        return "similative without -i"
+        return "similative without -i", entry + "ვით"
     return None
 
 
@@ -477,6 +500,7 @@ def build(entries, aff, infer_min):
     stats.update(lex.verbs.stats)
     words = set(lex.extra_words)
     lex.junk_removed = collections.defaultdict(list)
+    lex.junk_repaired = {}  # a removed form -> the form the grammar makes in its place
     for (word, flags), fs in zip(entries, forms):
         for form in fs:
             if not is_georgian(form):
@@ -486,13 +510,15 @@ def build(entries, aff, infer_min):
                 continue
             if form in junk:
                 lex.junk_removed[junk[form]].append(form)
+                lex.junk_repaired[form] = junk_repair(form, junk[form])
                 continue
             if not flags:
                 words.add(form)  # every plain word of the dictionary stays listed
             elif not lex.accepts(form, "b") and not lex.verbs.gives(form):
-                bad = bad_noun_form(word, form) if flags & NOUN_FLAGS.keys() else None
+                bad = repaired_noun_form(word, form) if flags & NOUN_FLAGS.keys() else None
                 if bad and form not in plain_words:
-                    lex.junk_removed[bad].append(form)
+                    lex.junk_removed[bad[0]].append(form)
+                    lex.junk_repaired[form] = bad[1]
                     continue
                 words.add(form)
                 noun = bool(flags & NOUN_FLAGS.keys())

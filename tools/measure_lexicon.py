@@ -206,6 +206,15 @@ def main(argv):
         parts |= {dic.to_internal(p) for f in fs for p in dic.hyphen_parts(f)}
     # The sides of hyphenated entries are listed words too, so no edit may give one.
     bad = misspellings(forms, forms | parts, args.misspellings, args.seed)
+    # The importer removes the forms of the dictionary's rules that no grammar makes
+    # (ფლორაად, ატომვით, ყყველაფერი). The second set of figures leaves them out: the
+    # forms are those it keeps, and a misspelling may be neither a dictionary form nor
+    # the form a removed one was meant to be (an edit of ფლორაამდე gives ფლორამდე).
+    lex, _, _, _ = dic.build(entries, aff, 2)
+    junk = {dic.to_internal(f) for removed in lex.junk_removed.values() for f in removed}
+    repaired = {dic.to_internal(f) for f in lex.junk_repaired.values()}
+    kept = forms - junk
+    bad_kept = misspellings(kept, forms | parts | repaired, args.misspellings, args.seed)
     if args.write_forms:
         with open(args.write_forms, "w", encoding="ascii") as f:
             f.write("\n".join(sorted(forms)) + "\n")
@@ -226,26 +235,30 @@ def main(argv):
         if undescribed:
             print("  without, first ones: " + " ".join(undescribed[: args.list_rejected]))
         print("  e.g. grammer0 " + form_example(checker))
-    form_list = sorted(forms)
     model = checker if args.library else None if args.checker else Model(args.lexicon)
     for head in (0, 1):
-        if args.checker:
-            ok = run_checker(args.checker, form_list, head)
-            wrong = run_checker(args.checker, bad, head)
-        else:
-            ok = [model.check(w, head) for w in form_list]
-            wrong = [model.check(w, head) for w in bad]
-        rejected = [w for w, a in zip(form_list, ok) if not a]
-        accepted_bad = [w for w, a in zip(bad, wrong) if a]
         print(f"UseEndingHeadB={head}:")
-        print(f"  dictionary forms accepted: {len(form_list) - len(rejected)} of {len(form_list)}"
-              f" ({100.0 * (len(form_list) - len(rejected)) / len(form_list):.3f}%)")
-        if rejected:
-            print("  rejected, first ones: " + " ".join(rejected[: args.list_rejected]))
-        print(f"  misspellings rejected: {len(bad) - len(accepted_bad)} of {len(bad)}"
-              f" ({100.0 * (len(bad) - len(accepted_bad)) / len(bad):.2f}%)")
-        if accepted_bad:
-            print("  accepted misspellings, first ones: " + " ".join(accepted_bad[: args.list_rejected]))
+        for title, form_list, bad_list in (
+            ("every form of the dictionary's rules", sorted(forms), bad),
+            ("the forms the importer keeps", sorted(kept), bad_kept),
+        ):
+            if args.checker:
+                ok = run_checker(args.checker, form_list, head)
+                wrong = run_checker(args.checker, bad_list, head)
+            else:
+                ok = [model.check(w, head) for w in form_list]
+                wrong = [model.check(w, head) for w in bad_list]
+            rejected = [w for w, a in zip(form_list, ok) if not a]
+            accepted_bad = [w for w, a in zip(bad_list, wrong) if a]
+            print(f"  {title}:")
+            print(f"    dictionary forms accepted: {len(form_list) - len(rejected)} of {len(form_list)}"
+                  f" ({100.0 * (len(form_list) - len(rejected)) / len(form_list):.3f}%)")
+            if rejected:
+                print("    rejected, first ones: " + " ".join(rejected[: args.list_rejected]))
+            print(f"    misspellings rejected: {len(bad_list) - len(accepted_bad)} of {len(bad_list)}"
+                  f" ({100.0 * (len(bad_list) - len(accepted_bad)) / len(bad_list):.2f}%)")
+            if accepted_bad:
+                print("    accepted misspellings, first ones: " + " ".join(accepted_bad[: args.list_rejected]))
     return 0
 
 

@@ -109,6 +109,20 @@ SFX NS   ა   ის   ა
             ("ატომი", "ატომივით", None),
         ]:
             self.assertEqual(dic.bad_noun_form(entry, form), rule, form)
+        for entry, form, right in [
+            ("ინსტრუქცია", "ინსტრუქციამა", "ინსტრუქციამ"),
+            ("ინსტრუქცია", "ინსტრუქციამაც", "ინსტრუქციამაც"),
+            ("ფლორა", "ფლორაამდის", "ფლორამდის"),
+            ("საქართველო", "საქართველოსიც", "საქართველოსაც"),
+            ("ატომი", "ატომვით", "ატომივით"),
+        ]:
+            self.assertEqual(dic.repaired_noun_form(entry, form)[1], right, form)
+        for form, reason, right in [
+            ("ყყველაფერი", "doubled first letter", "ყველაფერი"),
+            ("აუუუ", "three of a kind", "აუუ"),
+            ("ნიმფებების", "double plural", "ნიმფების"),
+        ]:
+            self.assertEqual(dic.junk_repair(form, reason), right, form)
 
     def test_build_declines_every_base(self):
         # The dictionary's own rules give few forms; the grammar gives them all, and drops
