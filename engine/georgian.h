@@ -90,6 +90,8 @@ class TGeorgian {
     std::string Qualification;
   };
   NounStemRow NounStem(std::string_view root, std::string_view ending) const;
+  // Every stem row of the classes of the ending's row that holds the root, NounStem's first.
+  std::vector<NounStemRow> NounStems(std::string_view root, std::string_view ending) const;
   bool IsEndingKey(std::string_view key) const;
   std::string FindEnding(std::string_view key) const;
   std::string StemQualification(std::string_view key) const;

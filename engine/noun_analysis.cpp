@@ -42,6 +42,28 @@ TGeorgian::NounStemRow TGeorgian::NounStem(std::string_view root, std::string_vi
   return {};
 }
 
+std::vector<TGeorgian::NounStemRow> TGeorgian::NounStems(std::string_view root,
+                                                         std::string_view ending) const {
+  std::vector<NounStemRow> rows;
+  if (root.empty()) return rows;
+  std::string key = "_";
+  key += ending;
+  if (!IsEndingKey(key)) return rows;
+  const std::string row = FindEnding(key);
+  const std::vector<std::string_view> fields = CommaFields(row);
+  const std::string length = std::to_string(root.size());
+  for (size_t f = 1; f < fields.size(); ++f) {
+    std::string stemKey(fields[f]);
+    stemKey += ',';
+    stemKey += length;
+    stemKey += ',';
+    stemKey += root;
+    std::string q = StemQualification(stemKey);
+    if (!q.empty()) rows.push_back({std::string(fields[f]), std::move(q)});
+  }
+  return rows;
+}
+
 bool TGeorgian::IsNounCut(std::string_view root, std::string_view ending, size_t tail) const {
   // AnalyseNoun without building its answer: whether some class of the ending's row has
   // a stem row for the root.

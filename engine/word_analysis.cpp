@@ -162,21 +162,6 @@ std::string_view ThematicSuffix(std::string_view conjugationClass) {
   return p + 2 <= conjugationClass.size() ? conjugationClass.substr(p + 2) : std::string_view();
 }
 
-// The verbal noun of a verb whose row names none: preverb, root and the masdar ending
-// that goes with the thematic suffix (wer-s: wera, keT-eb-s: keTeba, xat-av-s: xatva).
-std::string GuessVerbalNoun(std::string_view preverb, std::string_view root,
-                            std::string_view conjugationClass) {
-  const std::string_view suffix = ThematicSuffix(conjugationClass);
-  std::string noun = std::string(preverb) + std::string(root);
-  if (suffix == "eb" || suffix == "deb") return noun + "eba";
-  if (suffix == "ob") return noun + "oba";
-  if (suffix == "av") return noun + "va";
-  if (suffix == "am") return noun + "ma";
-  if (suffix == "ev") return noun + "eva";
-  if (suffix == "op") return noun + "opa";
-  return noun + "a";
-}
-
 // Whether the nominal cut of a root and an ending is a nominative singular form of
 // the lexicon.
 bool IsNominative(const TGeorgian& engine, std::string_view root, std::string_view ending) {
@@ -192,18 +177,68 @@ bool IsNominalWord(const TGeorgian& engine, std::string_view text) {
          IsNominative(engine, text.substr(0, text.size() - 1), text.substr(text.size() - 1));
 }
 
+// The version vowel of a conjugation class: the character after the voice digit, '0'
+// for none.
+char VersionVowel(std::string_view conjugationClass) {
+  size_t p = 0;
+  while (p < conjugationClass.size() && !IsDigit(conjugationClass[p])) ++p;
+  return p + 1 < conjugationClass.size() ? conjugationClass[p + 1] : '0';
+}
+
+// The verbal noun of a verb whose row names none: preverb, root and the masdar ending
+// that goes with the thematic suffix (wer-s: wera, keT-eb-s: keTeba, xat-av-s: xatva),
+// where the lexicon has that noun. Else the noun the lexicon has with the version vowel
+// kept (a-rseb-ob-s: arseboba) or, for a row without a thematic suffix (the aorist rows
+// of the dictionary), with the first masdar ending that gives a noun of the lexicon
+// (brZan-a: brZaneba, mi-xur-a: mixurva); else the guess of the suffix.
+std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
+                            std::string_view root, std::string_view conjugationClass) {
+  const std::string_view suffix = ThematicSuffix(conjugationClass);
+  std::string_view ending = "a";
+  if (suffix == "eb" || suffix == "deb")
+    ending = "eba";
+  else if (suffix == "ob")
+    ending = "oba";
+  else if (suffix == "av")
+    ending = "va";
+  else if (suffix == "am")
+    ending = "ma";
+  else if (suffix == "ev")
+    ending = "eva";
+  else if (suffix == "op")
+    ending = "opa";
+  const std::string stem = std::string(preverb) + std::string(root);
+  const std::string guess = stem + std::string(ending);
+  if (IsNominalWord(engine, guess)) return guess;
+  const char version = VersionVowel(conjugationClass);
+  if (version == 'a' || version == 'i' || version == 'u' || version == 'e') {
+    std::string kept = std::string(preverb) + version + std::string(root) + std::string(ending);
+    if (IsNominalWord(engine, kept)) return kept;
+  }
+  if (suffix.empty()) {
+    for (std::string_view other : {"eba", "va", "oba", "ma", "eva", "oma", "ena"}) {
+      std::string noun = stem + std::string(other);
+      if (IsNominalWord(engine, noun)) return noun;
+    }
+  }
+  return guess;
+}
+
 // The lemma of a verb form: the verbal noun of its own preverb, as the treebanks write
 // it (gada-v-wer-e: gadawera where the row names dawera; da-wer-a: dawera where it names
-// wera). The noun's preverb is the row's, else the one it begins with. A form without a
-// preverb takes the noun without it only where the lexicon has that noun (a-nT-eb-s
-// keeps anTeba, as there is no noun nTeba).
+// wera; i-Rebs: Reba where it names amoReba). The noun's preverb is the row's, else the
+// one it begins with; a form without a preverb drops it from the noun, but the a- that
+// begins many roots only where the lexicon has the noun without it (a-nT-eb-s keeps
+// anTeba: its a- is the version vowel, and there is no noun nTeba).
 std::string VerbLemma(const TGeorgian& engine, std::string_view noun, std::string_view rowPreverb,
                       std::string_view preverb) {
   const std::string_view own =
       !rowPreverb.empty() && noun.starts_with(rowPreverb) ? rowPreverb : PreverbOf(noun);
   if (own == preverb) return std::string(noun);
   std::string lemma = std::string(preverb) + std::string(noun.substr(own.size()));
-  if (!preverb.empty() || IsNominalWord(engine, lemma)) return lemma;
+  // Only the preverb a- is also the first letter of many roots and the version vowel.
+  const bool surely = own.size() > 1 || (!rowPreverb.empty() && own == rowPreverb);
+  if (!preverb.empty() || surely || IsNominalWord(engine, lemma)) return lemma;
   return std::string(noun);
 }
 
@@ -211,14 +246,13 @@ std::string VerbLemma(const TGeorgian& engine, std::string_view noun, std::strin
 // -i (saxl-i, did-i), a vowel stem is its own; an oblique stem that lost its vowel
 // (megobr-is of megobar-i, fanjr-is and ded-is of fanjara and deda) gets back the full
 // stem the lexicon knows.
-std::string NominalLemma(const TGeorgian& engine, std::string_view root) {
+std::string NominalLemma(const TGeorgian& engine, std::string_view root,
+                         std::string_view stemClass) {
   const std::string stem(root);
   if (stem.empty()) return stem;
   const auto vowel = [](char c) {
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
   };
-  if (vowel(stem.back())) return stem;
-  if (IsNominative(engine, stem, "i")) return stem + "i";
   // The full stem: the stem itself or with the vowel that syncope took before its last
   // consonants, then the final vowel of a vowel stem or -i.
   std::vector<std::string> fulls = {stem};
@@ -226,6 +260,27 @@ std::string NominalLemma(const TGeorgian& engine, std::string_view root) {
     for (char v : {'a', 'e', 'o', 'u', 'i'})
       fulls.push_back(stem.substr(0, at) + v + stem.substr(at));
   }
+  // A stem of the classes of the cut forms belongs to the noun whose full stem the
+  // matching class of the full forms holds (wl-is: wel-i, not a noun wal-i; ded-is of
+  // deda): that noun is the lemma before any other of the same letters.
+  struct CutClass {
+    std::string_view Cut, Full;
+    char Vowel;
+  };
+  static constexpr CutClass kCutClasses[] = {
+      {"kc", "kf", 'i'}, {"ac", "af", 'a'}, {"ec", "ef", 'e'}};
+  for (const CutClass& c : kCutClasses) {
+    if (stemClass != c.Cut) continue;
+    for (const std::string& full : fulls) {
+      const std::string lemma = full + c.Vowel;
+      const std::string& held = c.Vowel == 'i' ? full : lemma;
+      std::string key(c.Full);
+      key += ',' + std::to_string(held.size()) + ',' + held;
+      if (!engine.StemQualification(key).empty()) return lemma;
+    }
+  }
+  if (vowel(stem.back())) return stem;
+  if (IsNominative(engine, stem, "i")) return stem + "i";
   for (const std::string& full : fulls) {
     for (const char* nominative : {"a", "e"}) {
       if (IsNominative(engine, full + nominative, "")) return full + nominative;
@@ -377,9 +432,34 @@ void AddPiece(std::vector<std::string>& pieces, std::string_view piece) {
 }
 
 // The readings of a nominal cut: one for each class code of its stem row.
+void NominalReadingsOfRow(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
+                          const TGeorgian::NounStemRow& row, std::vector<WordAnalysis>& out);
+
+// The readings of a nominal cut: those of the first stem row that holds the root, then
+// those of another row whose noun is another one (Zal-is: Zala beside a noun Zali of the
+// same oblique forms; gor-is: gori and gora).
 void NominalReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
                      std::vector<WordAnalysis>& out) {
-  const TGeorgian::NounStemRow row = engine.NounStem(cut.Root, cut.Ending);
+  const std::vector<TGeorgian::NounStemRow> rows = engine.NounStems(cut.Root, cut.Ending);
+  const size_t first = out.size();
+  for (size_t r = 0; r < rows.size(); ++r) {
+    if (r == 0) {
+      NominalReadingsOfRow(engine, cut, rows[r], out);
+      continue;
+    }
+    std::vector<WordAnalysis> more;
+    NominalReadingsOfRow(engine, cut, rows[r], more);
+    for (WordAnalysis& reading : more) {
+      const bool known =
+          std::any_of(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                      [&](const WordAnalysis& o) { return o.Lemma == reading.Lemma; });
+      if (!known) out.push_back(std::move(reading));
+    }
+  }
+}
+
+void NominalReadingsOfRow(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
+                          const TGeorgian::NounStemRow& row, std::vector<WordAnalysis>& out) {
   if (row.Qualification.empty()) return;
   const std::vector<std::string_view> codes = Codes(row.Qualification);
   WordAnalysis base;
@@ -403,7 +483,7 @@ void NominalReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
     if (upos == "PRON" || upos == "DET") {
       reading.Lemma = PronounLemma(engine, word, cut, row.Class, upos);
     } else {
-      reading.Lemma = Declines(upos) ? NominalLemma(engine, cut.Root) : word;
+      reading.Lemma = Declines(upos) ? NominalLemma(engine, cut.Root, row.Class) : word;
     }
     // Case and number belong to the declined classes only.
     if (!Declines(upos)) {
@@ -427,7 +507,7 @@ void NominalReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
   if (!any) {
     // A stem without a class code is a noun, as the lexicon's nominal rows are.
     base.Upos = "NOUN";
-    base.Lemma = NominalLemma(engine, cut.Root);
+    base.Lemma = NominalLemma(engine, cut.Root, row.Class);
     Qualify(base, "ars", codes);
     SortFeats(base.Feats);
     out.push_back(std::move(base));
@@ -437,28 +517,28 @@ void NominalReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
 // The readings of a verbal cut: one for each code of the rows that accept it.
 void VerbReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
                   std::vector<WordAnalysis>& out) {
-  engine.ForEachVerbRow(cut.Preverb, cut.Prefix, cut.Root, cut.Ending,
-                        [&](std::string_view rootRow, std::string_view code) {
-                          const std::vector<std::string_view> fields = CommaFields(rootRow);
-                          std::optional<Feats> feats = VerbFeats(code, !fields[1].empty());
-                          if (!feats) return;
-                          WordAnalysis reading;
-                          reading.Lemma = fields.size() > 4 && !fields[4].empty()
-                                              ? std::string(fields[4])
-                                              : GuessVerbalNoun(fields[1], fields[0], fields[2]);
-                          if (reading.Lemma != "yofna")
-                            reading.Lemma =
-                                VerbLemma(engine, reading.Lemma, fields[1], cut.Preverb);
-                          reading.Upos = reading.Lemma == "yofna" ? "AUX" : "VERB";
-                          reading.Stem = std::string(fields[0]);
-                          AddPiece(reading.Pieces, cut.Preverb);
-                          AddPiece(reading.Pieces, cut.Prefix);
-                          AddPiece(reading.Pieces, cut.Root);
-                          AddPiece(reading.Pieces, cut.Ending);
-                          reading.Labels.push_back(engine.QualificationText("zmn"));
-                          reading.Feats = std::move(*feats);
-                          out.push_back(std::move(reading));
-                        });
+  engine.ForEachVerbRow(
+      cut.Preverb, cut.Prefix, cut.Root, cut.Ending,
+      [&](std::string_view rootRow, std::string_view code) {
+        const std::vector<std::string_view> fields = CommaFields(rootRow);
+        std::optional<Feats> feats = VerbFeats(code, !fields[1].empty());
+        if (!feats) return;
+        WordAnalysis reading;
+        reading.Lemma = fields.size() > 4 && !fields[4].empty()
+                            ? std::string(fields[4])
+                            : GuessVerbalNoun(engine, fields[1], fields[0], fields[2]);
+        if (reading.Lemma != "yofna")
+          reading.Lemma = VerbLemma(engine, reading.Lemma, fields[1], cut.Preverb);
+        reading.Upos = reading.Lemma == "yofna" ? "AUX" : "VERB";
+        reading.Stem = std::string(fields[0]);
+        AddPiece(reading.Pieces, cut.Preverb);
+        AddPiece(reading.Pieces, cut.Prefix);
+        AddPiece(reading.Pieces, cut.Root);
+        AddPiece(reading.Pieces, cut.Ending);
+        reading.Labels.push_back(engine.QualificationText("zmn"));
+        reading.Feats = std::move(*feats);
+        out.push_back(std::move(reading));
+      });
 }
 
 bool SameReading(const WordAnalysis& a, const WordAnalysis& b) {

@@ -256,6 +256,41 @@ def plural_only_junk(word, flags, known, verb_form):
     return verb_form(word) or word[:-1] + "ება" in known and not word.endswith(("ული", "ილი", "ელი"))
 
 
+# Nouns that look like a plural carrier and are words of their own (დაფი "drum", კუბი "cube").
+CARRIER_LOOKALIKES = frozenset({"დაფი", "კუბი"})
+
+
+def restored_stems(stem):
+    """The stems whose vowel syncope takes before a last ლ, მ, ნ, რ or ვ: წლ of წელ-ი."""
+    out = []
+    for at in range(len(stem) - 1, 0, -1):
+        if stem[at] in "ლმნრვ" and stem[at - 1] not in "აეიოუ":
+            out += [stem[:at] + v + stem[at:] for v in "აეო"]
+    return out
+
+
+def plural_carriers(entries, aff):
+    """Entries in -i flagged for the plural alone whose stem is the oblique stem of another
+    noun that the list declines in the singular: დედი of დედა, ბინი of ბინა, წლი of წელი,
+    მასწავლებლი of მასწავლებელი. They carry that noun's plural; their own nominative is no
+    word, and a base of them would give დედის the lemma დედი. -> {carrier: noun}"""
+    singular = {w for w, f in entries if "NS" in f and is_georgian(w)}
+    found = {}
+    for w, f in entries:
+        if f & NOUN_FLAGS.keys() != {"NP"} or not w.endswith("ი") or w in CARRIER_LOOKALIKES:
+            continue
+        if aff.needaffix in f:
+            continue
+        stem = w[:-1]
+        if len(stem) < 2:
+            continue
+        for noun in [stem + "ა", stem + "ე"] + [r + "ი" for r in restored_stems(stem)]:
+            if noun in singular:
+                found[w] = noun
+                break
+    return found
+
+
 def flagged_nouns(entries, aff, known):
     """The lemmas of the entries with noun flags. An entry that needs an affix is an
     oblique stem and -i: of a stem in -a or -e (აბერაცი-ი of აბერაცია), of a verbal noun in
@@ -483,6 +518,11 @@ def build(entries, aff, infer_min):
     plain_words = {w for w, f in entries if not f and is_georgian(w)}
     clean = [(w, f) for w, f in entries if w not in junk]
     verbs = georgian_verbs.build(clean, {w for w in known if w not in junk})
+    # A plural carrier is no noun; its nominative is junk unless a verb row makes it.
+    carriers = {w: n for w, n in plural_carriers(entries, aff).items() if not verbs.gives(w)}
+    for form in carriers:
+        junk[form] = "plural carrier of another noun"
+    nouns = [n for n in nouns if n not in carriers]
     flags_of = dict(entries)
     plural_junk = {n for n in nouns if plural_only_junk(n, flags_of.get(n, frozenset()), known, verbs.gives)}
     stats["flagged plural-only entries that are no nouns"] = len(plural_junk)
@@ -495,6 +535,7 @@ def build(entries, aff, infer_min):
         lambda lemma: qualification(to_internal(lemma[:-1] if lemma.endswith("ი") else lemma)),
         verbs.gives,
         verb_roots(verbs),
+        {noun: carrier[:-1] for carrier, noun in carriers.items() if noun.endswith("ი")},
     )
     lex.verbs = verbs
     stats.update(lex.verbs.stats)
@@ -510,7 +551,7 @@ def build(entries, aff, infer_min):
                 continue
             if form in junk:
                 lex.junk_removed[junk[form]].append(form)
-                lex.junk_repaired[form] = junk_repair(form, junk[form])
+                lex.junk_repaired[form] = carriers.get(form) or junk_repair(form, junk[form])
                 continue
             if not flags:
                 words.add(form)  # every plain word of the dictionary stays listed

@@ -156,6 +156,7 @@ def main():
     # a noun, verb or adjective of the gold has an analysis of its lemma.
     with_lemma = collections.Counter()
     lemma_words = collections.Counter()
+    lemma_misses = collections.defaultdict(collections.Counter)
     for offset, form, upos, lemma in gold:
         if upos not in ("NOUN", "VERB", "ADJ"):
             continue
@@ -163,12 +164,20 @@ def main():
         obj = analyses.get(form)
         if obj and any(a["lemma"] == lemma for a in obj["analyses"]):
             with_lemma[upos] += 1
+        elif obj and obj["analyses"]:
+            given = "/".join(sorted({a["lemma"] for a in obj["analyses"]}))
+            lemma_misses[upos][f"{form} {lemma}≠{given}"] += 1
     total_lemma = sum(lemma_words.values())
     print(f"nouns, verbs and adjectives with an analysis of the gold lemma: "
           f"{sum(with_lemma.values())} / {total_lemma}"
           f" ({100.0 * sum(with_lemma.values()) / max(total_lemma, 1):.1f}%): " +
           ", ".join(f"{u} {100.0 * with_lemma[u] / lemma_words[u]:.1f}%" for u in ("NOUN", "VERB", "ADJ")
                     if lemma_words[u]))
+    print("analysed words without an analysis of the gold lemma (form gold≠given):")
+    for upos in ("NOUN", "VERB", "ADJ"):
+        n = sum(lemma_misses[upos].values())
+        examples = ", ".join(w for w, _ in lemma_misses[upos].most_common(args.show))
+        print(f"  {upos:6} {n:5}  {examples}")
     print("surface words without any analysis, by gold UPOS (occurrences):")
     for upos, n in missing.most_common():
         examples = ", ".join(w for w, _ in missing_examples[upos].most_common(args.show))

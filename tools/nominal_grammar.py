@@ -719,8 +719,10 @@ def is_vowel_stem_in_i(word, known):
     return word + "მ" in known and word[:-1] + "მა" not in known
 
 
-def dictionary_base(word, codes, source, known):
-    """The base of a lemma of the dictionary, its type and oblique stem from its forms."""
+def dictionary_base(word, codes, source, known, carried=None):
+    """The base of a lemma of the dictionary, its type and oblique stem from its forms;
+    carried: noun -> the stem of the entry that carries its plural (წელი: წლ of წლი), which
+    is its oblique stem."""
     stem_type = stem_type_of(word)
     if stem_type is None:
         return None
@@ -728,18 +730,19 @@ def dictionary_base(word, codes, source, known):
     if stem_type == "K" and is_vowel_stem_in_i(word, known):
         stem_type = "E"
     if stem_type == "K":
-        cut = syncopated_stem(word[:-1], known) or ""
+        cut = (carried or {}).get(word) or syncopated_stem(word[:-1], known) or ""
         if not cut and "miR" in codes.split(",") and word.endswith("ებელი"):
             cut = word[:-3] + "ლ"  # a participle in -ებელ drops its vowel: გაუკეთებლ-ის, -ად
     elif stem_type == "A":
-        cut = syncopated_stem(word[:-1], known) or ""
+        cut = (carried or {}).get(word) or syncopated_stem(word[:-1], known) or ""
     elif stem_type == "E":
         if word + "თი" in known and word[:-1] + "ით" not in known:
             stem_type = "O"
     return Base(word, stem_type, cut, codes, source)
 
 
-def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda word: False, verb_roots=()):
+def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda word: False, verb_roots=(),
+          carried=None):
     """The nominal lexicon.
 
     noun_lemmas: [(lemma, source)] the dictionary's nouns (flagged or inferred);
@@ -747,7 +750,8 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
     shapes become bases, as do the words in -i whose bare stem they list beside a case form; known: every form of the dictionary; junk: forms never to be made a base;
     qualification(lemma) gives the codes of a noun (ars, or a family name's); verb_form(word)
     tells a form the verb rows give, which no inferred or shaped base may be; verb_roots:
-    [(root, preverb, theme)] of the verb rows, whose derived nominals become bases.
+    [(root, preverb, theme)] of the verb rows, whose derived nominals become bases;
+    carried: noun -> the oblique stem that a plural carrier of the list shows for it.
     """
     lex = NominalLexicon(Declension())
     # The readings of the endings of the nouns first: where a particle of a closed word
@@ -795,7 +799,7 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
         if len(lemma) == 2 and lemma not in closed.short_nouns:
             continue
         codes = adjectives.noun_shape_codes(lemma) or qualification(lemma)
-        base = dictionary_base(lemma, codes, source, known)
+        base = dictionary_base(lemma, codes, source, known, carried)
         if base:
             lex.add_base(base, plain_words)
     for word in plain_words:

@@ -17,14 +17,40 @@ namespace {
 LexiconSections ClassLexicon() {
   LexiconSections s;
   s.Stems = {
-      "k1,4,saxl,ars",    "k2,4,saxl,ars",    "k3,4,saxl,ars",    "k1,7,megobar,ars",
-      "km2,6,megobr,ars", "a1,7,fanjara,ars", "km2,5,fanjr,ars",  "k1,6,Tbilis,ars,sak",
-      "k1,3,did,zed",     "k1,3,Cem,nac,kut", "k1,3,sam,ric,rdn", "k1,7,daweril,miR",
-      "a1,4,wera,saw",    "a1,2,da,ars",      "a1,4,axla,zms",    "a1,6,dawera,ars",
-      "a1,4,deda,ars",    "o2,2,de,ars",      "a1,2,Tu,kav",      "a1,4,roca,kav",
+      "k1,4,saxl,ars",
+      "k2,4,saxl,ars",
+      "k3,4,saxl,ars",
+      "k1,7,megobar,ars",
+      "km2,6,megobr,ars",
+      "a1,7,fanjara,ars",
+      "km2,5,fanjr,ars",
+      "k1,6,Tbilis,ars,sak",
+      "k1,3,did,zed",
+      "k1,3,Cem,nac,kut",
+      "k1,3,sam,ric,rdn",
+      "k1,7,daweril,miR",
+      "a1,4,wera,saw",
+      "a1,2,da,ars",
+      "a1,4,axla,zms",
+      "a1,6,dawera,ars",
+      "a1,4,deda,ars",
+      "o2,2,de,ars",
+      "a1,2,Tu,kav",
+      "a1,4,roca,kav",
+      // The classes of the grammar's lexicon: the full and the cut stems of a syncopating
+      // noun (kf, kc), of the -a nouns (af, ac), and k of a noun that keeps its stem.
+      "kf,3,wel,ars",
+      "kc,2,wl,ars",
+      "k,3,Zal,ars",
+      "ac,3,Zal,ars",
+      "af,4,Zala,ars",
+      "ac,3,ded,ars",
+      "af,4,deda,ars",
+      "a1,8,arseboba,saw",
+      "a1,8,brZaneba,saw",
   };
-  s.Endings = {",a1,k1,",    "_,a1,",    "_i,k1,",  "_is,k2,km2,",
-               "_Si,k1,a1,", "_ebi,k3,", "_ad,k2,", "_da,o2,"};
+  s.Endings = {",a1,k1,",    "_,a1,",       "_i,k1,kf,k,", "_is,k2,km2,kc,k,ac,",
+               "_Si,k1,a1,", "_ebi,k3,kc,", "_ad,k2,",     "_da,o2,"};
   s.CaseTable = {"_daboloeba,kodi,sxva,brunva,ricxvi,Tandebuli",
                  "Si,c,,micemiTi,mxolobiTi,Si,",
                  "ebi,am,,saxelobiTi,mravlobiTi,,",
@@ -34,10 +60,12 @@ LexiconSections ClassLexicon() {
                  "da,f,,viTarebiTi,mxolobiTi,,"};
   // wer with its verbal noun in the fifth field (that of its neutral preverb also for
   // gada); keT without one; yvar of voice 4.
-  s.VerbRoots = {"wer,,p10,,wera,", "wer,da,10,a,dawera,", "wer,gada,10,a,dawera,", "keT,,p10eb,,",
-                 "yvar,,i4,,yvareba,"};
+  s.VerbRoots = {"wer,,p10,,wera,", "wer,da,10,a,dawera,", "wer,gada,10,a,dawera,",
+                 "keT,,p10eb,,",    "yvar,,i4,,yvareba,",  "rseb,,p1aob,,",
+                 "brZan,,a10,,"};
   s.Conjugations = {"p10,_s,1101330,", "10,_a,a,1107330,", "10,mi_ia,a,1310131,",
-                    "p10eb,a_ebs,1101330,", "i4,mi_s,4301130,",
+                    "p1aob,a_obs,1101330,", "a10,_a,1107330,", "p10eb,a_ebs,1101330,",
+                    "i4,mi_s,4301130,",
                     // The grammar's objective version: the second digit is the indirect object.
                     "p10eb,u_ebs,1301332,", "p10eb,mi_ebs,1301312,", "p10eb,gi_eb,1301122,"};
   return s;
@@ -69,6 +97,11 @@ TEST_F(WordAnalysisTest, FirstReadingOfEveryClass) {
       {"megobris", "NOUN", "megobari", {{"Case", "Gen"}}, {"megobr", "is"}},
       {"fanjris", "NOUN", "fanjara", {{"Case", "Gen"}}, {"fanjr", "is"}},
       {"fanjara", "NOUN", "fanjara", {{"Case", "Nom"}}, {"fanjara"}},
+      // The dictionary's plural carriers (wli, dedi) are no nouns: wl-is is of weli, ded-is
+      // of deda.
+      {"wlis", "NOUN", "weli", {{"Case", "Gen"}}, {"wl", "is"}},
+      {"wlebi", "NOUN", "weli", {{"Case", "Nom"}, {"Number", "Plur"}}, {"wl", "ebi"}},
+      {"dedis", "NOUN", "deda", {{"Case", "Gen"}}, {"ded", "is"}},
       {"Tbilisi", "PROPN", "Tbilisi", {{"Case", "Nom"}}, {"Tbilis", "i"}},
       {"didi", "ADJ", "didi", {{"Case", "Nom"}}, {"did", "i"}},
       {"Cemi", "PRON", "Cemi", {{"Poss", "Yes"}}, {"Cem", "i"}},
@@ -129,6 +162,10 @@ TEST_F(WordAnalysisTest, FirstReadingOfEveryClass) {
        {"gi", "keT", "eb"}},
       // No verbal noun in the row: one from the thematic suffix.
       {"akeTebs", "VERB", "keTeba", {{"Screeve", "present"}}, {"a", "keT", "ebs"}},
+      // ... the one the lexicon has with the version vowel, as a-rseb-ob-s: arseboba ...
+      {"arsebobs", "VERB", "arseboba", {{"Screeve", "present"}}, {"a", "rseb", "obs"}},
+      // ... or, for an aorist row without a suffix, the noun of the lexicon it makes.
+      {"brZana", "VERB", "brZaneba", {{"Screeve", "aorist"}}, {"brZan", "a"}},
       // The copula from the closed-class table.
       {"aris",
        "AUX",
@@ -175,6 +212,12 @@ TEST_F(WordAnalysisTest, ReadingsOfAllKindsAndTheirOrder) {
   EXPECT_EQ(tu[1].Upos, "CCONJ");
   EXPECT_TRUE(tu[1].Labels.empty());
   EXPECT_EQ(Of("roca").front().Upos, "SCONJ");
+  // Two nouns of one oblique stem: the first stem row's reading, then the other noun's
+  // (Zal-is of a noun Zali of the dictionary and of Zala), once each.
+  const std::vector<WordAnalysis> zalis = Of("Zalis");
+  std::vector<std::string> lemmas;
+  for (const WordAnalysis& r : zalis) lemmas.push_back(r.Lemma);
+  EXPECT_EQ(lemmas, (std::vector<std::string>{"Zali", "Zala"}));
   // The plain adverbial case: the adverb first, then the noun in Case=Ess.
   const std::vector<WordAnalysis> adverbial = Of("saxlad");
   ASSERT_EQ(adverbial.size(), 2u);
