@@ -116,16 +116,20 @@ int SwapEditDistance(std::string_view a, std::string_view b) {
   return previous[b.size()];
 }
 
-int MarkedPieces(TGeorgian& engine, std::string_view word) {
+ReadingKeys ReadingKeysOf(TGeorgian& engine, std::string_view word) {
   // The columns of the case table that mark such a piece: the particle, the extended or
   // old plural form, the copula.
   static constexpr std::string_view kMarks[] = {"nawilaki", "forma", "meSveli"};
-  if (engine.CaseTable.Count() == 0) return 0;
+  // The case table's third field holds the ending's share (wili).
+  static constexpr size_t kShareField = 2;
+  ReadingKeys keys{0, kShareOfOtherWords};
+  if (engine.CaseTable.Count() == 0) return keys;
   const std::string header = engine.CaseTable.Items[0] + ",";
   const std::vector<std::string_view> names = CommaFields(header);
-  int fewest = -1;
+  int fewest = -1, share = -1;
   for (const TGeorgian::AcceptedCut& cut : engine.AcceptedCuts(word)) {
-    int marks = 0;
+    int marks = 0, cutShare = kShareOfOtherWords;
+    if (!cut.Verb && cut.Ending.empty()) cutShare = kShareOfBareStems;
     const int row = cut.Verb || cut.Ending.empty() ? -1 : engine.FindCaseRow(cut.Ending);
     if (row >= 0) {
       const std::vector<std::string_view> values =
@@ -136,11 +140,25 @@ int MarkedPieces(TGeorgian& engine, std::string_view word) {
           ++marks;
         }
       }
+      if (values.size() > kShareField && !values[kShareField].empty()) {
+        cutShare = 0;
+        for (char c : values[kShareField]) {
+          if (c < '0' || c > '9') break;
+          cutShare = std::min(cutShare * 10 + (c - '0'), kShareOfBareStems);
+        }
+      }
     }
     if (fewest < 0 || marks < fewest) fewest = marks;
-    if (fewest == 0) break;
+    share = std::max(share, cutShare);
+    if (fewest == 0 && share == kShareOfBareStems) break;
   }
-  return std::max(fewest, 0);
+  keys.Marks = std::max(fewest, 0);
+  if (share >= 0) keys.Share = share;
+  return keys;
+}
+
+int MarkedPieces(TGeorgian& engine, std::string_view word) {
+  return ReadingKeysOf(engine, word).Marks;
 }
 
 std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::string> candidates,
@@ -151,6 +169,7 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
   struct Ranked {
     int distance;
     int slip;
+    int share;  // negated, so that the commoner ending comes first
     int marks;
     bool unknown;
     uint32_t ending;
@@ -161,12 +180,16 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
   for (size_t place = 0; place < candidates.size(); ++place) {
     const std::string& candidate = candidates[place];
     if (candidate == word) continue;
-    Ranked r{0, 0, 0, false, 0, place};
+    Ranked r{0, 0, 0, 0, false, 0, place};
     if (second == TieBreak::Likeliest) {
       r.distance = SwapEditDistance(candidate, word);
       r.slip = SlipRank(SlipOf(candidate, word));
       r.unknown = known != nullptr && !known->IsKnownWord(candidate);
-      if (known != nullptr) r.marks = MarkedPieces(*known, candidate);
+      if (known != nullptr) {
+        const ReadingKeys keys = ReadingKeysOf(*known, candidate);
+        r.share = -keys.Share;
+        r.marks = keys.Marks;
+      }
     } else {
       r.distance = WordDistance(candidate, word);
       r.slip = second == TieBreak::SwapThenSharedEnding && IsNeighbourSwap(candidate, word) ? 0 : 1;
@@ -176,8 +199,8 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
     ranked.push_back(r);
   }
   const auto before = [](const Ranked& a, const Ranked& b) {
-    return std::tie(a.distance, a.slip, a.unknown, a.marks, b.ending, a.place) <
-           std::tie(b.distance, b.slip, b.unknown, b.marks, a.ending, b.place);
+    return std::tie(a.distance, a.slip, a.share, a.unknown, a.marks, b.ending, a.place) <
+           std::tie(b.distance, b.slip, b.share, b.unknown, b.marks, a.ending, b.place);
   };
   const size_t taken = std::min(max, ranked.size());
   if (taken < ranked.size()) {

@@ -72,18 +72,38 @@ int SwapEditDistance(std::string_view a, std::string_view b);
 //      letter of a neighbouring key, then a wrong letter or one too many. Leaving a
 //      letter out or swapping two is one slip whatever the letters, while a wrong or an
 //      extra letter is one of 33, so for a given word typed the first two are the likelier;
-//   3. a word of the lexicon or the personal dictionary before one that only the
+//   3. the commoner ending (ReadingKeys::Share): the grammar gives nearly every stem
+//      some hundreds of endings, most of which texts seldom write, so a misspelling is
+//      often one letter from a rare form of one word as well as from a common form of
+//      another; how often the dictionary lists the forms of an ending tells the two apart;
+//   4. a word of the lexicon or the personal dictionary before one that only the
 //      analysis accepts or builds (known is passed the lookup; nullptr: all known);
-//   4. of the words that only the analysis accepts, the one with fewer marked pieces
-//      (MarkedPieces): a plain case form before one with a particle or the copula;
-//   5. the longer ending shared with the word (Georgian words differ mostly in their
+//   5. the one with fewer marked pieces (MarkedPieces): a plain case form before one
+//      with a particle or the copula;
+//   6. the longer ending shared with the word (Georgian words differ mostly in their
 //      endings, so a shared ending keeps the word's form);
-//   6. the collation order the engine returns (kept by a stable sort).
+//   7. the collation order the engine returns (kept by a stable sort).
+// Keys 3 to 5 need the engine (known); without it they are equal for all.
 // The other TieBreak values order by WordDistance and their own keys, then collation.
 // Drops the word itself; keeps at most max.
 std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::string> candidates,
                                         size_t max, TieBreak second = TieBreak::Likeliest,
                                         TGeorgian* known = nullptr);
+
+// What the readings of a word tell of how common it is.
+struct ReadingKeys {
+  int Marks;  // MarkedPieces
+  // Of the forms that the stems taking the ending of the word's commonest reading make
+  // with it, how many in a thousand the dictionary lists: the case table's third field
+  // (wili), written by the importer. The empty ending (a bare stem, a closed-class word)
+  // counts kShareOfBareStems; a verb form, a word without a nominal reading and an ending
+  // without a share count kShareOfOtherWords, about that of a common case ending (-s 392,
+  // -ma 243), so that the key neither prefers nor drops them.
+  int Share;
+};
+constexpr int kShareOfBareStems = 1000;
+constexpr int kShareOfOtherWords = 300;
+ReadingKeys ReadingKeysOf(TGeorgian& engine, std::string_view word);
 
 // The pieces of the plainest reading of word that mark a rarer form: the particles (-c,
 // -ve, -Ra, -o), the extended and old plural forms (-sa, -ni, -Ta) and the enclitic

@@ -568,6 +568,8 @@ def build(entries, aff, infer_min):
                 stats["flagged forms the analysis gives"] += 1
     for reason, removed in lex.junk_removed.items():
         stats[f"junk removed, {reason}"] = len(set(removed))
+    removed = {f for fs in lex.junk_removed.values() for f in fs}
+    lex.dictionary_forms = {f for fs in forms for f in fs if is_georgian(f) and f not in removed}
     stats["inferred noun entries"] = len(inferred)
     for source, n in lex.sources.items():
         stats[f"bases from {source}"] = n
@@ -627,7 +629,8 @@ def write_lexicon(out, lex, words, infer_min):
         ],
         [head_a, head_b] + ending_rows,
     )
-    rows = sorted(form.row(to_internal(e), to_internal) for e, form in lex.readings.items())
+    shares = lex.ending_shares(lex.dictionary_forms)
+    rows = sorted(form.row(to_internal(e), to_internal, shares.get(e, 0)) for e, form in lex.readings.items())
     write_section(
         os.path.join(out, "casetable.txt"),
         header
@@ -637,6 +640,8 @@ def write_lexicon(out, lex, words, infer_min):
             "e instrumental, f adverbial, g vocative; m after it for the plural.",
             "forma: sruli for the extended forms in -a, narTaniani for the old plural;",
             "meSveli: aris for the enclitic copula -a.",
+            "wili: of the forms that the stems taking the ending make with it, how many in a",
+            "thousand the dictionary lists (the suggestions put the commoner endings first).",
         ],
         [nominal_grammar.CASE_HEADER] + rows,
     )

@@ -28,7 +28,7 @@ CASE_NAMES = {
     "g": "wodebiTi",
 }
 NUMBER_NAMES = {"sg": "mxolobiTi", "pl": "mravlobiTi"}
-CASE_HEADER = "_daboloeba,kodi,sxva,brunva,ricxvi,Tandebuli,nawilaki,forma,meSveli"
+CASE_HEADER = "_daboloeba,kodi,wili,brunva,ricxvi,Tandebuli,nawilaki,forma,meSveli"
 # The postpositions a pronoun's form may end with, to name them in its description.
 POSTPOSITIONS = ("თვის", "გან", "კენ", "თან", "ში", "ზე", "მდე", "მდის", "დამი", "ადმი", "დან", "ვით", "ურთ", "ებრ")
 
@@ -67,12 +67,12 @@ class Form:
     def code(self):
         return self.case + ("m" if self.number == "pl" else "")
 
-    def row(self, ending_internal, to_internal):
+    def row(self, ending_internal, to_internal, share=""):
         post = to_internal(self.post)
         particle = to_internal(self.particle)
         copula = "aris" if self.copula else ""
         return (
-            f"{ending_internal},{self.code()},,{CASE_NAMES[self.case]},{NUMBER_NAMES[self.number]},"
+            f"{ending_internal},{self.code()},{share},{CASE_NAMES[self.case]},{NUMBER_NAMES[self.number]},"
             f"{post},{particle},{self.form},{copula},"
         )
 
@@ -670,6 +670,24 @@ class NominalLexicon:
 
     def ending_classes(self):
         return self._by_ending
+
+    def ending_shares(self, forms):
+        """ending -> of the forms the stems that take the ending make with it, how many in a
+        thousand are among forms (the dictionary's own). The dictionary lists the forms
+        that texts use: a form of an ending it seldom lists is seldom written."""
+        found = collections.Counter()
+        for form in forms:
+            endings = set()
+            for i in range(1, len(form)):
+                stem, ending = form[:i], form[i:]
+                if any(stem in self.stems[c] for c in self._by_ending.get(ending, ())):
+                    endings.add(ending)
+            found.update(endings)
+        shares = {}
+        for ending, classes in self._by_ending.items():
+            made = sum(len(self.stems[c]) for c in classes)
+            shares[ending] = round(1000 * found[ending] / made) if made else 0
+        return shares
 
     def stem_classes(self):
         index = collections.defaultdict(set)
