@@ -120,16 +120,18 @@ ReadingKeys ReadingKeysOf(TGeorgian& engine, std::string_view word) {
   // The columns of the case table that mark such a piece: the particle, the extended or
   // old plural form, the copula.
   static constexpr std::string_view kMarks[] = {"nawilaki", "forma", "meSveli"};
-  // The case table's third field holds the ending's share (wili).
-  static constexpr size_t kShareField = 2;
+  // The column of the ending's share; a table without it gives every word the same.
+  static constexpr std::string_view kShare = "wili";
   ReadingKeys keys{0, kShareOfOtherWords};
   if (engine.CaseTable.Count() == 0) return keys;
   const std::string header = engine.CaseTable.Items[0] + ",";
   const std::vector<std::string_view> names = CommaFields(header);
+  const size_t shareField =
+      static_cast<size_t>(std::find(names.begin(), names.end(), kShare) - names.begin());
   int fewest = -1, share = -1;
   for (const TGeorgian::AcceptedCut& cut : engine.AcceptedCuts(word)) {
     int marks = 0, cutShare = kShareOfOtherWords;
-    if (!cut.Verb && cut.Ending.empty()) cutShare = kShareOfBareStems;
+    if (!cut.Verb && cut.Ending.empty() && shareField < names.size()) cutShare = kShareOfBareStems;
     const int row = cut.Verb || cut.Ending.empty() ? -1 : engine.FindCaseRow(cut.Ending);
     if (row >= 0) {
       const std::vector<std::string_view> values =
@@ -140,9 +142,9 @@ ReadingKeys ReadingKeysOf(TGeorgian& engine, std::string_view word) {
           ++marks;
         }
       }
-      if (values.size() > kShareField && !values[kShareField].empty()) {
+      if (shareField < values.size() && !values[shareField].empty()) {
         cutShare = 0;
-        for (char c : values[kShareField]) {
+        for (char c : values[shareField]) {
           if (c < '0' || c > '9') break;
           cutShare = std::min(cutShare * 10 + (c - '0'), kShareOfBareStems);
         }

@@ -94,11 +94,13 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
 struct ReadingKeys {
   int Marks;  // MarkedPieces
   // Of the forms that the stems taking the ending of the word's commonest reading make
-  // with it, how many in a thousand the dictionary lists: the case table's third field
-  // (wili), written by the importer. The empty ending (a bare stem, a closed-class word)
-  // counts kShareOfBareStems; a verb form, a word without a nominal reading and an ending
-  // without a share count kShareOfOtherWords, about that of a common case ending (-s 392,
-  // -ma 243), so that the key neither prefers nor drops them.
+  // with it, how many in a thousand the dictionary lists: the case table's column wili
+  // (its third field, which the analysis does not read), written by the importer. The
+  // empty ending counts kShareOfBareStems: the bare stem is the headword of the stems
+  // that take it (deda, a closed-class word). A verb form, a word without a nominal
+  // reading and an ending without a share count kShareOfOtherWords, about that of a
+  // common case ending (-s 392, -ma 243), so that the key neither prefers nor drops them;
+  // so does every word of a case table without the column.
   int Share;
 };
 constexpr int kShareOfBareStems = 1000;

@@ -197,6 +197,18 @@ class Junk(unittest.TestCase):
                                ("რადიოო", True)]:
             self.assertEqual(lex.accepts(word), accepted, word)
 
+    def test_ending_shares(self):
+        # Two consonant stems take -ის and -ისას: the dictionary lists both genitives and
+        # one form in -ისას, so -ის has 1000 in a thousand and -ისას 500; an ending it lists
+        # no form of has 0. Forms of no stem count for nothing.
+        lex = g.NominalLexicon(g.Declension())
+        for lemma in ("სახლი", "კაცი"):
+            lex.add_base(g.Base(lemma, "K", "", "ars", "test"))
+        lex.freeze()
+        shares = lex.ending_shares({"სახლის", "კაცის", "სახლისას", "ხელის"})
+        self.assertEqual((shares["ის"], shares["ისას"], shares["ით"]), (1000, 500, 0))
+        self.assertEqual(set(shares), set(lex.ending_classes()))
+
     def test_copula_lemmas(self):
         # დროა and ხელმწიფეა are დრო and ხელმწიფე with the copula; ორგანიზაცია, დედა and
         # იდეა (no იდე in the list) are stems in -a.

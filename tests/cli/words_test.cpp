@@ -384,7 +384,98 @@ TEST(Suggester, PlainCaseFormsBeforeThoseWithParticlesOrTheCopula) {
   // The misspelling is one letter from kompiuteris and from the copula's kompiuteria.
   Suggester suggester(*engine, {.Max = 3});
   EXPECT_EQ(suggester.Suggestions("kompiutri"),
-            (std::vector<std::string>{"kompiuteri", "kompiuterSi", "kompiuteris"}));
+            (std::vector<std::string>{"kompiuteri", "kompiuteris", "kompiuters"}));
+}
+
+// The share of an ending decides before the listed word: saxlie is one wrong letter from
+// saxlze and one extra from the listed saxli. A case table without the column wili gives
+// every word the same share, and the listed word comes first.
+TEST(Ranking, TheCommonerEndingBeforeTheListedWord) {
+  for (const bool shares : {true, false}) {
+    LexiconSections sections = testing::ToolLexicon();
+    if (shares) {
+      sections.CaseTable = {"bruna,kodi,wili,brunva", "i,a,20,saxelobiTi,", "is,c,400,naTesaobiTi,",
+                            "ze,c,500,,"};
+    }
+    const testing::Installation install(sections, {.ExtraIni = testing::ToolExtraIni()});
+    const auto engine = install.Engine();
+    const std::vector<std::string> candidates = {"saxli", "saxlze"};
+    EXPECT_EQ(RankCandidates("saxlie", candidates, 10, TieBreak::Likeliest, engine.get()),
+              (shares ? std::vector<std::string>{"saxlze", "saxli"}
+                      : std::vector<std::string>{"saxli", "saxlze"}));
+    // The bare stem counts as the headword where the table has shares; verb forms and
+    // texts without a reading take the share of other words.
+    EXPECT_EQ(ReadingKeysOf(*engine, "saxlis").Share, shares ? 400 : kShareOfOtherWords);
+    EXPECT_EQ(ReadingKeysOf(*engine, "wers").Share, kShareOfOtherWords);
+    EXPECT_EQ(ReadingKeysOf(*engine, "xyz").Share, kShareOfOtherWords);
+  }
+}
+
+// The Likeliest ranking stated literally on the bundled lexicon: each candidate's place
+// is the number of candidates whose keys come first, compared one after another.
+TEST(Ranking, LikeliestAgreesWithALiteralOrderOnTheBundledLexicon) {
+  const auto engine = zelvorin::testing::BundledEngine();
+  if (!engine) GTEST_SKIP() << "no bundled lexicon";
+  const auto slipPlace = [](Slip slip) {
+    switch (slip) {
+      case Slip::KeyWrong:
+        return 1;
+      case Slip::Wrong:
+      case Slip::Extra:
+        return 2;
+      case Slip::Several:
+        return 3;
+      default:
+        return 0;  // the same, a swap or a missing letter
+    }
+  };
+  std::mt19937 random(3);
+  const std::string letters = "aeiosmbdlrTg";
+  Suggester suggester(*engine, {.Max = 60});
+  for (const std::string word :
+       {"saxlsi", "kompiutri", "dedis", "wignebs", "kacma", "gzaze", "weriliT", "mTavroba"}) {
+    // Candidates: the words the suggester finds and texts of one and two edits, some
+    // words and most not.
+    std::vector<std::string> candidates = suggester.Suggestions(word);
+    for (int i = 0; i < 40; ++i) {
+      std::string c = word;
+      for (int edits = 1 + static_cast<int>(random() % 2); edits > 0; --edits) {
+        const size_t p = random() % c.size();
+        if (random() % 2)
+          c[p] = letters[random() % letters.size()];
+        else
+          c.insert(p, 1, letters[random() % letters.size()]);
+      }
+      candidates.push_back(c);
+    }
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    std::vector<std::string> expected(candidates.size());
+    size_t count = 0;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+      if (candidates[i] == word) continue;
+      ++count;
+      const auto keys = [&](size_t k) {
+        const std::string& c = candidates[k];
+        const ReadingKeys r = ReadingKeysOf(*engine, c);
+        return std::vector<long>{SwapEditDistance(c, word),
+                                 slipPlace(SlipOf(c, word)),
+                                 -r.Share,
+                                 engine->IsKnownWord(c) ? 0 : 1,
+                                 r.Marks,
+                                 -static_cast<long>(CommonEndingLength(c, word)),
+                                 static_cast<long>(k)};
+      };
+      size_t place = 0;
+      for (size_t j = 0; j < candidates.size(); ++j) {
+        if (j != i && candidates[j] != word && keys(j) < keys(i)) ++place;
+      }
+      expected[place] = candidates[i];
+    }
+    expected.resize(count);
+    EXPECT_EQ(RankCandidates(word, candidates, 100, TieBreak::Likeliest, engine.get()), expected)
+        << word;
+  }
 }
 
 }  // namespace
