@@ -171,9 +171,9 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
   struct Ranked {
     int distance;
     int slip;
+    bool unknown;
     int share;  // negated, so that the commoner ending comes first
     int marks;
-    bool unknown;
     uint32_t ending;
     size_t place;
   };
@@ -182,7 +182,7 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
   for (size_t place = 0; place < candidates.size(); ++place) {
     const std::string& candidate = candidates[place];
     if (candidate == word) continue;
-    Ranked r{0, 0, 0, 0, false, 0, place};
+    Ranked r{0, 0, false, 0, 0, 0, place};
     if (second == TieBreak::Likeliest) {
       r.distance = SwapEditDistance(candidate, word);
       r.slip = SlipRank(SlipOf(candidate, word));
@@ -201,8 +201,8 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
     ranked.push_back(r);
   }
   const auto before = [](const Ranked& a, const Ranked& b) {
-    return std::tie(a.distance, a.slip, a.share, a.unknown, a.marks, b.ending, a.place) <
-           std::tie(b.distance, b.slip, b.share, b.unknown, b.marks, a.ending, b.place);
+    return std::tie(a.distance, a.slip, a.unknown, a.share, a.marks, b.ending, a.place) <
+           std::tie(b.distance, b.slip, b.unknown, b.share, b.marks, a.ending, b.place);
   };
   const size_t taken = std::min(max, ranked.size());
   if (taken < ranked.size()) {

@@ -72,12 +72,12 @@ int SwapEditDistance(std::string_view a, std::string_view b);
 //      letter of a neighbouring key, then a wrong letter or one too many. Leaving a
 //      letter out or swapping two is one slip whatever the letters, while a wrong or an
 //      extra letter is one of 33, so for a given word typed the first two are the likelier;
-//   3. the commoner ending (ReadingKeys::Share): the grammar gives nearly every stem
+//   3. a word of the lexicon or the personal dictionary before one that only the
+//      analysis accepts or builds (known is passed the lookup; nullptr: all known);
+//   4. the commoner ending (ReadingKeys::Share): the grammar gives nearly every stem
 //      some hundreds of endings, most of which texts seldom write, so a misspelling is
 //      often one letter from a rare form of one word as well as from a common form of
 //      another; how often the dictionary lists the forms of an ending tells the two apart;
-//   4. a word of the lexicon or the personal dictionary before one that only the
-//      analysis accepts or builds (known is passed the lookup; nullptr: all known);
 //   5. the one with fewer marked pieces (MarkedPieces): a plain case form before one
 //      with a particle or the copula;
 //   6. the longer ending shared with the word (Georgian words differ mostly in their

@@ -387,22 +387,27 @@ TEST(Suggester, PlainCaseFormsBeforeThoseWithParticlesOrTheCopula) {
             (std::vector<std::string>{"kompiuteri", "kompiuteris", "kompiuters"}));
 }
 
-// The share of an ending decides before the listed word: saxlie is one wrong letter from
-// saxlze and one extra from the listed saxli. A case table without the column wili gives
-// every word the same share, and the listed word comes first.
-TEST(Ranking, TheCommonerEndingBeforeTheListedWord) {
+// Of the analysed words at the same distance and slip, the one of the commoner ending
+// comes first: kacu is one wrong letter from kaca, kaco and the listed kace, and the
+// listed word stays first. A case table without the column wili gives every word the
+// same share, and the collation order decides.
+TEST(Ranking, TheCommonerEndingAfterTheListedWord) {
   for (const bool shares : {true, false}) {
     LexiconSections sections = testing::ToolLexicon();
-    if (shares) {
-      sections.CaseTable = {"bruna,kodi,wili,brunva", "i,a,20,saxelobiTi,", "is,c,400,naTesaobiTi,",
-                            "ze,c,500,,"};
-    }
+    sections.Endings.insert(sections.Endings.end(), {"_a,n1,", "_o,n1,"});
+    sections.Words.push_back("kace");
+    sections.CaseTable = {std::string("bruna,kodi,") + (shares ? "wili" : "x") + ",brunva",
+                          "a,a,10,saxelobiTi,",
+                          "i,a,20,saxelobiTi,",
+                          "is,c,400,naTesaobiTi,",
+                          "o,g,900,wodebiTi,",
+                          "ze,c,500,,"};
     const testing::Installation install(sections, {.ExtraIni = testing::ToolExtraIni()});
     const auto engine = install.Engine();
-    const std::vector<std::string> candidates = {"saxli", "saxlze"};
-    EXPECT_EQ(RankCandidates("saxlie", candidates, 10, TieBreak::Likeliest, engine.get()),
-              (shares ? std::vector<std::string>{"saxlze", "saxli"}
-                      : std::vector<std::string>{"saxli", "saxlze"}));
+    const std::vector<std::string> candidates = {"kaca", "kace", "kaco"};
+    EXPECT_EQ(RankCandidates("kacu", candidates, 10, TieBreak::Likeliest, engine.get()),
+              (shares ? std::vector<std::string>{"kace", "kaco", "kaca"}
+                      : std::vector<std::string>{"kace", "kaca", "kaco"}));
     // The bare stem counts as the headword where the table has shares; verb forms and
     // texts without a reading take the share of other words.
     EXPECT_EQ(ReadingKeysOf(*engine, "saxlis").Share, shares ? 400 : kShareOfOtherWords);
@@ -460,8 +465,8 @@ TEST(Ranking, LikeliestAgreesWithALiteralOrderOnTheBundledLexicon) {
         const ReadingKeys r = ReadingKeysOf(*engine, c);
         return std::vector<long>{SwapEditDistance(c, word),
                                  slipPlace(SlipOf(c, word)),
-                                 -r.Share,
                                  engine->IsKnownWord(c) ? 0 : 1,
+                                 -r.Share,
                                  r.Marks,
                                  -static_cast<long>(CommonEndingLength(c, word)),
                                  static_cast<long>(k)};
