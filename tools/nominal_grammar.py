@@ -417,7 +417,7 @@ def table_verb_nominals(verb_roots=(), known=frozenset()):
         theme = "" if theme == "ი" else theme
         if own:
             preverbs = [own]
-        noun = fields[-1]
+        noun = fields[-1].partition("/")[0]  # a suppletive verb's present noun (სმა of სმა/დალევა)
         if noun == "-" or len(root) < 2 and theme == "":
             continue
         bare = next((noun[len(p):] for p in sorted(set(preverbs) | {own}, key=len, reverse=True)

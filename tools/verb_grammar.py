@@ -686,6 +686,9 @@ class Rows:
             # presents of the other verbs of its type, not with its own future.
             part = (f.code[0], version, (screeve - 1) // 3)
             pieces[(f.root, f.preverb, part)].add((f.prefix, f.ending, f.code))
+        # A suppletive verb names two nouns, of its present and of its preverb's screeves
+        # (სმა/დალევა: სვამს, დალია).
+        present_noun, _, preverb_noun = noun.partition("/")
         for (root, preverb, _), rows in pieces.items():
             key = (bool(preverb), frozenset(rows))
             name = self.classes.get(key)
@@ -693,7 +696,7 @@ class Rows:
                 name = f"w{'p' if preverb else 'b'}{len(self.classes)}"
                 self.classes[key] = name
                 self.class_rows[name] = sorted(rows)
-            self.roots[(root, preverb, name)] = noun
+            self.roots[(root, preverb, name)] = (preverb_noun or present_noun) if preverb else present_noun
 
     def verbroot_rows(self):
         return [f"{r},{p},{c},{'g' if p else ''},{n}," for (r, p, c), n in self.roots.items()]
