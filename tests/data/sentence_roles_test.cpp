@@ -51,6 +51,7 @@ const RolesCase kRoles[] = {
     {"dedam Svils wigni misca.", "misca", "dedam", "wigni", "Svils"},
     {"dedam Svils sadili gaukeTa.", "gaukeTa", "dedam", "sadili", "Svils"},
     {"bavSvi dedas exmareba.", "exmareba", "bavSvi", "", "dedas"},
+    {"es wigni mas ekuTvnis.", "ekuTvnis", "wigni", "", "mas"},
     // Verbs of giving and showing whose a- is the indirect object's: the one marked is it.
     {"maswavlebelma bavSvebs wigni aCvena.", "aCvena", "maswavlebelma", "wigni", "bavSvebs"},
     {"momawodeT wyali.", "momawodeT", "", "wyali", ""},
