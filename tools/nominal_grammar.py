@@ -681,12 +681,12 @@ class NominalLexicon:
             endings = set()
             for i in range(1, len(form)):
                 stem, ending = form[:i], form[i:]
-                if any(stem in self.stems[c] for c in self._by_ending.get(ending, ())):
+                if any(stem in self.stems.get(c, ()) for c in self._by_ending.get(ending, ())):
                     endings.add(ending)
             found.update(endings)
         shares = {}
         for ending, classes in self._by_ending.items():
-            made = sum(len(self.stems[c]) for c in classes)
+            made = sum(len(self.stems.get(c, ())) for c in classes)
             shares[ending] = round(1000 * found[ending] / made) if made else 0
         return shares
 
