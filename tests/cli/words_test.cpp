@@ -455,25 +455,23 @@ TEST(Ranking, LikeliestAgreesWithALiteralOrderOnTheBundledLexicon) {
     }
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    // The keys of each candidate, in the order they are compared.
+    std::vector<std::vector<long>> keys;
+    for (size_t k = 0; k < candidates.size(); ++k) {
+      const std::string& c = candidates[k];
+      const ReadingKeys r = ReadingKeysOf(*engine, c);
+      keys.push_back({SwapEditDistance(c, word), slipPlace(SlipOf(c, word)),
+                      engine->IsKnownWord(c) ? 0 : 1, -r.Share, r.Marks,
+                      -static_cast<long>(CommonEndingLength(c, word)), static_cast<long>(k)});
+    }
     std::vector<std::string> expected(candidates.size());
     size_t count = 0;
     for (size_t i = 0; i < candidates.size(); ++i) {
       if (candidates[i] == word) continue;
       ++count;
-      const auto keys = [&](size_t k) {
-        const std::string& c = candidates[k];
-        const ReadingKeys r = ReadingKeysOf(*engine, c);
-        return std::vector<long>{SwapEditDistance(c, word),
-                                 slipPlace(SlipOf(c, word)),
-                                 engine->IsKnownWord(c) ? 0 : 1,
-                                 -r.Share,
-                                 r.Marks,
-                                 -static_cast<long>(CommonEndingLength(c, word)),
-                                 static_cast<long>(k)};
-      };
       size_t place = 0;
       for (size_t j = 0; j < candidates.size(); ++j) {
-        if (j != i && candidates[j] != word && keys(j) < keys(i)) ++place;
+        if (j != i && candidates[j] != word && keys[j] < keys[i]) ++place;
       }
       expected[place] = candidates[i];
     }
