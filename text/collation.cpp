@@ -3,6 +3,7 @@
 #include "text/collation.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 #include "text/geo_config.h"
@@ -38,10 +39,18 @@ bool Collation::LetterBefore(unsigned char a, unsigned char b) const {
 
 int Collation::CompareWords(std::string_view a, std::string_view b) const {
   const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    const int ra = rank_[static_cast<unsigned char>(a[i])];
-    const int rb = rank_[static_cast<unsigned char>(b[i])];
-    if (ra != rb) return ra < rb ? -1 : 1;
+  // The ranks are a permutation of the bytes: only the first byte that differs needs
+  // its rank, and equal bytes are passed over eight at a time.
+  size_t i = 0;
+  for (uint64_t x, y; i + 8 <= n; i += 8) {
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y) break;
+  }
+  while (i < n && a[i] == b[i]) ++i;
+  if (i < n) {
+    return rank_[static_cast<unsigned char>(a[i])] < rank_[static_cast<unsigned char>(b[i])] ? -1
+                                                                                             : 1;
   }
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;

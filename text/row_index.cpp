@@ -3,18 +3,30 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace zelvorin {
 
-uint64_t RowIndex::Hash(std::string_view s) {
-  // FNV-1a with a final mix: short texts of a small alphabet spread well.
-  uint64_t h = 1469598103934665603ull;
-  for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return h ^ (h >> 29);
+namespace {
+
+uint64_t Load64(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
 }
 
-namespace {
+uint64_t Load32(const char* p) {
+  uint32_t w;
+  std::memcpy(&w, p, 4);
+  return w;
+}
+
+// One multiplication and shift per machine word of the text.
+uint64_t Mix(uint64_t h, uint64_t word) {
+  h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 31);
+}
 
 // The machine word of the filter that holds both bits of a hash, and the two bits, from
 // bits the slot and check do not use alone: one word, so that a probe reads one place.
@@ -25,6 +37,26 @@ std::pair<uint64_t, uint64_t> FilterBits(uint64_t hash, int shift) {
 }
 
 }  // namespace
+
+uint64_t RowIndex::Hash(std::string_view s) {
+  // Eight bytes at a time; the last word of a text may overlap the one before it, and
+  // the length taken first tells such texts apart. The final steps spread every bit to
+  // the slot, check and filter bits.
+  const char* p = s.data();
+  const size_t n = s.size();
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8) h = Mix(h, Load64(p + i));
+    h = Mix(h, Load64(p + n - 8));
+  } else if (n >= 4) {
+    h = Mix(h, Load32(p) | Load32(p + n - 4) << 32);
+  } else if (n > 0) {
+    const auto at = [p](size_t i) -> uint64_t { return static_cast<unsigned char>(p[i]); };
+    h = Mix(h, at(0) | at(n / 2) << 8 | at(n - 1) << 16);
+  }
+  h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+  return h ^ (h >> 31);
+}
 
 bool RowIndex::MayHold(uint64_t hash) const {
   const auto [word, bits] = FilterBits(hash, filterShift_);
@@ -102,10 +134,14 @@ int RowIndex::Find(std::string_view key) const {
   }
 }
 
+void TextSet::Insert(std::string_view text) {
+  if (!inserted_.contains(text)) inserted_.emplace(text);
+}
+
 void TextSet::Seal() {
-  std::sort(texts_.begin(), texts_.end());
-  texts_.erase(std::unique(texts_.begin(), texts_.end()), texts_.end());
-  texts_.shrink_to_fit();
+  texts_.reserve(inserted_.size());
+  while (!inserted_.empty()) texts_.push_back(std::move(inserted_.extract(inserted_.begin()).value()));
+  inserted_ = {};
   index_ =
       RowIndex(texts_, [](std::string_view t) -> std::optional<std::string_view> { return t; });
 }

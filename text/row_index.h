@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace zelvorin {
@@ -51,6 +52,14 @@ class RowIndex {
   void Remember(uint64_t hash);
 };
 
+// The hash of texts for the standard containers, which finds a view without making a
+// string of it.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using TextHashSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
 // A set of texts, filled and then sealed, answered by a RowIndex over its own texts.
 class TextSet {
  public:
@@ -58,12 +67,14 @@ class TextSet {
   TextSet(const TextSet&) = delete;  // the index points into texts_
   TextSet& operator=(const TextSet&) = delete;
 
-  void Insert(std::string_view text) { texts_.emplace_back(text); }
-  // Drops duplicates and builds the index; Insert must not be called afterwards.
+  // A text met again is not kept twice.
+  void Insert(std::string_view text);
+  // Builds the index; Insert must not be called afterwards.
   void Seal();
   bool Contains(std::string_view text) const { return index_.Find(text) >= 0; }
 
  private:
+  TextHashSet inserted_;  // until Seal
   std::vector<std::string> texts_;
   RowIndex index_;
 };
