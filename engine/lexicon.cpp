@@ -61,6 +61,25 @@ class DecodedRows {
   char rowEnd_ = 0;
 };
 
+// The keys of the lookups (RowIndex::KeyOf).
+std::string_view WholeRow(std::string_view row) { return row; }
+
+// A stem row is found by its first three fields, followed by a comma.
+std::string_view StemKey(std::string_view row) {
+  size_t comma = 0;
+  for (int field = 0; field < 3; ++field) {
+    comma = row.find(',', field == 0 ? 0 : comma + 1);
+    if (comma == std::string_view::npos) return {};
+  }
+  return row.substr(0, comma);
+}
+
+// The stem alone: the third field.
+std::string_view StemText(std::string_view row) {
+  const std::string_view key = StemKey(row);
+  return RowIndex::IsKey(key) ? key.substr(key.rfind(',') + 1) : key;
+}
+
 // The walk through the sections: each marker row "2" ... "7" ends its section, looked
 // for only after the previous one.
 struct SectionWalk {
@@ -155,29 +174,14 @@ void TLexicon::BuildLookups() {
                             return collation_.CompareWords(a, b) < 0;
                           });
   };
-  const auto whole = [](std::string_view row) -> std::optional<std::string_view> { return row; };
-  // A stem row is found by its first three fields, followed by a comma.
-  const auto stemKey = [](std::string_view row) -> std::optional<std::string_view> {
-    size_t comma = 0;
-    for (int field = 0; field < 3; ++field) {
-      comma = row.find(',', field == 0 ? 0 : comma + 1);
-      if (comma == std::string_view::npos) return std::nullopt;
-    }
-    return row.substr(0, comma);
-  };
-  const auto stemText = [stemKey](std::string_view row) -> std::optional<std::string_view> {
-    const std::optional<std::string_view> key = stemKey(row);
-    if (!key) return std::nullopt;
-    return key->substr(key->rfind(',') + 1);
-  };
   std::vector<int32_t> firstOfStem;
-  lookup_.StemTexts = RowIndex(Stems.Items, stemText, &firstOfStem);
-  if (sorted(Words)) lookup_.Words = RowIndex(Words.Items, whole);
+  lookup_.StemTexts = RowIndex(Stems.Items, StemText, &firstOfStem);
+  if (sorted(Words)) lookup_.Words = RowIndex(Words.Items, WholeRow);
   if (sorted(Stems)) {
-    lookup_.Stems = RowIndex(Stems.Items, stemKey);
-    BuildStemClasses(stemKey, firstOfStem);
+    lookup_.Stems = RowIndex(Stems.Items, StemKey);
+    BuildStemClasses(firstOfStem);
   }
-  lookup_.EndingKeys = RowIndex(EndingKeys.Items, whole);  // sorted when it was made
+  lookup_.EndingKeys = RowIndex(EndingKeys.Items, WholeRow);  // sorted when it was made
   // A key "_" + ending is met as the ending of a word: the trie holds the endings.
   std::vector<std::string_view> endings;
   for (std::string_view key : EndingKeys.Items) {
@@ -209,25 +213,24 @@ void TLexicon::BuildEndingClasses(const std::vector<std::string_view>& endings) 
   }
 }
 
-void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey,
-                                const std::vector<int32_t>& firstOfStem) {
+void TLexicon::BuildStemClasses(const std::vector<int32_t>& firstOfStem) {
   auto& numbers = lookup_.ClassNumbers;
   // (the row StemTexts finds for the stem, the class number) of every row that counts.
   std::vector<std::pair<uint32_t, uint16_t>> classes;
   std::string_view lastClass;
   uint32_t lastNumber = UINT32_MAX;
   for (size_t r = 0; r < Stems.Items.size(); ++r) {
-    const std::optional<std::string_view> key = stemKey(Stems.Items[r]);
-    if (!key) continue;
-    const size_t first = key->find(',');
-    const size_t second = key->find(',', first + 1);
-    const std::string_view stem = key->substr(second + 1);
+    const std::string_view key = StemKey(Stems.Items[r]);
+    if (!RowIndex::IsKey(key)) continue;
+    const size_t first = key.find(',');
+    const size_t second = key.find(',', first + 1);
+    const std::string_view stem = key.substr(second + 1);
     // A row whose length field is not the stem's is never met by a key made of a root.
     char digits[24];
     const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, stem.size()).ptr;
-    if (key->substr(first + 1, second - first - 1) != std::string_view(digits, digitsEnd)) continue;
+    if (key.substr(first + 1, second - first - 1) != std::string_view(digits, digitsEnd)) continue;
     // Sorted rows come class by class.
-    const std::string_view stemClass = key->substr(0, first);
+    const std::string_view stemClass = key.substr(0, first);
     if (stemClass != lastClass || lastNumber == UINT32_MAX) {
       const auto [number, added] =
           numbers.try_emplace(std::string(stemClass), static_cast<uint32_t>(numbers.size()));

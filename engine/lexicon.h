@@ -153,9 +153,9 @@ class TLexicon {
 
  private:
   void BuildLookups();
-  // LookupIndex::ClassNumbers, StemClassesFrom and StemClasses, by the key function of
-  // the Stems index and the first row of each row's stem in StemTexts.
-  void BuildStemClasses(const RowIndex::KeyOf& stemKey, const std::vector<int32_t>& firstOfStem);
+  // LookupIndex::ClassNumbers, StemClassesFrom and StemClasses, by the first row of each
+  // row's stem in StemTexts.
+  void BuildStemClasses(const std::vector<int32_t>& firstOfStem);
   // LookupIndex::EndingClasses of the endings of EndingTails.
   void BuildEndingClasses(const std::vector<std::string_view>& endings);
   // Decodes the lexicon data (in place) straight into the six sections.

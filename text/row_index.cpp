@@ -70,7 +70,7 @@ void RowIndex::Remember(uint64_t hash) {
 
 RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf,
                    std::vector<int32_t>* firstRows)
-    : rows_(&rows), keyOf_(std::move(keyOf)) {
+    : rows_(&rows), keyOf_(keyOf) {
   if (firstRows != nullptr) firstRows->assign(rows.size(), -1);
   // Three slots for every two rows: probes stay short, and the filter turns most texts
   // that are no key away before they probe.
@@ -86,15 +86,15 @@ RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf,
   // before them are placed.
   constexpr size_t kAhead = 8;
   struct Ahead {
-    std::optional<std::string_view> Key;
+    std::string_view Key;
     uint64_t Hash = 0;
   };
   std::array<Ahead, kAhead> ahead{};
   const auto prepare = [&](size_t r) {
     Ahead& a = ahead[r % kAhead];
     a.Key = keyOf_(rows[r]);
-    if (!a.Key) return;
-    a.Hash = Hash(*a.Key);
+    if (!IsKey(a.Key)) return;
+    a.Hash = Hash(a.Key);
     __builtin_prefetch(&slots_[Start(a.Hash)], 1);
     __builtin_prefetch(&filter_[FilterBits(a.Hash, filterShift_).first], 1);
   };
@@ -102,8 +102,8 @@ RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf,
   for (size_t r = 0; r < rows.size(); ++r) {
     const Ahead a = ahead[r % kAhead];
     if (r + kAhead < rows.size()) prepare(r + kAhead);
-    const std::optional<std::string_view> key = a.Key;
-    if (!key) continue;
+    const std::string_view key = a.Key;
+    if (!IsKey(key)) continue;
     const uint64_t hash = a.Hash;
     const auto check = static_cast<uint32_t>(hash >> 32);
     Remember(hash);
@@ -112,7 +112,7 @@ RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf,
       if (entry.Row == 0) entry = {static_cast<uint32_t>(r + 1), check};
       // An earlier row with the same key keeps its place: the first row wins.
       if (entry.Row == r + 1 ||
-          (entry.Check == check && *keyOf_((*rows_)[entry.Row - 1]) == *key)) {
+          (entry.Check == check && keyOf_((*rows_)[entry.Row - 1]) == key)) {
         if (firstRows != nullptr) (*firstRows)[r] = static_cast<int32_t>(entry.Row - 1);
         break;
       }
@@ -128,7 +128,7 @@ int RowIndex::Find(std::string_view key) const {
   for (size_t slot = Start(hash);; slot = Next(slot)) {
     const Slot& entry = slots_[slot];
     if (entry.Row == 0) return -1;
-    if (entry.Check == check && *keyOf_((*rows_)[entry.Row - 1]) == key) {
+    if (entry.Check == check && keyOf_((*rows_)[entry.Row - 1]) == key) {
       return static_cast<int>(entry.Row - 1);
     }
   }
@@ -142,8 +142,7 @@ void TextSet::Seal() {
   texts_.reserve(inserted_.size());
   while (!inserted_.empty()) texts_.push_back(std::move(inserted_.extract(inserted_.begin()).value()));
   inserted_ = {};
-  index_ =
-      RowIndex(texts_, [](std::string_view t) -> std::optional<std::string_view> { return t; });
+  index_ = RowIndex(texts_, [](std::string_view t) { return t; });
 }
 
 }  // namespace zelvorin

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -14,8 +13,11 @@ namespace zelvorin {
 
 class RowIndex {
  public:
-  // keyOf(row) gives the row's key, or nullopt for a row that is not to be found.
-  using KeyOf = std::function<std::optional<std::string_view>(std::string_view)>;
+  // keyOf(row) gives the row's key, or a view without data (std::string_view()) for a row
+  // that is not to be found: a plain view comes back in registers, which counts when
+  // every row's key is asked for.
+  using KeyOf = std::string_view (*)(std::string_view row);
+  static bool IsKey(std::string_view key) { return key.data() != nullptr; }
 
   RowIndex() = default;
   // With firstRows, also gives for each row the number of the first row of its key (Find

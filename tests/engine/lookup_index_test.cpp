@@ -100,10 +100,9 @@ TEST(RowIndex, FirstRowOfAKeyWins) {
   std::vector<int32_t> firstRows;
   const RowIndex index(
       rows,
-      [](std::string_view row) -> std::optional<std::string_view> {
+      [](std::string_view row) {
         const size_t comma = row.find(',');
-        if (comma == std::string_view::npos) return std::nullopt;
-        return row.substr(0, comma);
+        return comma == std::string_view::npos ? std::string_view() : row.substr(0, comma);
       },
       &firstRows);
   EXPECT_EQ(firstRows, (std::vector<int32_t>{0, 1, 0, -1}));
