@@ -164,7 +164,9 @@ void TGeorgian::LoadLexiconFile(TGeoList& list, const std::string& path) const {
 
 void TGeorgian::DecodeLexicon(TGeoList& list, std::string_view data) const {
   std::string bytes(data);
-  DecodedRows(config_, bytes).ForEach([&list](std::string_view row) { list.Items.emplace_back(row); });
+  DecodedRows(config_, bytes).ForEach([&list](std::string_view row) {
+    list.Items.emplace_back(row);
+  });
 }
 
 void TLexicon::BuildLookups() {

@@ -51,9 +51,9 @@ Word Load(const char* p) {
 template <class Word>
 size_t DifferingByte(Word x, Word y) {
   const Word d = x ^ y;
-  return static_cast<size_t>(std::endian::native == std::endian::little ? std::countr_zero(d)
-                                                                         : std::countl_zero(d)) /
-         8;
+  const int bit =
+      std::endian::native == std::endian::little ? std::countr_zero(d) : std::countl_zero(d);
+  return static_cast<size_t>(bit) / 8;
 }
 
 // The place of the first byte at which a and b differ, of their first n, or n. A machine

@@ -111,8 +111,7 @@ RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf,
       Slot& entry = slots_[slot];
       if (entry.Row == 0) entry = {static_cast<uint32_t>(r + 1), check};
       // An earlier row with the same key keeps its place: the first row wins.
-      if (entry.Row == r + 1 ||
-          (entry.Check == check && keyOf_((*rows_)[entry.Row - 1]) == key)) {
+      if (entry.Row == r + 1 || (entry.Check == check && keyOf_((*rows_)[entry.Row - 1]) == key)) {
         if (firstRows != nullptr) (*firstRows)[r] = static_cast<int32_t>(entry.Row - 1);
         break;
       }
@@ -140,7 +139,9 @@ void TextSet::Insert(std::string_view text) {
 
 void TextSet::Seal() {
   texts_.reserve(inserted_.size());
-  while (!inserted_.empty()) texts_.push_back(std::move(inserted_.extract(inserted_.begin()).value()));
+  while (!inserted_.empty()) {
+    texts_.push_back(std::move(inserted_.extract(inserted_.begin()).value()));
+  }
   inserted_ = {};
   index_ = RowIndex(texts_, [](std::string_view t) { return t; });
 }
