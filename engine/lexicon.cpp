@@ -217,8 +217,9 @@ void TLexicon::BuildEndingClasses(const std::vector<std::string_view>& endings) 
 
 void TLexicon::BuildStemClasses(const std::vector<int32_t>& firstOfStem) {
   auto& numbers = lookup_.ClassNumbers;
-  // (the row StemTexts finds for the stem, the class number) of every row that counts.
-  std::vector<std::pair<uint32_t, uint16_t>> classes;
+  // The class number of every row that counts, by row; kNone for the others.
+  constexpr uint16_t kNone = UINT16_MAX;
+  std::vector<uint16_t> classOf(Stems.Items.size(), kNone);
   std::string_view lastClass;
   uint32_t lastNumber = UINT32_MAX;
   for (size_t r = 0; r < Stems.Items.size(); ++r) {
@@ -243,16 +244,25 @@ void TLexicon::BuildStemClasses(const std::vector<int32_t>& firstOfStem) {
       lastClass = number->first;
       lastNumber = number->second;
     }
-    classes.emplace_back(static_cast<uint32_t>(firstOfStem[r]), static_cast<uint16_t>(lastNumber));
+    classOf[r] = static_cast<uint16_t>(lastNumber);
   }
-  // Placed by their rows, each row's classes together (a repeated one does no harm).
+  // Placed by the rows StemTexts finds for their stems, each row's classes together in
+  // row order (a repeated one does no harm): counted, then filled from each row's start,
+  // which moves every start to the next row's.
   std::vector<uint32_t>& from = lookup_.StemClassesFrom;
   from.assign(Stems.Items.size() + 1, 0);
-  for (const auto& c : classes) ++from[c.first + 1];
+  for (size_t r = 0; r < classOf.size(); ++r) {
+    if (classOf[r] != kNone) ++from[static_cast<size_t>(firstOfStem[r]) + 1];
+  }
   for (size_t r = 1; r < from.size(); ++r) from[r] += from[r - 1];
-  std::vector<uint32_t> next(from.begin(), from.end() - 1);
-  lookup_.StemClasses.resize(classes.size());
-  for (const auto& c : classes) lookup_.StemClasses[next[c.first]++] = c.second;
+  lookup_.StemClasses.resize(from.back());
+  for (size_t r = 0; r < classOf.size(); ++r) {
+    if (classOf[r] != kNone) {
+      lookup_.StemClasses[from[static_cast<size_t>(firstOfStem[r])]++] = classOf[r];
+    }
+  }
+  std::copy_backward(from.begin(), from.end() - 1, from.end());
+  from[0] = 0;
 }
 
 void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {
