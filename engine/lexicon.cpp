@@ -66,12 +66,11 @@ std::string_view WholeRow(std::string_view row) { return row; }
 
 // A stem row is found by its first three fields, followed by a comma.
 std::string_view StemKey(std::string_view row) {
-  size_t comma = 0;
-  for (int field = 0; field < 3; ++field) {
-    comma = row.find(',', field == 0 ? 0 : comma + 1);
-    if (comma == std::string_view::npos) return {};
+  int commas = 0;
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (row[i] == ',' && ++commas == 3) return row.substr(0, i);
   }
-  return row.substr(0, comma);
+  return {};
 }
 
 // The stem alone: the third field.
