@@ -90,8 +90,10 @@ class TGeorgian {
     std::string Qualification;
   };
   NounStemRow NounStem(std::string_view root, std::string_view ending) const;
-  // Every stem row of the classes of the ending's row that holds the root, NounStem's first.
-  std::vector<NounStemRow> NounStems(std::string_view root, std::string_view ending) const;
+  // The stem rows of the classes of the ending's row that hold the root, in the row's
+  // order (NounStem's first), at most `most` of them.
+  std::vector<NounStemRow> NounStems(std::string_view root, std::string_view ending,
+                                     size_t most = SIZE_MAX) const;
   bool IsEndingKey(std::string_view key) const;
   std::string FindEnding(std::string_view key) const;
   std::string StemQualification(std::string_view key) const;

@@ -22,28 +22,14 @@ std::string TGeorgian::AnalyseNoun(std::string_view preverb, std::string_view pr
 }
 
 TGeorgian::NounStemRow TGeorgian::NounStem(std::string_view root, std::string_view ending) const {
-  if (root.empty()) return {};
-  std::string key = "_";
-  key += ending;
-  if (!IsEndingKey(key)) return {};
-  const std::string row = FindEnding(key);
-  const std::vector<std::string_view> fields = CommaFields(row);
   // The first class of the row that has a stem row for the root wins.
-  const std::string length = std::to_string(root.size());
-  for (size_t f = 1; f < fields.size(); ++f) {
-    std::string stemKey(fields[f]);
-    stemKey += ',';
-    stemKey += length;
-    stemKey += ',';
-    stemKey += root;
-    std::string q = StemQualification(stemKey);
-    if (!q.empty()) return {std::string(fields[f]), std::move(q)};
-  }
-  return {};
+  std::vector<NounStemRow> rows = NounStems(root, ending, 1);
+  return rows.empty() ? NounStemRow{} : std::move(rows.front());
 }
 
 std::vector<TGeorgian::NounStemRow> TGeorgian::NounStems(std::string_view root,
-                                                         std::string_view ending) const {
+                                                         std::string_view ending,
+                                                         size_t most) const {
   std::vector<NounStemRow> rows;
   if (root.empty()) return rows;
   std::string key = "_";
@@ -52,7 +38,7 @@ std::vector<TGeorgian::NounStemRow> TGeorgian::NounStems(std::string_view root,
   const std::string row = FindEnding(key);
   const std::vector<std::string_view> fields = CommaFields(row);
   const std::string length = std::to_string(root.size());
-  for (size_t f = 1; f < fields.size(); ++f) {
+  for (size_t f = 1; f < fields.size() && rows.size() < most; ++f) {
     std::string stemKey(fields[f]);
     stemKey += ',';
     stemKey += length;

@@ -190,7 +190,7 @@ char VersionVowel(std::string_view conjugationClass) {
 // where the lexicon has that noun. Else the noun the lexicon has with the version vowel
 // kept (a-rseb-ob-s: arseboba) or, for a row without a thematic suffix (the aorist rows
 // of the dictionary), with the first masdar ending that gives a noun of the lexicon
-// (brZan-a: brZaneba, mi-xur-a: mixurva); else the guess of the suffix.
+// (brZan-a: brZaneba, gamo-i-wvi-a: gamowveva); else the guess of the suffix.
 std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
                             std::string_view root, std::string_view conjugationClass) {
   const std::string_view suffix = ThematicSuffix(conjugationClass);
@@ -216,9 +216,21 @@ std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
     if (IsNominalWord(engine, kept)) return kept;
   }
   if (suffix.empty()) {
-    for (std::string_view other : {"eba", "va", "oba", "ma", "eva", "oma", "ena"}) {
-      std::string noun = stem + std::string(other);
-      if (IsNominalWord(engine, noun)) return noun;
+    // The aorist root in -i of a present in -ev (gamo-i-wvi-a, mo-a-qci-a): its noun in -eva.
+    std::vector<std::string> bodies = {std::string(root)};
+    if (root.size() > 2 && root.back() == 'i')
+      bodies.push_back(std::string(root.substr(0, root.size() - 1)) + "ev");
+    // With the row's preverb, else the noun without it that takes the preverb
+    // (mi-xur-a: xurva, so mixurva).
+    for (const bool bare : {false, true}) {
+      for (const std::string& body : bodies) {
+        for (std::string_view other : {"eba", "va", "oba", "ma", "a", "oma", "ena"}) {
+          std::string noun = body + std::string(other);
+          if (!bare) noun.insert(0, preverb);
+          if (IsNominalWord(engine, noun)) return bare ? std::string(preverb) + noun : noun;
+        }
+      }
+      if (preverb.empty()) break;
     }
   }
   return guess;

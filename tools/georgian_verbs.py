@@ -284,10 +284,29 @@ class Verbs:
         return form.translate(TO_INTERNAL) in self.forms
 
     def conjugation_rows(self):
-        return sorted((r for out, _ in self.classes.values() for r in out), key=collation_key)
+        rows = [r for out, _ in self.classes.values() for r in out]
+        return sorted(rows + quotative_rows(rows), key=collation_key)
 
     def verbroot_rows(self):
         return sorted(self.roots, key=collation_key)
+
+
+def quotative_rows(rows):
+    """The rows of the finite forms with the particle of reported speech -ო, which any of
+    them takes (მოვალო "I will come, he says", წაიკითხაო, გავიდეო): a copy of each row whose
+    ending is not empty (the bare stem with -ო is the optative's form, დაწერო), unless its
+    class already has a row of that key."""
+    keys = {tuple(r.split(",")[:2]) for r in rows}
+    out = []
+    for r in rows:
+        fields = r.split(",")
+        cls, mid = fields[0], fields[1]
+        if mid.endswith("_"):
+            continue
+        if (cls, mid + "o") in keys:
+            continue
+        out.append(",".join([cls, mid + "o"] + fields[2:]))
+    return out
 
 
 def accepted(code, preverb):

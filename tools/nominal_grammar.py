@@ -412,12 +412,13 @@ def table_verb_nominals(verb_roots=(), known=frozenset()):
     for fields in verb_grammar.read_table("verbs.txt"):
         kind, preverbs = fields[0], [] if fields[1] == "-" else fields[1].split(",")
         own, present = verb_grammar.present_parts(fields[2])
+        present = verb_grammar.split_marker(present)[1]
         _, root, theme = verb_grammar.split_present(verb_grammar.internal(present[:-1]))
         root, theme = _from_internal(root), _from_internal(theme)
         theme = "" if theme == "ი" else theme
         if own:
             preverbs = [own]
-        noun = fields[-1]
+        noun = fields[-1].partition("/")[0]  # a suppletive verb's present noun (სმა of სმა/დალევა)
         if noun == "-" or len(root) < 2 and theme == "":
             continue
         bare = next((noun[len(p):] for p in sorted(set(preverbs) | {own}, key=len, reverse=True)

@@ -266,12 +266,15 @@ def transitive(fields):
     preverbs = [] if preverbs == "-" else preverbs.split(",")
     first = preverbs[0] if preverbs else ""
     own_pv, present = present_parts(present)
+    # The object that h- or s- marks is an indirect one, as in the objective version; so
+    # is that of a verb of giving and showing whose a- is the vowel of its third-person
+    # indirect object (+აწოდებს: მო-მ-ა-წოდ-ე "hand it to me").
+    relative = "+" in present
     marker3, present = split_marker(present)
     forms = []
     # Series I: the present (with a preverb of its own when it has one).
     vowel, root, theme = split_present(present[:-1])
-    # The object that h- or s- marks is an indirect one, as in the objective version.
-    version = 3 if marker3 else version_of(vowel, 1)
+    version = 3 if relative else version_of(vowel, 1)
     objects = object_range(1, vowel)
     pres = ENDINGS["pres_i" if theme == "i" else "pres"]
     for screeve, endings in ((1, pres), (2, ENDINGS["impf"]), (3, ENDINGS["psubj"])):
@@ -283,14 +286,14 @@ def transitive(fields):
     else:
         fvowel, froot, ftheme = split_present(split_marker(strip_preverb(future, first))[1][:-1])
     fpres = ENDINGS["pres_i" if ftheme == "i" else "pres"]
-    fversion = 3 if marker3 else version_of(fvowel, 1)
+    fversion = 3 if relative else version_of(fvowel, 1)
     for pv in fut_pv_list if fut_pv_list != [""] else [""]:
         for screeve, endings in ((4, fpres), (5, ENDINGS["impf"]), (6, ENDINGS["psubj"])):
             forms += series_forms(pv, fvowel, froot, ftheme, endings, 1, fversion, screeve, objects, "a", marker3)
     # Series II.
     avowel, stem1, kind = aorist_stem(aor1, first, True)
     _, stem3, third = aorist_stem(aor3, first, False, marker3, avowel)
-    aversion = 3 if marker3 else version_of(avowel, 1)
+    aversion = 3 if relative else version_of(avowel, 1)
     strong = kind == "i"
     aor = ENDINGS["aor_i" if strong else "aor_e"]
     opt_stem = stem3 if strong else stem1
@@ -686,6 +689,9 @@ class Rows:
             # presents of the other verbs of its type, not with its own future.
             part = (f.code[0], version, (screeve - 1) // 3)
             pieces[(f.root, f.preverb, part)].add((f.prefix, f.ending, f.code))
+        # A suppletive verb names two nouns, of its present and of its preverb's screeves
+        # (სმა/დალევა: სვამს, დალია).
+        present_noun, _, preverb_noun = noun.partition("/")
         for (root, preverb, _), rows in pieces.items():
             key = (bool(preverb), frozenset(rows))
             name = self.classes.get(key)
@@ -693,7 +699,7 @@ class Rows:
                 name = f"w{'p' if preverb else 'b'}{len(self.classes)}"
                 self.classes[key] = name
                 self.class_rows[name] = sorted(rows)
-            self.roots[(root, preverb, name)] = noun
+            self.roots[(root, preverb, name)] = (preverb_noun or present_noun) if preverb else present_noun
 
     def verbroot_rows(self):
         return [f"{r},{p},{c},{'g' if p else ''},{n}," for (r, p, c), n in self.roots.items()]

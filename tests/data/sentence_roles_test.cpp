@@ -51,6 +51,10 @@ const RolesCase kRoles[] = {
     {"dedam Svils wigni misca.", "misca", "dedam", "wigni", "Svils"},
     {"dedam Svils sadili gaukeTa.", "gaukeTa", "dedam", "sadili", "Svils"},
     {"bavSvi dedas exmareba.", "exmareba", "bavSvi", "", "dedas"},
+    {"es wigni mas ekuTvnis.", "ekuTvnis", "wigni", "", "mas"},
+    // Verbs of giving and showing whose a- is the indirect object's: the one marked is it.
+    {"maswavlebelma bavSvebs wigni aCvena.", "aCvena", "maswavlebelma", "wigni", "bavSvebs"},
+    {"momawodeT wyali.", "momawodeT", "", "wyali", ""},
     // Pronouns, chosen by the person of the verb; a vocative is no subject.
     {"me wigns vkiTxulob.", "vkiTxulob", "me", "wigns", ""},
     {"deda, me wigns vkiTxulob.", "vkiTxulob", "me", "wigns", ""},

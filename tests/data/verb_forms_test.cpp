@@ -11,6 +11,7 @@
 
 #include "bundled_suite.h"
 #include "engine/georgian.h"
+#include "engine/word_analysis.h"
 #include "fixture.h"
 
 namespace zelvorin {
@@ -148,6 +149,24 @@ TEST_F(BundledVerbs, FormsHaveTheirReadingAndTag) {
     const std::string tags = engine_->SyntaxTags(c.word);
     EXPECT_EQ(tags.rfind("v:", 0), 0u) << tags;  // the word counts as a verb
     EXPECT_NE(tags.find("v:" + std::string(c.tag) + ";"), std::string::npos) << tags;
+  }
+}
+
+// The lemma of a verb form is the verbal noun of its own preverb, with the noun of the
+// screeves of a suppletive verb (svams: sma, dalia: daleva), the verbs of motion
+// (iara: siaruli, Semoviare: Semovla) and the nouns the lexicon has where a row names none.
+TEST_F(BundledVerbs, FormsHaveTheLemmaOfTheirVerbalNoun) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"svams", "sma"},       {"dalia", "daleva"},       {"dalevs", "daleva"},
+      {"dasva", "dasma"},     {"iara", "siaruli"},       {"dadis", "siaruli"},
+      {"ivlis", "siaruli"},   {"Semoviare", "Semovla"},  {"arsebobs", "arseboba"},
+      {"brZana", "brZaneba"}, {"gadavwere", "gadawera"}, {"ekuTvnis", "kuTvneba"},
+  };
+  for (const auto& [word, lemma] : cases) {
+    std::vector<std::string> lemmas;
+    for (const WordAnalysis& a : AnalyseWordValues(*engine_, word))
+      if (a.Upos == "VERB") lemmas.push_back(a.Lemma);
+    EXPECT_TRUE(Contains(lemmas, lemma)) << word << ": " << ::testing::PrintToString(lemmas);
   }
 }
 

@@ -184,6 +184,23 @@ TEST_F(VerbParadigms, EveryFormHasTheReadingOfItsTable) {
   }
 }
 
+// Any finite form takes the particle of reported speech -o, with the form's own reading:
+// waikiTxao "he read, (they) say" is the aorist waikiTxa, gavideo the optative gavide.
+TEST_F(VerbParadigms, ReportedSpeechParticleKeepsTheReading) {
+  for (const auto& [quoted, plain] : {std::pair{"waikiTxao", "waikiTxa"},
+                                      {"gavideo", "gavide"},
+                                      {"grZnobso", "grZnobs"},
+                                      {"vmuSaobTo", "vmuSaobT"}}) {
+    EXPECT_TRUE(engine_->CheckWord(plain, 1, 1)) << plain;
+    EXPECT_TRUE(engine_->CheckWord(quoted, 1, 1)) << quoted;
+    EXPECT_NE(engine_->SyntaxTags(quoted).find(engine_->SyntaxTags(plain)), std::string::npos)
+        << quoted << ": " << engine_->SyntaxTags(quoted) << " / " << engine_->SyntaxTags(plain);
+  }
+  // The ungrammatical stay so with the particle.
+  for (const char* word : {"vwerso", "viTamaSao"})
+    EXPECT_FALSE(engine_->CheckWord(word, 1, 1)) << word;
+}
+
 // Combinations the language does not have: no reading, or none with these persons.
 TEST_F(VerbParadigms, UngrammaticalCombinationsHaveNoReading) {
   for (const char* word : {"vwers", "viTamaSa", "vmwer", "vgvwers", "mgvwers"}) {

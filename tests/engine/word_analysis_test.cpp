@@ -48,6 +48,7 @@ LexiconSections ClassLexicon() {
       "af,4,deda,ars",
       "a1,8,arseboba,saw",
       "a1,8,brZaneba,saw",
+      "a1,9,gamowveva,saw",
   };
   s.Endings = {",a1,k1,",    "_,a1,",       "_i,k1,kf,k,", "_is,k2,km2,kc,k,ac,",
                "_Si,k1,a1,", "_ebi,k3,kc,", "_ad,k2,",     "_da,o2,"};
@@ -62,7 +63,7 @@ LexiconSections ClassLexicon() {
   // gada); keT without one; yvar of voice 4.
   s.VerbRoots = {"wer,,p10,,wera,", "wer,da,10,a,dawera,", "wer,gada,10,a,dawera,",
                  "keT,,p10eb,,",    "yvar,,i4,,yvareba,",  "rseb,,p1aob,,",
-                 "brZan,,a10,,"};
+                 "brZan,,a10,,",    "wvi,gamo,10,a,"};
   s.Conjugations = {"p10,_s,1101330,", "10,_a,a,1107330,", "10,mi_ia,a,1310131,",
                     "p1aob,a_obs,1101330,", "a10,_a,1107330,", "p10eb,a_ebs,1101330,",
                     "i4,mi_s,4301130,",
@@ -166,6 +167,8 @@ TEST_F(WordAnalysisTest, FirstReadingOfEveryClass) {
       {"arsebobs", "VERB", "arseboba", {{"Screeve", "present"}}, {"a", "rseb", "obs"}},
       // ... or, for an aorist row without a suffix, the noun of the lexicon it makes.
       {"brZana", "VERB", "brZaneba", {{"Screeve", "aorist"}}, {"brZan", "a"}},
+      // ... the aorist root in -i taking the present's -ev (gamo-wvi-a: gamowveva).
+      {"gamowvia", "VERB", "gamowveva", {{"Screeve", "aorist"}}, {"gamo", "wvi", "a"}},
       // The copula from the closed-class table.
       {"aris",
        "AUX",
