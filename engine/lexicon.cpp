@@ -2,6 +2,8 @@
 // and of the engines over it.
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 
 #include "engine/georgian.h"
 #include "engine/lexicon_checksum.h"
@@ -14,48 +16,67 @@ std::string_view KeyOf(std::string_view row) { return row.substr(0, row.find(','
 
 namespace {
 
-// A row of lexicon bytes, decoded only when its text is asked for.
-class CodedRow {
+// Lexicon bytes decoded in place: a byte b stands for letter number b mod 60, and a byte
+// whose character code is below the comma's ends a row; the data ends at the first byte
+// 26. Each byte that ends a row becomes one byte that no character decodes to, so that a
+// row's end is found by a search for that byte alone.
+class DecodedRows {
  public:
-  CodedRow(std::string_view bytes, const std::array<char, 256>& decoded)
-      : bytes_(bytes), decoded_(decoded) {}
-  size_t size() const { return bytes_.size(); }
-  char First() const { return decoded_[static_cast<unsigned char>(bytes_[0])]; }
-  std::string Text() const {
-    std::string text(bytes_.size(), '\0');
-    for (size_t k = 0; k < bytes_.size(); ++k)
-      text[k] = decoded_[static_cast<unsigned char>(bytes_[k])];
-    return text;
+  DecodedRows(const TGeoConfig& config, std::string& data) {
+    std::array<char, 256> decoded{};
+    std::array<bool, 256> isChar{};
+    std::array<bool, 256> taken{};
+    for (size_t b = 0; b < 256; ++b) {
+      const int32_t c = config.LetterToChar(static_cast<int32_t>(b % 60), kInternalClass);
+      decoded[b] = static_cast<char>(c);
+      isChar[b] = c >= 44;
+      if (isChar[b]) taken[static_cast<unsigned char>(decoded[b])] = true;
+    }
+    // Fewer than 60 letter numbers have a character, so some byte is free.
+    rowEnd_ = static_cast<char>(std::find(taken.begin(), taken.end(), false) - taken.begin());
+    for (size_t b = 0; b < 256; ++b) {
+      if (!isChar[b]) decoded[b] = rowEnd_;
+    }
+    data.resize(std::min(data.find('\x1a'), data.size()));
+    for (char& c : data) c = decoded[static_cast<unsigned char>(c)];
+    text_ = data;
+  }
+
+  // Calls onRow with each row that is not empty; a row still open at the end of the data
+  // is dropped.
+  template <class OnRow>
+  void ForEach(OnRow&& onRow) const {
+    const char* at = text_.data();
+    const char* const end = at + text_.size();
+    while (at != end) {
+      const auto* rowEnd = static_cast<const char*>(std::memchr(at, rowEnd_, end - at));
+      if (rowEnd == nullptr) break;
+      if (rowEnd != at) onRow(std::string_view(at, rowEnd));
+      at = rowEnd + 1;
+    }
   }
 
  private:
-  std::string_view bytes_;
-  const std::array<char, 256>& decoded_;
+  std::string_view text_;
+  char rowEnd_ = 0;
 };
 
-// Decodes lexicon bytes: a byte b stands for letter number b mod 60; a character code
-// below the comma's ends the row. Calls onRow with each row that is not empty; a row
-// still open at the end of the data is dropped, and the data ends at the first byte 26.
-template <class OnRow>
-void DecodeRows(const TGeoConfig& config, std::string_view data, OnRow&& onRow) {
-  // The character of each byte, and whether it is one (else it ends the row).
-  std::array<char, 256> decoded{};
-  std::array<bool, 256> isChar{};
-  for (int b = 0; b < 256; ++b) {
-    const int32_t c = config.LetterToChar(b % 60, kInternalClass);
-    decoded[b] = static_cast<char>(c);
-    isChar[b] = c >= 44;
+// The keys of the lookups (RowIndex::KeyOf).
+std::string_view WholeRow(std::string_view row) { return row; }
+
+// A stem row is found by its first three fields, followed by a comma.
+std::string_view StemKey(std::string_view row) {
+  int commas = 0;
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (row[i] == ',' && ++commas == 3) return row.substr(0, i);
   }
-  const size_t end = data.find('\x1a');
-  if (end != std::string_view::npos) data = data.substr(0, end);
-  for (size_t i = 0; i < data.size();) {
-    // A row is a run of bytes that decode to characters.
-    const size_t start = i;
-    while (i < data.size() && isChar[static_cast<unsigned char>(data[i])]) ++i;
-    if (i == data.size()) break;
-    if (i > start) onRow(CodedRow(data.substr(start, i - start), decoded));
-    ++i;
-  }
+  return {};
+}
+
+// The stem alone: the third field.
+std::string_view StemText(std::string_view row) {
+  const std::string_view key = StemKey(row);
+  return RowIndex::IsKey(key) ? key.substr(key.rfind(',') + 1) : key;
 }
 
 // The walk through the sections: each marker row "2" ... "7" ends its section, looked
@@ -88,8 +109,10 @@ TLexicon::TLexicon(TGeoConfig config, EngineFiles files)
   if (customFile_) CustomWords.LoadFromFile(customPath_);
   collation_.SortUnique(CustomWords);
   try {
-    const std::string file = ReadFileBytes(lexiconPath_);
-    LoadSections(VerifiedLexiconData(file, lexiconPath_));
+    std::string data = ReadFileBytes(lexiconPath_);
+    // The verified data is the file's beginning: the trailer is cut off in place.
+    data.resize(VerifiedLexiconData(data, lexiconPath_).size());
+    LoadSections(std::move(data));
   } catch (const LexiconError&) {
     throw;
   } catch (const Error& e) {
@@ -139,39 +162,27 @@ void TGeorgian::LoadLexiconFile(TGeoList& list, const std::string& path) const {
 }
 
 void TGeorgian::DecodeLexicon(TGeoList& list, std::string_view data) const {
-  DecodeRows(config_, data, [&list](const CodedRow& row) { list.Add(row.Text()); });
+  std::string bytes(data);
+  DecodedRows(config_, bytes).ForEach([&list](std::string_view row) {
+    list.Items.emplace_back(row);
+  });
 }
 
 void TLexicon::BuildLookups() {
   const auto sorted = [this](const TGeoList& list) {
-    for (size_t i = 1; i < list.Items.size(); ++i) {
-      if (collation_.CompareWords(list.Items[i - 1], list.Items[i]) > 0) return false;
-    }
-    return true;
-  };
-  const auto whole = [](std::string_view row) -> std::optional<std::string_view> { return row; };
-  // A stem row is found by its first three fields, followed by a comma.
-  const auto stemKey = [](std::string_view row) -> std::optional<std::string_view> {
-    size_t comma = 0;
-    for (int field = 0; field < 3; ++field) {
-      comma = row.find(',', field == 0 ? 0 : comma + 1);
-      if (comma == std::string_view::npos) return std::nullopt;
-    }
-    return row.substr(0, comma);
-  };
-  const auto stemText = [stemKey](std::string_view row) -> std::optional<std::string_view> {
-    const std::optional<std::string_view> key = stemKey(row);
-    if (!key) return std::nullopt;
-    return key->substr(key->rfind(',') + 1);
+    return std::is_sorted(list.Items.begin(), list.Items.end(),
+                          [this](const std::string& a, const std::string& b) {
+                            return collation_.CompareWords(a, b) < 0;
+                          });
   };
   std::vector<int32_t> firstOfStem;
-  lookup_.StemTexts = RowIndex(Stems.Items, stemText, &firstOfStem);
-  if (sorted(Words)) lookup_.Words = RowIndex(Words.Items, whole);
+  lookup_.StemTexts = RowIndex(Stems.Items, StemText, &firstOfStem);
+  if (sorted(Words)) lookup_.Words = RowIndex(Words.Items, WholeRow);
   if (sorted(Stems)) {
-    lookup_.Stems = RowIndex(Stems.Items, stemKey);
-    BuildStemClasses(stemKey, firstOfStem);
+    lookup_.Stems = RowIndex(Stems.Items, StemKey);
+    BuildStemClasses(firstOfStem);
   }
-  lookup_.EndingKeys = RowIndex(EndingKeys.Items, whole);  // sorted when it was made
+  lookup_.EndingKeys = RowIndex(EndingKeys.Items, WholeRow);  // sorted when it was made
   // A key "_" + ending is met as the ending of a word: the trie holds the endings.
   std::vector<std::string_view> endings;
   for (std::string_view key : EndingKeys.Items) {
@@ -203,25 +214,25 @@ void TLexicon::BuildEndingClasses(const std::vector<std::string_view>& endings) 
   }
 }
 
-void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey,
-                                const std::vector<int32_t>& firstOfStem) {
+void TLexicon::BuildStemClasses(const std::vector<int32_t>& firstOfStem) {
   auto& numbers = lookup_.ClassNumbers;
-  // (the row StemTexts finds for the stem, the class number) of every row that counts.
-  std::vector<std::pair<uint32_t, uint16_t>> classes;
+  // The class number of every row that counts, by row; kNone for the others.
+  constexpr uint16_t kNone = UINT16_MAX;
+  std::vector<uint16_t> classOf(Stems.Items.size(), kNone);
   std::string_view lastClass;
   uint32_t lastNumber = UINT32_MAX;
-  std::string length;
   for (size_t r = 0; r < Stems.Items.size(); ++r) {
-    const std::optional<std::string_view> key = stemKey(Stems.Items[r]);
-    if (!key) continue;
-    const size_t first = key->find(',');
-    const size_t second = key->find(',', first + 1);
-    const std::string_view stem = key->substr(second + 1);
+    const std::string_view key = StemKey(Stems.Items[r]);
+    if (!RowIndex::IsKey(key)) continue;
+    const size_t first = key.find(',');
+    const size_t second = key.find(',', first + 1);
+    const std::string_view stem = key.substr(second + 1);
     // A row whose length field is not the stem's is never met by a key made of a root.
-    length.assign(key->substr(first + 1, second - first - 1));
-    if (length != std::to_string(stem.size())) continue;
+    char digits[24];
+    const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, stem.size()).ptr;
+    if (key.substr(first + 1, second - first - 1) != std::string_view(digits, digitsEnd)) continue;
     // Sorted rows come class by class.
-    const std::string_view stemClass = key->substr(0, first);
+    const std::string_view stemClass = key.substr(0, first);
     if (stemClass != lastClass || lastNumber == UINT32_MAX) {
       const auto [number, added] =
           numbers.try_emplace(std::string(stemClass), static_cast<uint32_t>(numbers.size()));
@@ -232,37 +243,47 @@ void TLexicon::BuildStemClasses(const RowIndex::KeyOf& stemKey,
       lastClass = number->first;
       lastNumber = number->second;
     }
-    classes.emplace_back(static_cast<uint32_t>(firstOfStem[r]), static_cast<uint16_t>(lastNumber));
+    classOf[r] = static_cast<uint16_t>(lastNumber);
   }
-  // Placed by their rows, each row's classes together (a repeated one does no harm).
+  // Placed by the rows StemTexts finds for their stems, each row's classes together in
+  // row order (a repeated one does no harm): counted, then filled from each row's start,
+  // which moves every start to the next row's.
   std::vector<uint32_t>& from = lookup_.StemClassesFrom;
   from.assign(Stems.Items.size() + 1, 0);
-  for (const auto& c : classes) ++from[c.first + 1];
+  for (size_t r = 0; r < classOf.size(); ++r) {
+    if (classOf[r] != kNone) ++from[static_cast<size_t>(firstOfStem[r]) + 1];
+  }
   for (size_t r = 1; r < from.size(); ++r) from[r] += from[r - 1];
-  std::vector<uint32_t> next(from.begin(), from.end() - 1);
-  lookup_.StemClasses.resize(classes.size());
-  for (const auto& c : classes) lookup_.StemClasses[next[c.first]++] = c.second;
+  lookup_.StemClasses.resize(from.back());
+  for (size_t r = 0; r < classOf.size(); ++r) {
+    if (classOf[r] != kNone) {
+      lookup_.StemClasses[from[static_cast<size_t>(firstOfStem[r])]++] = classOf[r];
+    }
+  }
+  std::copy_backward(from.begin(), from.end() - 1, from.end());
+  from[0] = 0;
 }
 
 void TGeorgian::SelectEndingHead(int32_t useEndingHeadB) {
   endingHead_ = useEndingHeadB == 0 ? &EndingHeadA : &EndingHeadB;
 }
 
-void TLexicon::LoadSections(std::string_view data) {
+void TLexicon::LoadSections(std::string data) {
   // The rows go straight into their sections, as distributing the list of all decoded
-  // rows would; counting first (without decoding) lets each section take its exact size.
+  // rows would; counting first lets each section take its exact size.
+  const DecodedRows rows(config_, data);
   SectionWalk counter;
   std::array<size_t, 6> counts{};
-  DecodeRows(config_, data, [&](const CodedRow& row) {
-    const int s = counter.Place(row.size(), row.First());
+  rows.ForEach([&](std::string_view row) {
+    const int s = counter.Place(row.size(), row.front());
     if (s >= 0) ++counts[static_cast<size_t>(s)];
   });
   TGeoList* const sections[6] = {&Stems, &Endings, &Words, &Conjugations, &VerbRoots, &CaseTable};
   for (size_t s = 0; s < 6; ++s) sections[s]->Items.reserve(counts[s]);
   SectionWalk walk;
-  DecodeRows(config_, data, [&](const CodedRow& row) {
-    const int s = walk.Place(row.size(), row.First());
-    if (s >= 0) sections[s]->Add(row.Text());
+  rows.ForEach([&](std::string_view row) {
+    const int s = walk.Place(row.size(), row.front());
+    if (s >= 0) sections[s]->Items.emplace_back(row);
   });
 
   // A missing marker means running past the last row: the list error for the index one

@@ -65,11 +65,8 @@ class TLexicon {
 
   // What Analyse needs to know of the lexicon to pass over cuts that cannot succeed:
   // the texts that can stand in each piece and their longest lengths.
-  struct StringHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  using StringSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
+  using StringHash = TextHash;
+  using StringSet = TextHashSet;
   struct AnalysisIndex {
     size_t LongestEndingKey = 0;  // of EndingKeys
     size_t LongestStemRow = 0;    // of Stems
@@ -156,13 +153,13 @@ class TLexicon {
 
  private:
   void BuildLookups();
-  // LookupIndex::ClassNumbers, StemClassesFrom and StemClasses, by the key function of
-  // the Stems index and the first row of each row's stem in StemTexts.
-  void BuildStemClasses(const RowIndex::KeyOf& stemKey, const std::vector<int32_t>& firstOfStem);
+  // LookupIndex::ClassNumbers, StemClassesFrom and StemClasses, by the first row of each
+  // row's stem in StemTexts.
+  void BuildStemClasses(const std::vector<int32_t>& firstOfStem);
   // LookupIndex::EndingClasses of the endings of EndingTails.
   void BuildEndingClasses(const std::vector<std::string_view>& endings);
-  // Decodes the lexicon bytes straight into the six sections.
-  void LoadSections(std::string_view data);
+  // Decodes the lexicon data (in place) straight into the six sections.
+  void LoadSections(std::string data);
 
   TGeoConfig config_;
   Collation collation_;

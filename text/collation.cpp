@@ -3,6 +3,8 @@
 #include "text/collation.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <numeric>
 
 #include "text/geo_config.h"
@@ -36,12 +38,57 @@ bool Collation::LetterBefore(unsigned char a, unsigned char b) const {
   return a < b;
 }
 
+namespace {
+
+template <class Word>
+Word Load(const char* p) {
+  Word w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// The place, in memory order, of the first byte of two machine words that differs.
+template <class Word>
+size_t DifferingByte(Word x, Word y) {
+  const Word d = x ^ y;
+  const int bit =
+      std::endian::native == std::endian::little ? std::countr_zero(d) : std::countl_zero(d);
+  return static_cast<size_t>(bit) / 8;
+}
+
+// The place of the first byte at which a and b differ, of their first n, or n. A machine
+// word at a time: the last word read overlaps the one before, whose bytes were equal.
+size_t FirstDifference(const char* a, const char* b, size_t n) {
+  if (n >= 8) {
+    for (size_t i = 0;; i += 8) {
+      i = std::min(i, n - 8);
+      const auto x = Load<uint64_t>(a + i), y = Load<uint64_t>(b + i);
+      if (x != y) return i + DifferingByte(x, y);
+      if (i + 8 == n) return n;
+    }
+  }
+  if (n >= 4) {
+    for (const size_t i : {size_t{0}, n - 4}) {
+      const auto x = Load<uint32_t>(a + i), y = Load<uint32_t>(b + i);
+      if (x != y) return i + DifferingByte(x, y);
+    }
+    return n;
+  }
+  size_t i = 0;
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+}  // namespace
+
 int Collation::CompareWords(std::string_view a, std::string_view b) const {
   const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    const int ra = rank_[static_cast<unsigned char>(a[i])];
-    const int rb = rank_[static_cast<unsigned char>(b[i])];
-    if (ra != rb) return ra < rb ? -1 : 1;
+  // The ranks are a permutation of the bytes: only the first byte that differs needs
+  // its rank.
+  const size_t i = FirstDifference(a.data(), b.data(), n);
+  if (i < n) {
+    return rank_[static_cast<unsigned char>(a[i])] < rank_[static_cast<unsigned char>(b[i])] ? -1
+                                                                                             : 1;
   }
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;

@@ -3,18 +3,30 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace zelvorin {
 
-uint64_t RowIndex::Hash(std::string_view s) {
-  // FNV-1a with a final mix: short texts of a small alphabet spread well.
-  uint64_t h = 1469598103934665603ull;
-  for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return h ^ (h >> 29);
+namespace {
+
+uint64_t Load64(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
 }
 
-namespace {
+uint64_t Load32(const char* p) {
+  uint32_t w;
+  std::memcpy(&w, p, 4);
+  return w;
+}
+
+// One multiplication and shift per machine word of the text.
+uint64_t Mix(uint64_t h, uint64_t word) {
+  h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 31);
+}
 
 // The machine word of the filter that holds both bits of a hash, and the two bits, from
 // bits the slot and check do not use alone: one word, so that a probe reads one place.
@@ -25,6 +37,26 @@ std::pair<uint64_t, uint64_t> FilterBits(uint64_t hash, int shift) {
 }
 
 }  // namespace
+
+uint64_t RowIndex::Hash(std::string_view s) {
+  // Eight bytes at a time; the last word of a text may overlap the one before it, and
+  // the length taken first tells such texts apart. The final steps spread every bit to
+  // the slot, check and filter bits.
+  const char* p = s.data();
+  const size_t n = s.size();
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8) h = Mix(h, Load64(p + i));
+    h = Mix(h, Load64(p + n - 8));
+  } else if (n >= 4) {
+    h = Mix(h, Load32(p) | Load32(p + n - 4) << 32);
+  } else if (n > 0) {
+    const auto at = [p](size_t i) -> uint64_t { return static_cast<unsigned char>(p[i]); };
+    h = Mix(h, at(0) | at(n / 2) << 8 | at(n - 1) << 16);
+  }
+  h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+  return h ^ (h >> 31);
+}
 
 bool RowIndex::MayHold(uint64_t hash) const {
   const auto [word, bits] = FilterBits(hash, filterShift_);
@@ -38,7 +70,7 @@ void RowIndex::Remember(uint64_t hash) {
 
 RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf,
                    std::vector<int32_t>* firstRows)
-    : rows_(&rows), keyOf_(std::move(keyOf)) {
+    : rows_(&rows), keyOf_(keyOf) {
   if (firstRows != nullptr) firstRows->assign(rows.size(), -1);
   // Three slots for every two rows: probes stay short, and the filter turns most texts
   // that are no key away before they probe.
@@ -54,15 +86,15 @@ RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf,
   // before them are placed.
   constexpr size_t kAhead = 8;
   struct Ahead {
-    std::optional<std::string_view> Key;
+    std::string_view Key;
     uint64_t Hash = 0;
   };
   std::array<Ahead, kAhead> ahead{};
   const auto prepare = [&](size_t r) {
     Ahead& a = ahead[r % kAhead];
     a.Key = keyOf_(rows[r]);
-    if (!a.Key) return;
-    a.Hash = Hash(*a.Key);
+    if (!IsKey(a.Key)) return;
+    a.Hash = Hash(a.Key);
     __builtin_prefetch(&slots_[Start(a.Hash)], 1);
     __builtin_prefetch(&filter_[FilterBits(a.Hash, filterShift_).first], 1);
   };
@@ -70,8 +102,8 @@ RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf,
   for (size_t r = 0; r < rows.size(); ++r) {
     const Ahead a = ahead[r % kAhead];
     if (r + kAhead < rows.size()) prepare(r + kAhead);
-    const std::optional<std::string_view> key = a.Key;
-    if (!key) continue;
+    const std::string_view key = a.Key;
+    if (!IsKey(key)) continue;
     const uint64_t hash = a.Hash;
     const auto check = static_cast<uint32_t>(hash >> 32);
     Remember(hash);
@@ -79,8 +111,7 @@ RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf,
       Slot& entry = slots_[slot];
       if (entry.Row == 0) entry = {static_cast<uint32_t>(r + 1), check};
       // An earlier row with the same key keeps its place: the first row wins.
-      if (entry.Row == r + 1 ||
-          (entry.Check == check && *keyOf_((*rows_)[entry.Row - 1]) == *key)) {
+      if (entry.Row == r + 1 || (entry.Check == check && keyOf_((*rows_)[entry.Row - 1]) == key)) {
         if (firstRows != nullptr) (*firstRows)[r] = static_cast<int32_t>(entry.Row - 1);
         break;
       }
@@ -96,18 +127,23 @@ int RowIndex::Find(std::string_view key) const {
   for (size_t slot = Start(hash);; slot = Next(slot)) {
     const Slot& entry = slots_[slot];
     if (entry.Row == 0) return -1;
-    if (entry.Check == check && *keyOf_((*rows_)[entry.Row - 1]) == key) {
+    if (entry.Check == check && keyOf_((*rows_)[entry.Row - 1]) == key) {
       return static_cast<int>(entry.Row - 1);
     }
   }
 }
 
+void TextSet::Insert(std::string_view text) {
+  if (!inserted_.contains(text)) inserted_.emplace(text);
+}
+
 void TextSet::Seal() {
-  std::sort(texts_.begin(), texts_.end());
-  texts_.erase(std::unique(texts_.begin(), texts_.end()), texts_.end());
-  texts_.shrink_to_fit();
-  index_ =
-      RowIndex(texts_, [](std::string_view t) -> std::optional<std::string_view> { return t; });
+  texts_.reserve(inserted_.size());
+  while (!inserted_.empty()) {
+    texts_.push_back(std::move(inserted_.extract(inserted_.begin()).value()));
+  }
+  inserted_ = {};
+  index_ = RowIndex(texts_, [](std::string_view t) { return t; });
 }
 
 }  // namespace zelvorin

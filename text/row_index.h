@@ -4,17 +4,20 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace zelvorin {
 
 class RowIndex {
  public:
-  // keyOf(row) gives the row's key, or nullopt for a row that is not to be found.
-  using KeyOf = std::function<std::optional<std::string_view>(std::string_view)>;
+  // keyOf(row) gives the row's key, or a view without data (std::string_view()) for a row
+  // that is not to be found: a plain view comes back in registers, which counts when
+  // every row's key is asked for.
+  using KeyOf = std::string_view (*)(std::string_view row);
+  static bool IsKey(std::string_view key) { return key.data() != nullptr; }
 
   RowIndex() = default;
   // With firstRows, also gives for each row the number of the first row of its key (Find
@@ -51,6 +54,14 @@ class RowIndex {
   void Remember(uint64_t hash);
 };
 
+// The hash of texts for the standard containers, which finds a view without making a
+// string of it.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using TextHashSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
 // A set of texts, filled and then sealed, answered by a RowIndex over its own texts.
 class TextSet {
  public:
@@ -58,12 +69,14 @@ class TextSet {
   TextSet(const TextSet&) = delete;  // the index points into texts_
   TextSet& operator=(const TextSet&) = delete;
 
-  void Insert(std::string_view text) { texts_.emplace_back(text); }
-  // Drops duplicates and builds the index; Insert must not be called afterwards.
+  // A text met again is not kept twice.
+  void Insert(std::string_view text);
+  // Builds the index; Insert must not be called afterwards.
   void Seal();
   bool Contains(std::string_view text) const { return index_.Find(text) >= 0; }
 
  private:
+  TextHashSet inserted_;  // until Seal
   std::vector<std::string> texts_;
   RowIndex index_;
 };

@@ -32,6 +32,12 @@ bool ReadAll(const std::string& path, std::string& out, int& error) {
 }  // namespace
 
 bool ReadToEnd(int fd, std::string& out, int& error) {
+  // A regular file takes its size at once, not by doubling: less copying, and no spare
+  // room left after a large file.
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    out.reserve(out.size() + static_cast<size_t>(info.st_size));
+  }
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

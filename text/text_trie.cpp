@@ -1,7 +1,9 @@
 // A set of texts as a trie.
 #include "text/text_trie.h"
 
+#include <algorithm>
 #include <deque>
+#include <unordered_set>
 
 namespace zelvorin {
 
@@ -13,11 +15,14 @@ TextTrie::TextTrie(const std::vector<std::string_view>& texts, Reading reading)
     return static_cast<unsigned char>(fromEnd ? t[t.size() - 1 - depth] : t[depth]);
   };
   // The indexes of the texts in reading order (by unsigned characters): the texts below
-  // a node stand together, a member before the longer texts it begins, and of equal
-  // texts the first comes first.
-  std::vector<uint32_t> order(texts.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
-  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+  // a node stand together, a member before the longer texts it begins. Of equal texts
+  // only the first is a member, so the copies are passed over before the sort.
+  std::vector<uint32_t> order;
+  std::unordered_set<std::string_view> seen;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (seen.insert(texts[i]).second) order.push_back(static_cast<uint32_t>(i));
+  }
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
     const std::string_view x = texts[a], y = texts[b];
     for (size_t d = 0; d < x.size() && d < y.size(); ++d) {
       if (at(x, d) != at(y, d)) return at(x, d) < at(y, d);
@@ -36,9 +41,7 @@ TextTrie::TextTrie(const std::vector<std::string_view>& texts, Reading reading)
     const Pending p = pending.front();
     pending.pop_front();
     size_t from = p.From;
-    if (from < p.To && texts[order[from]].size() == p.Depth) nodes_[p.Node].Member = order[from];
-    // Copies of the member end here too.
-    while (from < p.To && texts[order[from]].size() == p.Depth) ++from;
+    if (from < p.To && texts[order[from]].size() == p.Depth) nodes_[p.Node].Member = order[from++];
     nodes_[p.Node].FirstChild = static_cast<uint32_t>(nodes_.size());
     while (from < p.To) {
       const unsigned char c = at(texts[order[from]], p.Depth);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
+#include <set>
 
 #include "engine/georgian.h"
 #include "fixture.h"
@@ -95,15 +97,55 @@ TEST(LookupIndex, UnsortedListsAreSearchedAsStored) {
   EXPECT_EQ(engine->IsKnownWord("deda"), LiteralKnown(*engine, "deda"));
 }
 
+// The classes of each stem as first defined: every class whose row of the stem has the
+// stem's length in its length field, as written by the number's digits alone.
+void ExpectLiteralStemClasses(const TLexicon& lexicon) {
+  const TLexicon::LookupIndex& lookups = lexicon.Lookups();
+  ASSERT_FALSE(lookups.StemClassesFrom.empty());
+  std::map<std::string, std::set<std::string>> literal;  // by stem
+  for (const std::string& row : lexicon.Stems.Items) {
+    const std::vector<std::string> fields = testing::CommaItems(row);
+    if (fields.size() >= 3 && fields[1] == std::to_string(fields[2].size())) {
+      literal[fields[2]].insert(fields[0]);
+    }
+  }
+  std::vector<std::string> names(lookups.ClassNumbers.size());
+  for (const auto& [name, number] : lookups.ClassNumbers) names.at(number) = name;
+  for (size_t r = 0; r < lexicon.Stems.Items.size(); ++r) {
+    std::set<std::string> classes;
+    for (uint32_t k = lookups.StemClassesFrom[r]; k < lookups.StemClassesFrom[r + 1]; ++k) {
+      classes.insert(names.at(lookups.StemClasses[k]));
+    }
+    const std::vector<std::string> fields = testing::CommaItems(lexicon.Stems.Items[r]);
+    // Only the row that StemTexts finds for a stem holds its classes.
+    const bool first =
+        fields.size() >= 3 && lookups.StemTexts.Find(fields[2]) == static_cast<int>(r);
+    EXPECT_EQ(classes, first ? literal[fields[2]] : std::set<std::string>{})
+        << lexicon.Stems.Items[r];
+  }
+}
+
+TEST(LookupIndex, StemClassesAsTheRowsOfEachStemHaveThem) {
+  LexiconSections s = testing::MinimalLexicon();
+  s.Stems = {"n1,4,saxl,ars",  "n2,4,saxl,",  "n3,04,saxl,",      "n4,3,saxl,",
+             "n5,4a,saxl,",    "n6,_4,saxl,", "a,2,da,",          "b,2,da,x",
+             "c,,da,",         "d,2,da",      "n1,10,mezoblebi,", "n2,10,mezoblebi,ars",
+             "n3,9,mezoblebi,"};
+  const testing::Installation inst(s);
+  ExpectLiteralStemClasses(*inst.Engine()->Lexicon());
+  const auto bundled = testing::BundledEngine();
+  if (bundled == nullptr) GTEST_SKIP() << "no bundled lexicon";
+  ExpectLiteralStemClasses(*bundled->Lexicon());
+}
+
 TEST(RowIndex, FirstRowOfAKeyWins) {
   const std::vector<std::string> rows = {"a,1", "b,2", "a,3", "c"};
   std::vector<int32_t> firstRows;
   const RowIndex index(
       rows,
-      [](std::string_view row) -> std::optional<std::string_view> {
+      [](std::string_view row) {
         const size_t comma = row.find(',');
-        if (comma == std::string_view::npos) return std::nullopt;
-        return row.substr(0, comma);
+        return comma == std::string_view::npos ? std::string_view() : row.substr(0, comma);
       },
       &firstRows);
   EXPECT_EQ(firstRows, (std::vector<int32_t>{0, 1, 0, -1}));

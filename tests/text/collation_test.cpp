@@ -71,6 +71,18 @@ TEST(Collation, RankTableAgreesWithLetterBefore) {
     if (random() % 3 == 0) b = a.substr(0, random() % (a.size() + 1)) + b;
     ASSERT_EQ(c.CompareWords(a, b), LiteralCompareWords(c, a, b)) << a << " / " << b;
   }
+  // Texts long enough to be compared a machine word at a time, which differ first at
+  // every place: one a piece of the other with a changed byte and a tail.
+  for (int round = 0; round < 20000; ++round) {
+    std::string a(random() % 40, ' ');
+    for (char& ch : a) ch = alphabet[random() % alphabet.size()];
+    std::string b = a.substr(0, random() % (a.size() + 1));
+    if (!b.empty() && random() % 2 == 0)
+      b[random() % b.size()] = alphabet[random() % alphabet.size()];
+    for (size_t n = random() % 4; n > 0; --n) b += alphabet[random() % alphabet.size()];
+    ASSERT_EQ(c.CompareWords(a, b), LiteralCompareWords(c, a, b)) << a << " / " << b;
+    ASSERT_EQ(c.CompareWords(b, a), LiteralCompareWords(c, b, a)) << b << " / " << a;
+  }
   for (int x = 0; x < 256; ++x) {
     for (int y = 0; y < 256; ++y) {
       const std::string a(1, static_cast<char>(x)), b(1, static_cast<char>(y));
