@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <iterator>
 #include <numeric>
 #include <tuple>
@@ -15,24 +16,6 @@
 namespace zelvorin {
 
 namespace {
-
-// The place of a slip in the order of likelihood (RankCandidates).
-int SlipRank(Slip slip) {
-  switch (slip) {
-    case Slip::Same:
-    case Slip::Swap:
-    case Slip::Missing:
-      return 0;
-    case Slip::KeyWrong:
-      return 1;
-    case Slip::Wrong:
-    case Slip::Extra:
-      return 2;
-    case Slip::Several:
-      break;
-  }
-  return 3;
-}
 
 // Whether longer is shorter with one character put in somewhere.
 bool IsOneInsertion(std::string_view longer, std::string_view shorter) {
@@ -81,6 +64,28 @@ bool AreKeyboardNeighbours(char a, char b) {
   if (a == b || !KeyPlace(a, rowA, xA) || !KeyPlace(b, rowB, xB)) return false;
   if (rowA == rowB) return xA == xB || std::abs(xA - xB) == 1.0;
   return std::abs(rowA - rowB) == 1 && std::abs(xA - xB) < 1.0;
+}
+
+int SlipCost(Slip slip) {
+  switch (slip) {
+    case Slip::Same:
+    case Slip::Swap:
+    case Slip::Missing:
+      return 0;
+    case Slip::KeyWrong:
+      return 6;
+    case Slip::Wrong:
+    case Slip::Extra:
+      return 8;
+    case Slip::Several:
+      break;
+  }
+  return 24;
+}
+
+int EndingCost(int share) {
+  share = std::clamp(share, 0, kShareOfBareStems);
+  return static_cast<int>(std::lround(2.0 * std::log(1001.0 / (share + 1.0))));
 }
 
 Slip SlipOf(std::string_view candidate, std::string_view word) {
@@ -170,7 +175,7 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
   // The texts stay where they are, and only the max taken are moved.
   struct Ranked {
     int distance;
-    int slip;
+    int cost;  // SlipCost + EndingCost
     bool unknown;
     int share;  // negated, so that the commoner ending comes first
     int marks;
@@ -185,24 +190,25 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
     Ranked r{0, 0, false, 0, 0, 0, place};
     if (second == TieBreak::Likeliest) {
       r.distance = SwapEditDistance(candidate, word);
-      r.slip = SlipRank(SlipOf(candidate, word));
+      r.cost = SlipCost(SlipOf(candidate, word));
       r.unknown = known != nullptr && !known->IsKnownWord(candidate);
       if (known != nullptr) {
         const ReadingKeys keys = ReadingKeysOf(*known, candidate);
+        r.cost += EndingCost(keys.Share);
         r.share = -keys.Share;
         r.marks = keys.Marks;
       }
     } else {
       r.distance = WordDistance(candidate, word);
-      r.slip = second == TieBreak::SwapThenSharedEnding && IsNeighbourSwap(candidate, word) ? 0 : 1;
+      r.cost = second == TieBreak::SwapThenSharedEnding && IsNeighbourSwap(candidate, word) ? 0 : 1;
     }
     if (second != TieBreak::None)
       r.ending = static_cast<uint32_t>(CommonEndingLength(candidate, word));
     ranked.push_back(r);
   }
   const auto before = [](const Ranked& a, const Ranked& b) {
-    return std::tie(a.distance, a.slip, a.unknown, a.share, a.marks, b.ending, a.place) <
-           std::tie(b.distance, b.slip, b.unknown, b.share, b.marks, a.ending, b.place);
+    return std::tie(a.distance, a.cost, a.unknown, a.share, a.marks, b.ending, a.place) <
+           std::tie(b.distance, b.cost, b.unknown, b.share, b.marks, a.ending, b.place);
   };
   const size_t taken = std::min(max, ranked.size());
   if (taken < ranked.size()) {

@@ -57,6 +57,19 @@ enum class Slip {
 };
 Slip SlipOf(std::string_view candidate, std::string_view word);
 
+// The costs of the Likeliest order, in quarters of the natural logarithm of how much
+// less likely a candidate is than the likeliest. A swap or a missing letter costs
+// nothing; a wrong letter of a neighbouring key 6 (about one in 4.5); another wrong
+// letter or one too many 8 (one in 7.4: each is one of 33 letters, but they are the
+// commonest slips of all); anything else 24.
+int SlipCost(Slip slip);
+// A form of an ending whose share (ReadingKeys::Share) is share in a thousand:
+// 2 ln(1001 / (share + 1)), rounded: the bare stem 0, a common case ending about 2 or 3,
+// an ending the dictionary never lists 14. The share counts at half its logarithm, as
+// the square root of the odds: it tells how often the dictionary lists the forms of an
+// ending, which follows only in part how often texts write them.
+int EndingCost(int share);
+
 // The internal coding letters are the keys of the Georgian keyboard layout, on the Latin
 // positions (capitals are the shifted keys). Whether b is a's key shifted or unshifted, or
 // a key next to it in the same row or the rows above and below.
@@ -68,23 +81,27 @@ int SwapEditDistance(std::string_view a, std::string_view b);
 
 // Orders candidates for word (Likeliest):
 //   1. SwapEditDistance to the word (a swap costs 1, where WordDistance counts 2);
-//   2. at equal distance, the slip: a swap or a missing letter first, then a wrong
-//      letter of a neighbouring key, then a wrong letter or one too many. Leaving a
-//      letter out or swapping two is one slip whatever the letters, while a wrong or an
-//      extra letter is one of 33, so for a given word typed the first two are the likelier;
+//   2. at equal distance, the cost of the candidate (SlipCost + EndingCost): how unlikely
+//      the slip is that makes the word of it, and how seldom texts write a form of its
+//      ending. Leaving a letter out or swapping two is one slip whatever the letters,
+//      while a wrong or an extra letter is one of 33, so for a given word typed the
+//      first two are the likelier; but the grammar gives nearly every stem some hundreds
+//      of endings, most of which texts seldom write, so a misspelling is often a missing
+//      letter from a rare form (kompiuterisa, a particle or an old plural) and a wrong
+//      one from the common form that was meant. The two costs are the logarithms of the
+//      odds, so that they add up: a much commoner ending outweighs a likelier slip, and a
+//      likelier slip an ending barely commoner;
 //   3. a word of the lexicon or the personal dictionary before one that only the
 //      analysis accepts or builds (known is passed the lookup; nullptr: all known);
-//   4. the commoner ending (ReadingKeys::Share): the grammar gives nearly every stem
-//      some hundreds of endings, most of which texts seldom write, so a misspelling is
-//      often one letter from a rare form of one word as well as from a common form of
-//      another; how often the dictionary lists the forms of an ending tells the two apart;
+//   4. the commoner ending (ReadingKeys::Share), where the costs round alike;
 //   5. the one with fewer marked pieces (MarkedPieces): a plain case form before one
 //      with a particle or the copula;
 //   6. the longer ending shared with the word (Georgian words differ mostly in their
 //      endings, so a shared ending keeps the word's form);
 //   7. the collation order the engine returns (kept by a stable sort).
-// Keys 3 to 5 need the engine (known); without it they are equal for all.
-// The other TieBreak values order by WordDistance and their own keys, then collation.
+// The ending's cost and keys 3 to 5 need the engine (known); without it they are equal
+// for all. The other TieBreak values order by WordDistance and their own keys, then
+// collation.
 // Drops the word itself; keeps at most max.
 std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::string> candidates,
                                         size_t max, TieBreak second = TieBreak::Likeliest,

@@ -31,7 +31,7 @@ class SpellerTest(unittest.TestCase):
         self.assertFalse(s.check("ლამზი"))
         # Capitals are read as their letters, and suggested in capitals.
         self.assertTrue(s.check("ᲡᲐᲮᲚᲨᲘ"))
-        self.assertEqual(s.suggest("ლამზი", 3), ["ლამაზი", "ლამში", "ლაზი"])
+        self.assertEqual(s.suggest("ლამზი", 3), ["ლამაზი", "ლაზი", "ლამი"])
         self.assertEqual(s.suggest("ᲚᲐᲛᲖᲘ", 1), ["ᲚᲐᲛᲐᲖᲘ"])
         self.assertEqual(s.hyphenate("საქართველო მდებარეობს კავკასიაში.", "-"),
                          "სა-ქარ-თვე-ლო მდე-ბა-რე-ობს კავ-კა-სი-ა-ში.")

@@ -5,7 +5,7 @@ A thin layer over the C interface of libzelvorin (include/zelvorin/zelvorin.h):
     import zelvorin
     s = zelvorin.Speller()
     s.check("სახლში")          # True
-    s.suggest("ლამზი", 3)       # ['ლამაზი', 'ლამში', 'ლაზი']
+    s.suggest("ლამზი", 3)       # ['ლამაზი', 'ლაზი', 'ლამი']
     s.analyse("სახლში")        # {"word": ..., "correct": ..., "analyses": [...]}
 
 One Speller may serve any number of threads: the calls release the interpreter lock and

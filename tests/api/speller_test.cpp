@@ -74,7 +74,7 @@ TEST_F(SpellerTest, AnswersAsTheToolOnTheSample) {
     if (expected.size() > 5) expected.resize(5);
     EXPECT_EQ(speller_->Suggest(written, 5), expected) << written;
   }
-  EXPECT_EQ(speller_->Suggest("ლამზი", 3), (std::vector<std::string>{"ლამაზი", "ლამში", "ლაზი"}));
+  EXPECT_EQ(speller_->Suggest("ლამზი", 3), (std::vector<std::string>{"ლამაზი", "ლაზი", "ლამი"}));
   EXPECT_EQ(speller_->Hyphenate("საქართველო მდებარეობს კავკასიაში.", "-"),
             "სა-ქარ-თვე-ლო მდე-ბა-რე-ობს კავ-კა-სი-ა-ში.");
   // By the tool's default rule, that of typesetting: no single letter at a word's edge.

@@ -56,7 +56,7 @@ TEST_F(CInterface, Queries) {
   // The length counts: the word ends where the caller says, NUL bytes or not.
   EXPECT_EQ(zv_check(speller_, "სახლში!!!", Length(good)), 1);
   EXPECT_EQ(TakeList(zv_suggest(speller_, bad, Length(bad), 3)),
-            (std::vector<std::string>{"ლამაზი", "ლამში", "ლაზი"}));
+            (std::vector<std::string>{"ლამაზი", "ლაზი", "ლამი"}));
   EXPECT_EQ(TakeList(zv_suggest(speller_, "hello", 5, 3)), std::vector<std::string>{});
   EXPECT_EQ(zv_suggest(speller_, "\xFF", 1, 3), nullptr);
   const char* text = "საქართველო მდებარეობს.";

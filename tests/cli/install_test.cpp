@@ -23,7 +23,7 @@ void ExpectSampleReport(const ToolRun& run) {
   EXPECT_EQ(run.Status, 1) << run.Err;
   EXPECT_EQ(run.Err, "");
   EXPECT_EQ(run.Out,
-            "data/sample-ka.txt:6:20: ლამზი: ლამაზი, ლამში, ლაზი\n"
+            "data/sample-ka.txt:6:20: ლამზი: ლამაზი, ლაზი, ლამი\n"
             "data/sample-ka.txt:10:1: კომპიუტრი: კომპიუტერი, კომპიუტერის, კომპიუტერს\n");
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "cli/describe.h"
@@ -387,27 +388,33 @@ TEST(Suggester, PlainCaseFormsBeforeThoseWithParticlesOrTheCopula) {
             (std::vector<std::string>{"kompiuteri", "kompiuteris", "kompiuters"}));
 }
 
-// Of the analysed words at the same distance and slip, the one of the commoner ending
-// comes first: kacu is one wrong letter from kaca, kaco and the listed kace, and the
-// listed word stays first. A case table without the column wili gives every word the
-// same share, and the collation order decides.
-TEST(Ranking, TheCommonerEndingAfterTheListedWord) {
+// Of the words at the same distance and slip, the one of the commoner ending comes first:
+// kacu is one wrong letter from kaca, kaco and the listed kace, which counts the share of
+// other words. A case table without the column wili gives every word the same share:
+// then the listed word comes first, and the collation order decides the rest.
+TEST(Ranking, TheCommonerEndingThenTheListedWord) {
   for (const bool shares : {true, false}) {
     LexiconSections sections = testing::ToolLexicon();
-    sections.Endings.insert(sections.Endings.end(), {"_a,n1,", "_o,n1,"});
+    sections.Endings.insert(sections.Endings.end(), {"_a,n1,", "_o,n1,", "_oan,n1,"});
     sections.Words.push_back("kace");
     sections.CaseTable = {std::string("bruna,kodi,") + (shares ? "wili" : "x") + ",brunva",
                           "a,a,10,saxelobiTi,",
                           "i,a,20,saxelobiTi,",
                           "is,c,400,naTesaobiTi,",
                           "o,g,900,wodebiTi,",
+                          "oan,a,0,saxelobiTi,",
                           "ze,c,500,,"};
     const testing::Installation install(sections, {.ExtraIni = testing::ToolExtraIni()});
     const auto engine = install.Engine();
     const std::vector<std::string> candidates = {"kaca", "kace", "kaco"};
     EXPECT_EQ(RankCandidates("kacu", candidates, 10, TieBreak::Likeliest, engine.get()),
-              (shares ? std::vector<std::string>{"kace", "kaco", "kaca"}
+              (shares ? std::vector<std::string>{"kaco", "kace", "kaca"}
                       : std::vector<std::string>{"kace", "kaca", "kaco"}));
+    // kacoa has a letter too many for kaco and lacks one of kacoan, a likelier slip; but
+    // the dictionary never lists a form in -oan, and the common kaco comes first.
+    EXPECT_EQ(RankCandidates("kacoa", {"kacoan", "kaco"}, 10, TieBreak::Likeliest, engine.get()),
+              (shares ? std::vector<std::string>{"kaco", "kacoan"}
+                      : std::vector<std::string>{"kacoan", "kaco"}));
     // The bare stem counts as the headword where the table has shares; verb forms and
     // texts without a reading take the share of other words.
     EXPECT_EQ(ReadingKeysOf(*engine, "saxlis").Share, shares ? 400 : kShareOfOtherWords);
@@ -421,18 +428,22 @@ TEST(Ranking, TheCommonerEndingAfterTheListedWord) {
 TEST(Ranking, LikeliestAgreesWithALiteralOrderOnTheBundledLexicon) {
   const auto engine = zelvorin::testing::BundledEngine();
   if (!engine) GTEST_SKIP() << "no bundled lexicon";
-  const auto slipPlace = [](Slip slip) {
+  // The costs in quarters of a nat: the slip's, and 2 ln(1001 / (share + 1)).
+  const auto slipCost = [](Slip slip) {
     switch (slip) {
       case Slip::KeyWrong:
-        return 1;
+        return 6;
       case Slip::Wrong:
       case Slip::Extra:
-        return 2;
+        return 8;
       case Slip::Several:
-        return 3;
+        return 24;
       default:
         return 0;  // the same, a swap or a missing letter
     }
+  };
+  const auto endingCost = [](int share) {
+    return static_cast<long>(std::lround(2.0 * std::log(1001.0 / (share + 1.0))));
   };
   std::mt19937 random(3);
   const std::string letters = "aeiosmbdlrTg";
@@ -460,7 +471,7 @@ TEST(Ranking, LikeliestAgreesWithALiteralOrderOnTheBundledLexicon) {
     for (size_t k = 0; k < candidates.size(); ++k) {
       const std::string& c = candidates[k];
       const ReadingKeys r = ReadingKeysOf(*engine, c);
-      keys.push_back({SwapEditDistance(c, word), slipPlace(SlipOf(c, word)),
+      keys.push_back({SwapEditDistance(c, word), slipCost(SlipOf(c, word)) + endingCost(r.Share),
                       engine->IsKnownWord(c) ? 0 : 1, -r.Share, r.Marks,
                       -static_cast<long>(CommonEndingLength(c, word)), static_cast<long>(k)});
     }
