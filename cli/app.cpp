@@ -126,11 +126,11 @@ with lines and columns counted from 1, columns in characters (a byte-order mark 
 the start takes none). A word is a run of Georgian letters and soft hyphens; other
 text is not checked. Suggestions are the engine's candidates together with the words
 one edit away that the analysis accepts, ranked likeliest first: by the edit distance
-with swaps of neighbours, then by the slip (a swap or a missing letter, then a wrong
-letter of a neighbouring key, then a wrong or an extra letter), a listed word before
-an analysed one, the commoner ending (how often the dictionary lists the forms of the
-ending), a plain form before one with a particle or the copula, the longer ending
-shared with the word, and alphabet order. A word
+with swaps of neighbours, then by the slip and the ending together (a swap or a missing
+letter, then a wrong letter of a neighbouring key, then a wrong or an extra letter; a
+form of an ending the dictionary seldom lists counts as a less likely slip), a listed
+word before an analysed one, a plain form before one with a particle or the copula,
+the longer ending shared with the word, and alphabet order. A word
 with a capital first letter or all capitals gets its suggestions written so.
 
 Options:
