@@ -235,6 +235,16 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     // other words fill no role. A modifier in a case agrees with its noun (a word in
     // another case begins a phrase of its own: gogonam kaci). A word without analyses is
     // read by the shape of its ending.
+    // A verb that links its subject to a noun in the same case (es kaci eqimi aris, bavSvi
+    // eqimi gaxda): two nominatives side by side are then two phrases.
+    static constexpr std::string_view kLinkingVerbs[] = {"yofna", "gaxdoma", "xdena", "darCena",
+                                                         "rCena", "Cena",    "Tvla",  "gamodgma"};
+    const std::vector<WordAnalysis>& predicateReadings = readingsOf(words.Items[*predicate]);
+    const bool linking =
+        std::any_of(predicateReadings.begin(), predicateReadings.end(), [](const WordAnalysis& r) {
+          return r.Upos == "AUX" || std::find(std::begin(kLinkingVerbs), std::end(kLinkingVerbs),
+                                              r.Lemma) != std::end(kLinkingVerbs);
+        });
     std::vector<std::string> phraseCases(tags.size());  // of the noun an attached word is before
     std::vector<bool> attached(tags.size(), false);
     for (size_t w = tags.size(); w-- > 0;) {
@@ -266,8 +276,19 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       } else if (!readings.empty()) {
         modifier = Modifier(readings);
       } else {
-        modifier = head && !cases[w].empty() && cases[w] == cases[w + 1] &&
+        const std::string& nextCases = head ? cases[w + 1] : phraseCases[w + 1];
+        modifier = (head || attached[w + 1]) && !cases[w].empty() && cases[w] == nextCases &&
                    word.size() <= kLongestWord && Modifier(GuessReadings(word));
+      }
+      // Of two nouns side by side in the nominative or the ergative, the first belongs to
+      // the second (sisxami dila, sofi amundseni, sarkeSi myofi gogona): no verb but a
+      // linking one has two arguments in either case, and the modifiers of Georgian come
+      // before their noun.
+      if (!modifier && !linking && closed.empty() && !readings.empty() &&
+          NounLike(readings, word) && (cases[w] == "a" || cases[w] == "b") &&
+          (head || attached[w + 1])) {
+        const std::string& nextCases = head ? cases[w + 1] : phraseCases[w + 1];
+        modifier = nextCases.find(cases[w][0]) != std::string::npos;
       }
       if (!head && !attached[w + 1]) continue;
       const std::string& nounCases = head ? cases[w + 1] : phraseCases[w + 1];

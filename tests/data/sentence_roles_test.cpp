@@ -70,8 +70,13 @@ const RolesCase kRoles[] = {
     {"deda da mama saxls aSeneben.", "aSeneben", "deda", "saxls", ""},
     {"kaci da bavSvebi TamaSoben.", "TamaSoben", "kaci", "", ""},
     {"Cemi megobari da misi Svilebi saxls aSeneben.", "aSeneben", "megobari", "saxls", ""},
-    // The copula with a predicate nominal: the subject comes first.
+    // Of two nouns side by side in the nominative, the first belongs to the second ...
+    {"ezoSi myofi bavSvi TamaSobs.", "TamaSobs", "bavSvi", "", ""},
+    {"nabeWdi furceli magidaze devs.", "devs", "furceli", "", ""},
+    {"mezobeli qali sadils akeTebs.", "akeTebs", "qali", "sadils", ""},
+    // ... but a linking verb takes a noun in its subject's case: the subject comes first.
     {"es kaci eqimi aris.", "aris", "kaci", "", ""},
+    {"bavSvi eqimi gaxda.", "gaxda", "bavSvi", "", ""},
     // Coordinated clauses: the first is the predicate's, with its own words.
     {"kaci wers werils da deda kiTxulobs wigns.", "wers", "kaci", "werils", ""},
     {"kacma dawera werili, megobarma ki waikiTxa.", "dawera", "kacma", "werili", ""},

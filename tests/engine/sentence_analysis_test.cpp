@@ -31,7 +31,8 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
       // ae: subject a, direct object c
       {"kaci dedas wers", "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
       {"kaci, dedas (wers)!", "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
-      {"kaci mama dedas wers", "Semasmeneli:\twers,qvemdebare: \tkaci,pir_damateba:\tdedas,"},
+      // (of two nouns side by side in the subject's case the first belongs to the second)
+      {"kaci mama dedas wers", "Semasmeneli:\twers,qvemdebare: \tmama,pir_damateba:\tdedas,"},
       // bd: subject b, direct object a
       {"dedama kaci wera", "Semasmeneli:\twera,qvemdebare: \tdedama,pir_damateba:\tkaci,"},
       // bdf: subject b, direct object a, indirect object c
