@@ -185,12 +185,24 @@ char VersionVowel(std::string_view conjugationClass) {
   return p + 1 < conjugationClass.size() ? conjugationClass[p + 1] : '0';
 }
 
+bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+// The preverbs, longest first where one begins another.
+constexpr std::string_view kPreverbs[] = {
+    "gadmo", "Semo", "Camo", "wamo", "gamo", "gada", "amo", "mimo", "gan", "war", "aR",
+    "ukan",  "mi",   "mo",   "Se",   "Ca",   "wa",   "ga",  "da",   "ca",  "Cu",  "a"};
+
+bool IsPreverb(std::string_view text) {
+  return std::find(std::begin(kPreverbs), std::end(kPreverbs), text) != std::end(kPreverbs);
+}
+
 // The verbal noun of a verb whose row names none: preverb, root and the masdar ending
 // that goes with the thematic suffix (wer-s: wera, keT-eb-s: keTeba, xat-av-s: xatva),
 // where the lexicon has that noun. Else the noun the lexicon has with the version vowel
 // kept (a-rseb-ob-s: arseboba) or, for a row without a thematic suffix (the aorist rows
 // of the dictionary), with the first masdar ending that gives a noun of the lexicon
-// (brZan-a: brZaneba, gamo-i-wvi-a: gamowveva); else the guess of the suffix.
+// (brZan-a: brZaneba, gamo-i-wvi-a: gamowveva, gada-sc-a: gadacema); else the guess of
+// the suffix.
 std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
                             std::string_view root, std::string_view conjugationClass) {
   const std::string_view suffix = ThematicSuffix(conjugationClass);
@@ -220,11 +232,15 @@ std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
     std::vector<std::string> bodies = {std::string(root)};
     if (root.size() > 2 && root.back() == 'i')
       bodies.push_back(std::string(root.substr(0, root.size() - 1)) + "ev");
+    // A root written with the marker of a third-person indirect object before its
+    // consonant (gada-sc-a, mi-s-wer-a): its noun has none (gadacema).
+    if (root.size() > 1 && (root[0] == 's' || root[0] == 'h') && !IsVowel(root[1]))
+      bodies.push_back(std::string(root.substr(1)));
     // With the row's preverb, else the noun without it that takes the preverb
     // (mi-xur-a: xurva, so mixurva).
     for (const bool bare : {false, true}) {
       for (const std::string& body : bodies) {
-        for (std::string_view other : {"eba", "va", "oba", "ma", "a", "oma", "ena"}) {
+        for (std::string_view other : {"eba", "va", "oba", "ema", "ma", "a", "oma", "ena"}) {
           std::string noun = body + std::string(other);
           if (!bare) noun.insert(0, preverb);
           if (IsNominalWord(engine, noun)) return bare ? std::string(preverb) + noun : noun;
@@ -239,13 +255,19 @@ std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
 // The lemma of a verb form: the verbal noun of its own preverb, as the treebanks write
 // it (gada-v-wer-e: gadawera where the row names dawera; da-wer-a: dawera where it names
 // wera; i-Rebs: Reba where it names amoReba). The noun's preverb is the row's, else the
-// one it begins with; a form without a preverb drops it from the noun, but the a- that
-// begins many roots only where the lexicon has the noun without it (a-nT-eb-s keeps
-// anTeba: its a- is the version vowel, and there is no noun nTeba).
+// one before the root where the noun holds the root after a preverb (ga-naT-eba, not
+// gan-aTeba), else the one it begins with; a form without a preverb drops it from the
+// noun, but the a- that begins many roots only where the lexicon has the noun without it
+// (a-nT-eb-s keeps anTeba: its a- is the version vowel, and there is no noun nTeba).
 std::string VerbLemma(const TGeorgian& engine, std::string_view noun, std::string_view rowPreverb,
-                      std::string_view preverb) {
-  const std::string_view own =
+                      std::string_view preverb, std::string_view root) {
+  std::string_view own =
       !rowPreverb.empty() && noun.starts_with(rowPreverb) ? rowPreverb : PreverbOf(noun);
+  if (rowPreverb.empty() && !root.empty()) {
+    const size_t at = noun.find(root);
+    if (at != std::string_view::npos && at > 0 && at < own.size() && IsPreverb(noun.substr(0, at)))
+      own = noun.substr(0, at);
+  }
   if (own == preverb) return std::string(noun);
   std::string lemma = std::string(preverb) + std::string(noun.substr(own.size()));
   // Only the preverb a- is also the first letter of many roots and the version vowel.
@@ -540,7 +562,7 @@ void VerbReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
                             ? std::string(fields[4])
                             : GuessVerbalNoun(engine, fields[1], fields[0], fields[2]);
         if (reading.Lemma != "yofna")
-          reading.Lemma = VerbLemma(engine, reading.Lemma, fields[1], cut.Preverb);
+          reading.Lemma = VerbLemma(engine, reading.Lemma, fields[1], cut.Preverb, fields[0]);
         reading.Upos = reading.Lemma == "yofna" ? "AUX" : "VERB";
         reading.Stem = std::string(fields[0]);
         AddPiece(reading.Pieces, cut.Preverb);
@@ -602,10 +624,6 @@ std::string WordAnalysis::FeatsText() const {
 }
 
 std::string_view PreverbOf(std::string_view word) {
-  // Longest first where one begins another.
-  static constexpr std::string_view kPreverbs[] = {
-      "gadmo", "Semo", "Camo", "wamo", "gamo", "gada", "amo", "mimo", "gan", "war", "aR",
-      "ukan",  "mi",   "mo",   "Se",   "Ca",   "wa",   "ga",  "da",   "ca",  "Cu",  "a"};
   for (std::string_view p : kPreverbs) {
     if (word.size() > p.size() + 2 && word.starts_with(p)) return p;
   }

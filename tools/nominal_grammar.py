@@ -343,9 +343,19 @@ def derivations():
 
 
 def attested(lemma, known):
-    """Whether the dictionary lists the word or one of its case forms."""
+    """Whether the dictionary lists the word or one of its case forms. A stem in -ა or
+    -ე loses its vowel only before the endings that begin with one (დედ-ის, ტყ-ით) and
+    keeps it before the others (დედა-ს, დედა-მ, ტყე-ები): the bare cut with -ს is a verb
+    form (გადასცემ-ს), no form of გადასცემა."""
+    if lemma in known:
+        return True
+    if lemma[-1:] in ("ა", "ე"):
+        cut = lemma[:-1]
+        before_vowel = ("ის", "ით") + (("ად", "ები", "ების") if lemma[-1] == "ა" else ())
+        kept = ("ს", "მ", "ში", "ზე", "ა") + (("დ", "ები", "ების") if lemma[-1] == "ე" else ())
+        return any(cut + e in known for e in before_vowel) or any(lemma + e in known for e in kept)
     stem = lemma[:-1] if lemma[-1:] in VOWELS and lemma[-1:] != "ო" else lemma
-    return lemma in known or any(stem + e in known for e in DERIVED_EVIDENCE if e)
+    return any(stem + e in known for e in DERIVED_EVIDENCE if e)
 
 
 def verbal_nominals(verb_roots, known):

@@ -217,6 +217,17 @@ class Junk(unittest.TestCase):
                               ("დედა", False), ("იდეა", False)]:
             self.assertEqual(g.is_copula_lemma(lemma, known), copula, lemma)
 
+    def test_attested_by_the_forms_of_its_stem_type(self):
+        # A stem in -ა or -ე keeps its vowel before -ს, -მ, -ში (დედას, ტყეს) and loses it
+        # before -ის, -ით: the present გადასცემს attests no verbal noun გადასცემა.
+        cases = [("დედა", {"დედას"}, True), ("დედა", {"დედის"}, True),
+                 ("დედა", {"დედები"}, True), ("გადასცემა", {"გადასცემს"}, False),
+                 ("ფიქრობა", {"ფიქრობს", "ფიქრობდა"}, False), ("ტყე", {"ტყეები"}, True),
+                 ("ტყე", {"ტყის"}, True), ("სახლი", {"სახლს"}, True), ("სახლი", {"სახლმა"}, True),
+                 ("რადიო", {"რადიოს"}, True), ("სახლი", {"სახლიდან"}, False)]
+        for lemma, known, expected in cases:
+            self.assertEqual(g.attested(lemma, known), expected, (lemma, known))
+
 
 if __name__ == "__main__":
     unittest.main()

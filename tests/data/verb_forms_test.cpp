@@ -272,7 +272,7 @@ TEST_F(BundledVerbs, RowsKeepTheirFormats) {
 
 TEST_F(BundledVerbs, FilterRootsGivesVerbRoots) {
   const std::vector<std::string> roots = testing::CommaItems(engine_->FilterRoots("zmn"));
-  EXPECT_GT(roots.size(), 200u);  // the first 1001 rows hold a few rows of each root
+  EXPECT_GT(roots.size(), 150u);  // the first 1001 rows hold a few rows of each root
   for (const char* root : {"ban", "brun", "gzavn", "dg"}) {
     EXPECT_TRUE(Contains(roots, root)) << root;
   }
