@@ -389,18 +389,29 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     struct TagRoles {
       Role Subject, DirectObject, IndirectObject;
     };
+    // codna "to know" (vici, icoda) has its subject in the ergative and its object in the
+    // nominative in every series, as no other verb does: the case table's rule of the
+    // series gives them the nominative and the dative.
+    const std::vector<WordAnalysis>& verbReadings = readingsOf(verb);
+    const auto verbal = [](const WordAnalysis& r) { return r.Upos == "VERB" || r.Upos == "AUX"; };
+    const bool ergativeSubject =
+        std::any_of(verbReadings.begin(), verbReadings.end(), verbal) &&
+        std::all_of(verbReadings.begin(), verbReadings.end(),
+                    [&](const WordAnalysis& r) { return !verbal(r) || r.Lemma == "codna"; });
     const auto rolesOf = [&](std::string_view tag) {
       TagRoles r;
       if (!tag.empty()) {
+        const char subjectCase = ergativeSubject ? 'b' : tag[0];
         // Of the words in the subject's case, one of the verb's number first.
         if (!subjectNumber.empty())
-          r.Subject = firstWith(tag[0], {predicate}, subjectWords, subjectNumber);
-        if (!r.Subject) r.Subject = firstWith(tag[0], {predicate}, subjectWords);
+          r.Subject = firstWith(subjectCase, {predicate}, subjectWords, subjectNumber);
+        if (!r.Subject) r.Subject = firstWith(subjectCase, {predicate}, subjectWords);
       }
       if (tag.size() == 2) {
         const bool indirect = tag[1] == 'f';
-        const Role object = firstWith(tag[1] == 'd' ? 'a' : 'c', {r.Subject, predicate},
-                                      indirect ? indirectWords : objectWords);
+        const Role object =
+            firstWith(tag[1] == 'd' || ergativeSubject ? 'a' : 'c', {r.Subject, predicate},
+                      indirect ? indirectWords : objectWords);
         (indirect ? r.IndirectObject : r.DirectObject) = object;
       }
       if (tag.size() == 3) {

@@ -61,6 +61,10 @@ const RolesCase kRoles[] = {
     {"Cven saxls vaSenebT.", "vaSenebT", "Cven", "saxls", ""},
     {"Tqven werili dawereT.", "dawereT", "Tqven", "werili", ""},
     {"megobris Zmam Cven gvnaxa.", "gvnaxa", "Zmam", "Cven", ""},
+    // codna "to know" has an ergative subject and a nominative object in every series.
+    {"bavSvma icis pasuxi.", "icis", "bavSvma", "pasuxi", ""},
+    {"me vici es ambavi.", "vici", "me", "ambavi", ""},
+    {"dedam icoda, rom bavSvi modioda.", "icoda", "dedam", "", ""},
     // vin is the nominative and the ergative alike.
     {"vin dawera es werili?", "dawera", "vin", "werili", ""},
     {"vin modis?", "modis", "vin", "", ""},
