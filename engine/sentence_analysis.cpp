@@ -87,7 +87,8 @@ std::string RoleCases(std::string_view word, const std::string& tags,
     if (stem.size() > p.size() + 2 && stem.ends_with(p)) return "";
   }
   if (!readings.empty()) {
-    if (readings.front().Upos == "ADV") return "";
+    // An adverb or a postposition first (dros "during" before dro-s "time") fills none.
+    if (readings.front().Upos == "ADV" || readings.front().Upos == "ADP") return "";
     std::string cases;
     for (const WordAnalysis& r : readings) {
       if (r.Upos == "VERB" || r.Upos == "AUX" || r.Upos == "ADV" || r.Upos == "ADP" ||
@@ -447,6 +448,12 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
         if (r.Subject) chosen = r;
       }
     }
+    // A dative that no role of the tag takes is the indirect object of a relative verb
+    // (qals Sexeda, saaTs daxeda, yvelafers veCveviT, Svils gadasca): the verb rows do not
+    // mark every verb whose series gives it one.
+    if (!chosen.IndirectObject && !tag.empty() && objectWords.empty())
+      chosen.IndirectObject =
+          firstWith('c', {chosen.Subject, predicate, chosen.DirectObject}, indirectWords);
     subject = chosen.Subject;
     directObject = chosen.DirectObject;
     indirectObject = chosen.IndirectObject;

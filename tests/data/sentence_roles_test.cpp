@@ -51,6 +51,10 @@ const RolesCase kRoles[] = {
     {"dedam Svils wigni misca.", "misca", "dedam", "wigni", "Svils"},
     {"dedam Svils sadili gaukeTa.", "gaukeTa", "dedam", "sadili", "Svils"},
     {"bavSvi dedas exmareba.", "exmareba", "bavSvi", "", "dedas"},
+    // ... and of the relative verbs that the rows do not mark so (Sexeda, daxeda, eCveva).
+    {"gogonam saaTs daxeda.", "daxeda", "gogonam", "", "saaTs"},
+    {"bavSvi skolas eCveva.", "eCveva", "bavSvi", "", "skolas"},
+    {"mamam Svils wigni gadasca.", "gadasca", "mamam", "wigni", "Svils"},
     {"es wigni mas ekuTvnis.", "ekuTvnis", "wigni", "", "mas"},
     // Verbs of giving and showing whose a- is the indirect object's: the one marked is it.
     {"maswavlebelma bavSvebs wigni aCvena.", "aCvena", "maswavlebelma", "wigni", "bavSvebs"},

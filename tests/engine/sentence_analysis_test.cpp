@@ -54,8 +54,9 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
        "Semasmeneli:\twere,qvemdebare: \tkaci,pir_damateba:\txmas,ir_damateba:\ttbas,"},
       // a word with analyses in two cases stands in either (xma, x-ma)
       {"xma kaci wera", "Semasmeneli:\twera,qvemdebare: \txma,pir_damateba:\tkaci,"},
-      // a and b: a subject only
-      {"kaci dedas weri", "Semasmeneli:\tweri,qvemdebare: \tkaci,"},
+      // a and b: a subject only; a dative that no role takes is the indirect object of a
+      // relative verb, which the tags do not tell from the others
+      {"kaci dedas weri", "Semasmeneli:\tweri,qvemdebare: \tkaci,ir_damateba:\tdedas,"},
       {"dedama kaci weru", "Semasmeneli:\tweru,qvemdebare: \tdedama,"},
       // the later verb is the predicate; the earlier one, a verb form, fills no role
       {"weri dedas wers", "Semasmeneli:\twers,pir_damateba:\tdedas,"},
@@ -76,7 +77,7 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
       // the personal pronouns stand in every case; conjunctions fill no role; a word
       // without analysis is read by its ending (-m after a vowel: the ergative)
       {"me dedas wers", "Semasmeneli:\twers,qvemdebare: \tme,pir_damateba:\tdedas,"},
-      {"dedas me wera", "Semasmeneli:\twera,qvemdebare: \tme,"},
+      {"dedas me wera", "Semasmeneli:\twera,qvemdebare: \tme,ir_damateba:\tdedas,"},
       {"da kaci wers", "Semasmeneli:\twers,qvemdebare: \tkaci,"},
       {"gogonam kaci wera", "Semasmeneli:\twera,qvemdebare: \tgogonam,pir_damateba:\tkaci,"},
       // ... also with the particle -c/-ac after the ending
