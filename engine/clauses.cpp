@@ -18,12 +18,14 @@ std::vector<char> MarksBeforeWords(std::string_view sentence) {
   char mark = '\0';               // the mark among the separators since the last word
   bool blank = false;             // ... a blank
   bool joining = false;           // ... a hyphen, slash or underscore
+  bool dash = false;              // ... a dash after another mark: a speech ends
   bool afterPunctuation = false;  // the last word was punctuation alone
   for (size_t at = 0; at < sentence.size();) {
     const unsigned char c = static_cast<unsigned char>(sentence[at]);
     if (IsSeparator(c)) {
       blank = blank || c == ' ';
       joining = joining || c == '-' || c == '/' || c == '_';
+      dash = dash || (c == '-' && mark != '\0' && mark != ':');
       if (c == ':') {
         mark = ':';
       } else if (c != ' ' && c != '-' && c != '/' && c != '_' && mark == '\0') {
@@ -35,12 +37,16 @@ std::vector<char> MarksBeforeWords(std::string_view sentence) {
     size_t end = at;
     while (end < sentence.size() && !IsSeparator(static_cast<unsigned char>(sentence[end]))) ++end;
     const bool punctuation = IsPunctuationWord(sentence.substr(at, end - at));
+    // A dash of a coding that the separators do not name, after a mark: "?", then "-".
+    if (punctuation && mark != '\0' && mark != ':' && !marks.empty()) dash = true;
     // A dash or quotation mark after a colon leaves the colon in force.
     if (afterPunctuation && mark == '\0') mark = marks.back();
     if (mark == '\0' && ((joining && blank) || punctuation)) mark = ',';
+    if (dash && !punctuation && blank && mark != ':') mark = '-';
     marks.push_back(marks.empty() ? '\0' : mark);
     afterPunctuation = punctuation;
-    mark = '\0';
+    if (!punctuation) dash = false;
+    mark = punctuation && dash ? ',' : '\0';
     blank = joining = false;
     at = end;
   }
@@ -128,6 +134,14 @@ std::vector<Clause> CutClauses(const std::vector<ClauseWord>& words) {
 
 std::optional<size_t> MainClause(const std::vector<ClauseWord>& words,
                                  const std::vector<Clause>& clauses) {
+  // The author's words after a speech (- kargad geZinaT? - mkiTxa man.): their verb is
+  // the sentence's, the speech is what it reports.
+  for (size_t c = 0; c < clauses.size(); ++c) {
+    if (clauses[c].Subordinate || words[*clauses[c].Verb].Modal) continue;
+    if (std::any_of(clauses[c].Words.begin(), clauses[c].Words.end(),
+                    [&](size_t w) { return words[w].SpeechBefore; }))
+      return c;
+  }
   std::optional<size_t> main;
   for (size_t c = 0; c < clauses.size(); ++c) {
     if (clauses[c].Subordinate) continue;

@@ -19,6 +19,7 @@ struct ClauseWord {
   bool Subordinator = false;  // rom, roca, romelic ...: opens a subordinate clause
   bool MarkBefore = false;    // a punctuation mark stands between it and the word before
   bool ColonBefore = false;   // ... and the mark is a colon
+  bool SpeechBefore = false;  // ... and a dash after it: the author's words after a speech
 };
 
 struct Clause {
@@ -28,7 +29,8 @@ struct Clause {
 };
 
 // The punctuation mark before each word of the sentence, the words as SplitSentence cuts
-// them: ':' for a colon, ',' for any other mark, '\0' for none. A mark is a separator
+// them: ':' for a colon, '-' for a dash after another mark (the end of a speech: "?
+// - mkiTxa", ", - eubneba"), ',' for any other mark, '\0' for none. A mark is a separator
 // other than a blank, or a hyphen or slash with a blank beside it (a hyphen inside a
 // word joins its halves), or a word of punctuation alone.
 std::vector<char> MarksBeforeWords(std::string_view sentence);
@@ -49,9 +51,10 @@ bool IsPunctuationWord(std::string_view word);
 // it comes first: unda wavides).
 std::vector<Clause> CutClauses(const std::vector<ClauseWord>& words);
 
-// The clause whose verb is the predicate of the sentence: the first main clause whose
-// verb is no modal set off by itself (SeiZleba, ...), else the first main clause, else
-// the last clause; none when no word is a verb.
+// The clause whose verb is the predicate of the sentence: the first main clause of the
+// author's words after a speech, else the first main clause whose verb is no modal set
+// off by itself (SeiZleba, ...), else the first main clause, else the last clause; none
+// when no word is a verb.
 std::optional<size_t> MainClause(const std::vector<ClauseWord>& words,
                                  const std::vector<Clause>& clauses);
 

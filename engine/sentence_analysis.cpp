@@ -211,6 +211,7 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
         (!closed.empty() && closed.front().Feats.find("PronType=Rel") != std::string_view::npos);
     c.MarkBefore = marks.size() == tags.size() && marks[w] != '\0';
     c.ColonBefore = c.MarkBefore && marks[w] == ':';
+    c.SpeechBefore = c.MarkBefore && marks[w] == '-';
   }
   const std::vector<Clause> clauses = CutClauses(clauseWords);
   const std::optional<size_t> main = MainClause(clauseWords, clauses);

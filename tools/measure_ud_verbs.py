@@ -29,6 +29,9 @@ import measure_verbs  # noqa: E402
 import ud_corpus  # noqa: E402
 import verb_grammar  # noqa: E402
 
+# The export takes 8-bit text: dashes and quotation marks as their ASCII kin.
+ASCII_PUNCTUATION = str.maketrans({"–": "-", "—": "-", "„": '"', "“": '"', "”": '"', "«": '"',
+                                   "»": '"', "…": "..."})
 # XPOS tense -> screeve.
 SCREEVES = {"Pres": 1, "Impf": 2, "ConjPres": 3, "Fut": 4, "Cond": 5, "ConjFut": 6, "Aor": 7,
             "Opt": 8, "Impv": 9, "Perf": 10, "PluPerf": 11, "ConjPerf": 12}
@@ -147,6 +150,8 @@ def main(argv):
             continue
         total += 1
         text = verb_grammar.internal(s.text.lower())
+        # A "?" for a dash or a quotation mark would end a sentence the text goes on with.
+        text = text.translate(ASCII_PUNCTUATION)
         got = report_roles(lib.syntax(2, text.encode("ascii", "replace").decode("ascii")))
         want = tuple(verb_grammar.internal(w.lower()) if w else None for w in gold)
         if got == want:

@@ -90,6 +90,9 @@ const RolesCase kRoles[] = {
     {"kacma dawera werili, megobarma ki waikiTxa.", "dawera", "kacma", "werili", ""},
     {"bavSvebi ezoSi TamaSoben, deda ki sadils akeTebs.", "TamaSoben", "bavSvebi", "", ""},
     {"bavSvma iTamaSa da daiZina.", "iTamaSa", "bavSvma", "", ""},
+    // After a speech, the author's words hold the predicate.
+    {"- kargad geZinaT? - mkiTxa man.", "mkiTxa", "man", "", ""},
+    {"- sadils gavakeTeb, - eubneba deda Svils.", "eubneba", "deda", "", "Svils"},
     // A subordinate clause before or after the main one keeps its words.
     {"roca deda movida, bavSvi wigns kiTxulobda.", "kiTxulobda", "bavSvi", "wigns", ""},
     {"kaci fiqrobs, rom deda werils wers.", "fiqrobs", "kaci", "", ""},

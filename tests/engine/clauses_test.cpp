@@ -22,6 +22,11 @@ TEST(Clauses, MarksBeforeWords) {
       {"kaci \x96 wers", std::string("\0,,", 3)},
       {"kaci: \x96 wers", std::string("\0::", 3)},
       {"(kaci) wers", std::string("\0,", 2)},
+      // A dash after another mark ends a speech: the author's words follow.
+      {"- kargad geZinaT? - mkiTxa man.", std::string("\0\0-\0", 4)},
+      {"sjobs, - eubneba deda", std::string("\0-\0", 3)},
+      {"sjobs? \x96 eubneba deda", std::string("\0,-\0", 4)},
+      {"kaci: - wers", std::string("\0:", 2)},
       {"", ""},
       {" ., ", ""},
   };
@@ -33,12 +38,13 @@ TEST(Clauses, MarksBeforeWords) {
 
 // Words of a sentence written as letters: v a verb, m a modal, h a verb that is a noun
 // too, g a word of a verb's shape without analysis, d a coordinator, r a subordinator,
-// n any other word; a comma or a colon before a letter is a mark before that word.
+// n any other word; a comma, a colon or a dash (the end of a speech) before a letter is a
+// mark before that word.
 std::vector<ClauseWord> Words(std::string_view shape) {
   std::vector<ClauseWord> words;
   char mark = '\0';
   for (char c : shape) {
-    if (c == ',' || c == ':') {
+    if (c == ',' || c == ':' || c == '-') {
       mark = c;
       continue;
     }
@@ -51,6 +57,7 @@ std::vector<ClauseWord> Words(std::string_view shape) {
     w.Subordinator = c == 'r';
     w.MarkBefore = mark != '\0';
     w.ColonBefore = mark == ':';
+    w.SpeechBefore = mark == '-';
     mark = '\0';
     words.push_back(w);
   }
@@ -113,6 +120,10 @@ TEST(Clauses, CutAndMainClause) {
       {"m,nv", "0:0 12:2 =1"},
       {"m,rnv", "0:0 123:3* =0"},
       {"mv", "01:1 =0"},
+      // The author's words after a speech hold the predicate (- kargad geZinaT? - mkiTxa
+      // man), unless they are subordinate.
+      {"nv-vn", "01:1 23:2 =1"},
+      {"nv-rvn", "01:1 234:3* =0"},
       {"nn", "=-"},
       {"", "=-"},
   };
