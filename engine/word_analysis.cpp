@@ -335,6 +335,10 @@ std::string PronounLemma(const TGeorgian& engine, std::string_view word,
   if (!cut.Ending.empty() && engine.CaseOfEnding(cut.Ending) != "a" &&
       engine.NounStem(cut.Root, "i").Class == stemClass && IsNominative(engine, cut.Root, "i"))
     return std::string(cut.Root) + "i";
+  // A pronoun declined like a noun of a vowel stem (raime-s, raim-is): the nominative
+  // of its class. A pronoun of its own paradigm (p1, p2 ...) keeps the form.
+  if (!cut.Ending.empty() && !stemClass.empty() && stemClass[0] != 'p' && stemClass[0] != 'x')
+    return NominalLemma(engine, cut.Root, stemClass);
   return std::string(word);
 }
 
@@ -512,12 +516,15 @@ void NominalReadingsOfRow(const TGeorgian& engine, const TGeorgian::AcceptedCut&
     any = true;
     WordAnalysis reading = base;
     reading.Upos = std::string(upos);
-    // The words that do not decline are their own lemma.
+    // The words that do not decline are their own lemma, without the particles and the
+    // copula that their classes add (aq-ac, TviTon-ac: aq, TviTon).
     const std::string word = std::string(cut.Root) + std::string(cut.Ending);
     if (upos == "PRON" || upos == "DET") {
       reading.Lemma = PronounLemma(engine, word, cut, row.Class, upos);
+    } else if (Declines(upos)) {
+      reading.Lemma = NominalLemma(engine, cut.Root, row.Class);
     } else {
-      reading.Lemma = Declines(upos) ? NominalLemma(engine, cut.Root, row.Class) : word;
+      reading.Lemma = row.Class.starts_with('x') ? std::string(cut.Root) : word;
     }
     // Case and number belong to the declined classes only.
     if (!Declines(upos)) {

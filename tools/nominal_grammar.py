@@ -785,10 +785,16 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
     lex = NominalLexicon(Declension())
     # The readings of the endings of the nouns first: where a particle of a closed word
     # makes the same ending (the quotative -o, the vocative -o), the case form is named.
+    # An ending that one class reads as a plain case form and another as a case form with
+    # a particle is named by the plain one: კაც-ო is the vocative, and so is ძმა-ო far
+    # oftener than the nominative with the quotative -ო.
     for cls in sorted({c for classes in TYPE_CLASSES.values() for c in classes if c}):
         for e, form in lex.declension.class_forms(cls).items():
-            if e:
-                lex.readings.setdefault(e, form)
+            if not e:
+                continue
+            known_form = lex.readings.setdefault(e, form)
+            if known_form.particle and not form.particle and not form.copula:
+                lex.readings[e] = form
     closed = Closed()
     for word, codes in closed.words:
         if is_word(word):
