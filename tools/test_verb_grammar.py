@@ -90,6 +90,13 @@ class GrammarRows(unittest.TestCase):
         self.assertIn("310730", self.codes("ითამაშა"))
         self.assertEqual({c for c in self.codes("ვითამაშა")}, set())
 
+    def test_version_vowel_before_a_root_with_a_vowel(self):
+        self.assertIn("311030", self.codes("უარსებია"))  # u-arseb-ia, the i- of i-arseb gone
+        self.assertIn("311130", self.codes("ეარსება"))
+        self.assertEqual(self.codes("უიარსებია"), set())
+        self.assertIn("230733", self.codes("მიეახლა"))  # e- of the indirect object before axl
+        self.assertIn("230121", self.codes("მეახლები"))
+
     def test_markers_of_the_third_person_indirect_object(self):
         self.assertIn("130133", self.codes("სცემს"))  # he beats him: s- before c
         self.assertIn("130733", self.codes("ჰკრა"))  # h- before k

@@ -95,8 +95,11 @@ def split_present(stem):
 
 
 def split_vowel(body):
-    """The vowel of the version before a root (a-keT, i-wer, u-gzavn, e-xmar; a-uqm)."""
+    """The vowel of the version before a root (a-keT, i-wer, u-gzavn, e-xmar; a-uqm), also
+    before a root that begins with a vowel (a-ars, a-analiz, e-axl)."""
     if len(body) >= 3 and body[0] in "aiue" and (body[1] in CONSONANTS or body[:2] == "au"):
+        return body[0], body[1:]
+    if len(body) >= 4 and body[0] in "ae" and body[1] in "aeou" and body[2] in CONSONANTS:
         return body[0], body[1:]
     return "", body
 
@@ -451,6 +454,12 @@ def medial(fields):
         forms += series_forms("", vowel, root, theme, endings, 3, 1, screeve, (0,))
     fvowel, froot, ftheme = split_present(strip_preverb(future, first)[:-1])
     avowel, stem, third = aorist_stem(aor3, first)
+    # The i- of the future and aorist is the vowel of the version before a root that
+    # begins with a vowel too (i-arseb-eb-s, i-arseb-a; the perfect u-arseb-ia).
+    if not fvowel and froot[:1] == "i" and froot[1:2] in VOWELS:
+        fvowel, froot = "i", froot[1:]
+    if not avowel and stem[:1] == "i" and stem[1:2] in VOWELS:
+        avowel, stem = "i", stem[1:]
     for pv in preverbs or [""]:
         for screeve, endings in ((4, ENDINGS["pres"]), (5, ENDINGS["impf"]), (6, ENDINGS["psubj"])):
             forms += series_forms(pv, fvowel, froot, ftheme, endings, 3, 1, screeve, (0,))
