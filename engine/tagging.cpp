@@ -130,6 +130,11 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
   // A modifier stands before its noun.
   if (i + 1 < slots.size() && IsModifier(reading.Upos) && HasReading(slots[i + 1], IsNominal))
     score += 0.5;
+  // So does a genitive of one form with the dative (biuros TanamSromeli, wyaros wyali): a
+  // noun first of all after it makes it the genitive.
+  if (i + 1 < slots.size() && reading.Feat("Case") == "Gen" && r > 0 &&
+      (*slots[i].Readings)[r - 1].Feat("Case") == "Dat" && FirstIs(slots[i + 1], "NOUN"))
+    score += 1.5;
   // An adjective before the noun it qualifies: right before a word that is first of all a
   // common noun, in a form an attribute takes (the nominative, the ergative or the bare stem; an
   // attribute has no genitive -is of its own: didi saxlis, did saxlSi).

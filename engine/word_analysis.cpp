@@ -509,6 +509,21 @@ void NominalReadingsOfRow(const TGeorgian& engine, const TGeorgian::AcceptedCut&
     base.Labels.push_back(label.empty() ? std::string(code) : label);
   }
   AddCase(engine, base.Feats, cut.Root, cut.Ending);
+  // A stem in -o or -u that keeps its vowel has one form in -s for the dative and the
+  // genitive (biuro-s, radio-s: biuros TanamSromeli); the case table names the dative.
+  const auto push = [&](WordAnalysis reading) {
+    const bool alsoGenitive =
+        row.Class == "o" && cut.Ending == "s" && reading.Feat("Case") == "Dat";
+    WordAnalysis genitive;
+    if (alsoGenitive) {
+      genitive = reading;
+      for (auto& f : genitive.Feats) {
+        if (f.first == "Case") f.second = "Gen";
+      }
+    }
+    out.push_back(std::move(reading));
+    if (alsoGenitive) out.push_back(std::move(genitive));
+  };
   bool any = false;
   for (std::string_view code : codes) {
     const std::string_view upos = ClassUpos(code);
@@ -543,7 +558,7 @@ void NominalReadingsOfRow(const TGeorgian& engine, const TGeorgian::AcceptedCut&
                     [](const auto& f) { return f.first == "Case" || f.first == "Number"; });
       out.push_back(std::move(adverb));
     }
-    out.push_back(std::move(reading));
+    push(std::move(reading));
   }
   if (!any) {
     // A stem without a class code is a noun, as the lexicon's nominal rows are.
@@ -551,7 +566,7 @@ void NominalReadingsOfRow(const TGeorgian& engine, const TGeorgian::AcceptedCut&
     base.Lemma = NominalLemma(engine, cut.Root, row.Class);
     Qualify(base, "ars", codes);
     SortFeats(base.Feats);
-    out.push_back(std::move(base));
+    push(std::move(base));
   }
 }
 

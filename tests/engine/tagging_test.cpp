@@ -15,6 +15,12 @@ class TaggingTest : public BundledSuite {
   // The parts of speech of the words of a sentence (UTF-8, words between spaces, no marks),
   // separated by spaces.
   std::string Tags(std::string_view sentence) {
+    std::string tags;
+    for (const WordAnalysis& r : Tagged(sentence)) tags += (tags.empty() ? "" : " ") + r.Upos;
+    return tags;
+  }
+  // The reading chosen for each word of the sentence.
+  std::vector<WordAnalysis> Tagged(std::string_view sentence) {
     const TextCodec codec(engine_->Config(), false);
     std::vector<std::vector<WordAnalysis>> readings;
     std::vector<std::string> words;
@@ -24,9 +30,7 @@ class TaggingTest : public BundledSuite {
     }
     std::vector<TagSlot> slots;
     for (size_t i = 0; i < words.size(); ++i) slots.push_back({words[i], &readings[i]});
-    std::string tags;
-    for (const WordAnalysis& r : TagReadings(slots)) tags += (tags.empty() ? "" : " ") + r.Upos;
-    return tags;
+    return TagReadings(slots);
   }
 
   struct Sentence {
@@ -70,6 +74,18 @@ TEST_F(TaggingTest, AdjectivesByTheFormsAnAttributeTakes) {
       {"ის შეუმჩნევლად შევიდა", "PRON ADJ VERB"},
       {"ის კარგად მღერის", "PRON ADV VERB"},
   });
+}
+
+// A stem in -o has one form in -s for the dative and the genitive: before a noun it is the
+// genitive, elsewhere the dative.
+TEST_F(TaggingTest, TheGenitiveOfAStemInOBeforeItsNoun) {
+  const auto firstCase = [&](std::string_view sentence) {
+    return std::string(Tagged(sentence).front().Feat("Case"));
+  };
+  EXPECT_EQ(firstCase("ბიუროს თანამშრომელი მოვიდა"), "Gen");
+  EXPECT_EQ(firstCase("წყაროს წყალი დალიეს"), "Gen");
+  EXPECT_EQ(firstCase("ბიუროს ვხედავ"), "Dat");
+  EXPECT_EQ(firstCase("სახლს ვხედავ"), "Dat");
 }
 
 TEST_F(TaggingTest, TheNeighboursOfConjunctionsPostpositionsAndModals) {
