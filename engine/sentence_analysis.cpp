@@ -118,12 +118,16 @@ std::string RoleCases(std::string_view word, const std::string& tags,
 }
 
 // Whether a word stands before a noun as its modifier: its likeliest reading is
-// attributive (an adjective, a numeral, a caseless pronoun, a possessive), or every
+// attributive (an adjective, a numeral, a caseless pronoun, a possessive, a demonstrative
+// declined as an adjective), or every
 // reading is a genitive or a bare stem (saxlis karebi, did saxls).
 bool Modifier(const std::vector<WordAnalysis>& readings) {
   if (readings.empty()) return false;
   const WordAnalysis& first = readings.front();
   if (IsAttributive(first) || first.Feat("Poss") == "Yes") return true;
+  // A demonstrative declined as an adjective (iseTi, amgvari, amdeni grZnoba).
+  if (first.Upos == "PRON" && first.Feat("PronType") == "Dem" && first.Lemma.ends_with('i'))
+    return true;
   return std::all_of(readings.begin(), readings.end(), [](const WordAnalysis& r) {
     return (r.Upos == "NOUN" || r.Upos == "PROPN" || r.Upos == "ADJ") &&
            (r.Feat("Case").empty() || r.Feat("Case") == "Gen");
@@ -265,8 +269,9 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       const std::vector<WordAnalysis>& readings = readingsOf(word);
       const std::span<const ClosedWord> closed = ClosedWordReadings(word);
       const bool head = !clauseWords[w + 1].Verb && NounLike(readingsOf(next), next);
-      // A pronoun in a case (is, es, man) is no modifier, a caseless one (am, im) or a
-      // possessive is; a word without analyses only right before its noun, in its case.
+      // A pronoun in a case (is, es, man) is no modifier, a caseless one (am, im), a
+      // possessive or a demonstrative declined as an adjective (iseTi, amdeni) is; a word
+      // without analyses only right before its noun, in its case.
       bool modifier = false;
       if (!closed.empty()) {
         const std::string_view feats = closed.front().Feats;
@@ -274,7 +279,9 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
         modifier = upos == "NUM" || upos == "DET" ||
                    feats.find("Poss=Yes") != std::string_view::npos ||
                    (upos == "PRON" && feats.find("Case=") == std::string_view::npos &&
-                    feats.find("Person=") == std::string_view::npos);
+                    feats.find("Person=") == std::string_view::npos) ||
+                   (upos == "PRON" && feats.find("PronType=Dem") != std::string_view::npos &&
+                    closed.front().Lemma.ends_with('i'));
       } else if (!readings.empty()) {
         modifier = Modifier(readings);
       } else {

@@ -82,6 +82,8 @@ const RolesCase kRoles[] = {
     {"ezoSi myofi bavSvi TamaSobs.", "TamaSobs", "bavSvi", "", ""},
     {"nabeWdi furceli magidaze devs.", "devs", "furceli", "", ""},
     {"mezobeli qali sadils akeTebs.", "akeTebs", "qali", "sadils", ""},
+    // A demonstrative declined as an adjective qualifies its noun.
+    {"aseTi kaci movida.", "movida", "kaci", "", ""},
     // ... but a linking verb takes a noun in its subject's case: the subject comes first.
     {"es kaci eqimi aris.", "aris", "kaci", "", ""},
     {"bavSvi eqimi gaxda.", "gaxda", "bavSvi", "", ""},
