@@ -28,8 +28,8 @@ enum class TieBreak {
 // finds the most intended words; a shared prefix loses every misspelling of the first
 // letters, and distance 3 only adds candidates. With the single edits and Likeliest the
 // intended word comes first for 92% and among the first five for 99% of 4,000 of them;
-// on misspellings of the words of running text (tools/measure_ud_suggestions.py) 77% and
-// 97%.
+// on misspellings of the words of running text (tools/measure_ud_suggestions.py) 78% and
+// 96%.
 struct RankingSettings {
   int32_t PrefixLength = 0;
   int32_t MaxDistance = 2;
