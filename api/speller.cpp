@@ -229,12 +229,8 @@ std::string Speller::Hyphenate(std::string_view text, std::string_view mark) con
 
 SyntaxReport Speller::Syntax(std::string_view sentence) const {
   const TextCodec& codec = *codec_;
-  // Only Georgian words can take a role; everything else only separates them.
-  std::string words;
-  for (const Token& token : codec.Tokens(sentence)) {
-    if (!words.empty()) words += ' ';
-    words += RemoveHyphens(token.Word);
-  }
+  // Only Georgian words can take a role; the marks between them cut the clauses.
+  const std::string words = codec.SentenceText(sentence);
   return WithContext([&](Context& c) {
     const TGeorgian::SentenceRoles roles = c.Engine.AnalyseSentence(words);
     const auto word = [&](const std::optional<size_t>& role) -> std::optional<std::string> {

@@ -544,12 +544,9 @@ int Syntax(const Parsed& parsed, const Settings& settings, Io io) {
   if (settings.Internal) {
     sentence = given;
   } else {
-    // Only Georgian words can take a role; everything else only separates them.
+    // Only Georgian words can take a role; the marks between them cut the clauses.
     tokens = codec.Tokens(given);
-    for (const Token& token : tokens) {
-      if (!sentence.empty()) sentence += ' ';
-      sentence += RemoveHyphens(token.Word);
-    }
+    sentence = codec.SentenceText(given);
   }
   // The roles are named as the sentence wrote them, capitals and all.
   if (parsed.Has("--json")) {

@@ -4,6 +4,7 @@
 
 #include "text/collation.h"
 #include "text/geo_config.h"
+#include "text/hyphenation.h"
 
 namespace zelvorin {
 
@@ -144,6 +145,63 @@ std::string TextCodec::Output(std::string_view internal, const Token& writtenAs)
     return Output(internal, writtenAs.AllCapitals);
   }
   return Output(internal.substr(0, 1), true) + Output(internal.substr(1));
+}
+
+std::string TextCodec::SentenceText(std::string_view line) const {
+  // The mark a character between two words stands for; a blank for any other.
+  const auto mark = [](char32_t c) -> char {
+    switch (c) {
+      case '.':
+      case ',':
+      case ':':
+      case '?':
+      case '!':
+      case '(':
+      case ')':
+      case '"':
+      case '-':
+      case '/':
+        return static_cast<char>(c);
+      case ';':
+        return ',';
+      case 0x2013:
+      case 0x2014:
+      case 0x2212:
+      case 0x96:
+      case 0x97:  // dashes
+        return '-';
+      case 0x201E:
+      case 0x201C:
+      case 0x201D:
+      case 0xAB:
+      case 0xBB:
+      case 0x84:
+      case 0x93:
+      case 0x94:  // quotation marks
+        return '"';
+      case 0x2026:
+      case 0x85:  // the ellipsis
+        return '.';
+      default:
+        return ' ';
+    }
+  };
+  std::string out;
+  size_t from = 0;
+  for (const Token& token : Tokens(line)) {
+    if (!out.empty()) {
+      std::string between;
+      for (size_t pos = from; pos < token.Byte;) {
+        const char32_t c =
+            internal_ ? static_cast<unsigned char>(line[pos++]) : DecodeCodePoint(line, pos);
+        between += mark(c);
+      }
+      out += between.empty() ? std::string(" ") : between;
+    }
+    out += RemoveHyphens(token.Word);
+    from = token.Byte + token.Written.size();
+  }
+  return out;
 }
 
 std::string TextCodec::Input(std::string_view text) const {

@@ -97,6 +97,12 @@ class TextCodec {
   // least one letter. Throws Utf8Error (offsets from base) for bad UTF-8.
   std::vector<Token> Tokens(std::string_view line, size_t base = 0) const;
 
+  // A sentence as the syntax report reads it: its words in the internal coding without
+  // hyphenation marks, and between them the marks that cut it into clauses (. , : ; ? !
+  // ( ) " and the dash), the dashes and quotation marks of Unicode and of the 8-bit
+  // codings as their ASCII kin, a blank for anything else.
+  std::string SentenceText(std::string_view line) const;
+
   // Internal-coding text for output: letters as Georgian characters (capitals when
   // asked), hyphenation marks as the soft hyphen, other bytes as they are.
   std::string Output(std::string_view internal, bool capitals = false) const;

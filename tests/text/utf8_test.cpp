@@ -99,6 +99,25 @@ TEST(Utf8, TokensAreRunsOfLettersAndSoftHyphensWithCharacterColumns) {
   }
 }
 
+// The sentence the syntax report reads: the words, and between them the marks that cut
+// clauses, Unicode's and the 8-bit codings' dashes and quotation marks as ASCII.
+TEST(Utf8, SentenceTextKeepsTheMarksBetweenWords) {
+  const TGeoConfig config = InternalConfig();
+  const TextCodec utf8(config, false);
+  const std::pair<const char*, const char*> cases[] = {
+      {"– კარგად გეძინათ? – მკითხა მან.", "kargad geZinaT? - mkiTxa man"},
+      {"კაცმა თქვა, „დედა მოვიდა“; და წავიდა", "kacma Tqva, \"deda movida\", da wavida"},
+      // A digit is no word of the report: a blank.
+      {"ნელ-ნელა სა\u00adხლში … 5 წელს", "nel-nela saxlSi .   wels"},
+      {"", ""},
+      {"?!", ""},
+  };
+  for (const auto& [text, sentence] : cases) EXPECT_EQ(utf8.SentenceText(text), sentence) << text;
+  const TextCodec internal(config, true);
+  EXPECT_EQ(internal.SentenceText("kargad geZinaT? \x96 mkiTxa \x84man\x93"),
+            "kargad geZinaT? - mkiTxa \"man");
+}
+
 TEST(Utf8, InternalCodingTokensAndOutput) {
   const TGeoConfig config = InternalConfig();
   const TextCodec internal(config, true);
