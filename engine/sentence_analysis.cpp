@@ -303,7 +303,13 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       const std::string& nounCases = head ? cases[w + 1] : phraseCases[w + 1];
       // An adjective of a vowel stem keeps its form in every case (patara saxls).
       const bool invariant = cases[w] == "a" && !readings.empty() && Vowel(word.back());
-      const bool agrees = cases[w].empty() || nounCases.empty() || invariant ||
+      // A stem in -o has one form for the dative and the genitive: before its noun it is
+      // the genitive that qualifies it (wyaros wyali, biuros TanamSromeli).
+      const bool genitive =
+          head && std::any_of(readings.begin(), readings.end(),
+                              [](const WordAnalysis& r) { return r.Feat("Case") == "Gen"; });
+      if (genitive && closed.empty()) modifier = true;
+      const bool agrees = cases[w].empty() || nounCases.empty() || invariant || genitive ||
                           cases[w].find_first_of(nounCases) != std::string::npos;
       // A demonstrative before a noun in its case is its determiner (es kaci, is wigni).
       const bool determiner = (word == "es" || word == "is" || word == "ege") &&

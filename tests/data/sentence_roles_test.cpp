@@ -82,6 +82,8 @@ const RolesCase kRoles[] = {
     {"ezoSi myofi bavSvi TamaSobs.", "TamaSobs", "bavSvi", "", ""},
     {"nabeWdi furceli magidaze devs.", "devs", "furceli", "", ""},
     {"mezobeli qali sadils akeTebs.", "akeTebs", "qali", "sadils", ""},
+    // The form in -s of a stem in -o before a noun is the genitive that qualifies it.
+    {"bavSvebma wyaros wyali dalies.", "dalies", "bavSvebma", "wyali", ""},
     // A demonstrative declined as an adjective qualifies its noun.
     {"aseTi kaci movida.", "movida", "kaci", "", ""},
     // ... but a linking verb takes a noun in its subject's case: the subject comes first.
