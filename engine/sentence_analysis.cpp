@@ -34,6 +34,14 @@ std::string_view WithoutParticle(std::string_view word) {
   return word;
 }
 
+// A word without the particles that may follow a postposition: "also" (WithoutParticle),
+// "the same" -ve and "still" -Ra (salmiT-ve, saxlSi-c, qalaqidan-Ra).
+std::string_view WithoutEnclitics(std::string_view word) {
+  word = WithoutParticle(word);
+  if (word.size() > 4 && (word.ends_with("ve") || word.ends_with("Ra"))) word.remove_suffix(2);
+  return word;
+}
+
 // Whether a word the lexicon does not know has the shape of a verb form.
 bool GuessedVerb(std::string_view word) {
   if (word.size() > kLongestWord) return false;
@@ -69,22 +77,37 @@ std::string RoleCases(std::string_view word, const std::string& tags,
   }
   const std::span<const ClosedWord> closed = ClosedWordReadings(word);
   if (!closed.empty()) {
+    const auto nominal = [](const ClosedWord& c) {
+      return c.Upos == "PRON" || c.Upos == "NUM" || c.Upos == "NOUN" || c.Upos == "DET";
+    };
     const ClosedWord& first = closed.front();
-    if (first.Upos != "PRON" && first.Upos != "NUM" && first.Upos != "NOUN") return "";
-    if (first.Feats.find("Case=Nom") != std::string_view::npos) return "a";
-    if (first.Feats.find("Case=Erg") != std::string_view::npos) return "b";
-    if (first.Feats.find("Case=Dat") != std::string_view::npos) return "c";
+    if (!nominal(first)) return "";
     if (first.Feats.find("Person=") != std::string_view::npos &&
         first.Feats.find("Case=") == std::string_view::npos)
       return "abc";
+    // Every case of its readings (maT is the ergative and the dative plural); a
+    // determiner that stands for its noun (yvelaferi, yvelas) fills a role in its case,
+    // one before a noun belongs to that noun's phrase.
+    std::string cases;
+    for (const ClosedWord& c : closed) {
+      if (!nominal(c)) continue;
+      for (const auto& [name, letter] :
+           {std::pair{"Case=Nom", 'a'}, std::pair{"Case=Erg", 'b'}, std::pair{"Case=Dat", 'c'}}) {
+        if (c.Feats.find(name) != std::string_view::npos && cases.find(letter) == std::string::npos)
+          cases += letter;
+      }
+    }
+    if (!cases.empty()) return cases;
+    if (first.Upos == "DET") return "";
   }
   // A noun with a postposition (saxl-Si, Cven-Tvis, qalaq-idan, momaval-Si-c) or in the
   // instrumental or adverbial case is no argument of the verb.
   static constexpr std::string_view kPostpositions[] = {"Si",  "ze",  "Tan", "Tvis", "dan",
                                                         "gan", "ken", "mde", "iT",   "ad"};
   const std::string_view stem = WithoutParticle(word);
+  const std::string_view bare = WithoutEnclitics(word);
   for (std::string_view p : kPostpositions) {
-    if (stem.size() > p.size() + 2 && stem.ends_with(p)) return "";
+    if (bare.size() > p.size() + 2 && bare.ends_with(p)) return "";
   }
   if (!readings.empty()) {
     // An adverb or a postposition first (dros "during" before dro-s "time") fills none.
@@ -139,8 +162,13 @@ bool Modifier(const std::vector<WordAnalysis>& readings) {
 bool NounLike(const std::vector<WordAnalysis>& readings, std::string_view word) {
   if (readings.empty()) return !IsPunctuationWord(word) && ClosedWordReadings(word).empty();
   if (Modifier(readings)) return false;
-  const std::string_view upos = readings.front().Upos;
-  return upos == "NOUN" || upos == "PROPN";
+  const WordAnalysis& first = readings.front();
+  const std::string_view type = first.Feat("PronType");
+  // A pronoun of "something", "nothing", "everything" takes modifiers as a noun does
+  // (amgvari ram, es yvelaferi).
+  return first.Upos == "NOUN" || first.Upos == "PROPN" ||
+         ((first.Upos == "PRON" || first.Upos == "DET") &&
+          (type == "Ind" || type == "Neg" || type == "Tot") && !first.Feat("Case").empty());
 }
 
 }  // namespace
@@ -188,7 +216,12 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
   std::unordered_map<std::string_view, std::vector<WordAnalysis>> readingsOfWord;
   const auto readingsOf = [&](std::string_view word) -> const std::vector<WordAnalysis>& {
     auto [known, added] = readingsOfWord.try_emplace(word);
-    if (added && word.size() <= kLongestWord) known->second = AnalyseWordValues(*this, word);
+    if (added && word.size() <= kLongestWord) {
+      // Likeliest first as the tagging weighs them (maSin-ac the adverb before a noun
+      // maSina); a word the lexicon does not know keeps none.
+      std::vector<WordAnalysis> lexical = AnalyseWordValues(*this, word);
+      if (!lexical.empty()) known->second = TaggingReadings(word, std::move(lexical));
+    }
     return known->second;
   };
   // The predicate: the verb of the first main clause (of coordinated clauses the first;
@@ -213,7 +246,7 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     c.Subordinator =
         upos == "SCONJ" ||
         (!closed.empty() && closed.front().Feats.find("PronType=Rel") != std::string_view::npos);
-    c.MarkBefore = marks.size() == tags.size() && marks[w] != '\0';
+    c.MarkBefore = marks.size() == tags.size() && marks[w] != '\0' && marks[w] != '=';
     c.ColonBefore = c.MarkBefore && marks[w] == ':';
     c.SpeechBefore = c.MarkBefore && marks[w] == '-';
   }
@@ -235,6 +268,9 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
         cases[w] = RoleCases(words.Items[w], tags[w], readingsOf(words.Items[w]),
                              clauseWords[w].GuessedVerb);
       }
+      // The first half of a word joined by a hyphen (me-15, el-fosta) is no word of its
+      // own: the last half carries the case.
+      if (w > 0 && marks.size() == tags.size() && marks[w] == '=') cases[w - 1].clear();
     }
     // A modifier before the head of its noun phrase belongs to that phrase (Cemi megobari,
     // did saxls, saxlis karebi, Ria fanjridan): the phrase ends in its noun, and its
@@ -269,6 +305,12 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       const std::vector<WordAnalysis>& readings = readingsOf(word);
       const std::span<const ClosedWord> closed = ClosedWordReadings(word);
       const bool head = !clauseWords[w + 1].Verb && NounLike(readingsOf(next), next);
+      // A noun after an adjective in the vocative is the one spoken to (Zvirfaso sofi).
+      if (head && !readings.empty() && readings.front().Feat("Case") == "Voc") {
+        cases[w].clear();
+        cases[w + 1].clear();
+        continue;
+      }
       // A pronoun in a case (is, es, man) is no modifier, a caseless one (am, im), a
       // possessive or a demonstrative declined as an adjective (iseTi, amdeni) is; a word
       // without analyses only right before its noun, in its case.
@@ -281,7 +323,11 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
                    (upos == "PRON" && feats.find("Case=") == std::string_view::npos &&
                     feats.find("Person=") == std::string_view::npos) ||
                    (upos == "PRON" && feats.find("PronType=Dem") != std::string_view::npos &&
-                    closed.front().Lemma.ends_with('i'));
+                    closed.front().Lemma.ends_with('i')) ||
+                   // raRac wigni, ra saqme: "some", "what" before their noun.
+                   (upos == "PRON" && head &&
+                    (feats.find("PronType=Ind") != std::string_view::npos ||
+                     feats.find("PronType=Int") != std::string_view::npos));
       } else if (!readings.empty()) {
         modifier = Modifier(readings);
       } else {
@@ -318,6 +364,17 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       if (!attached[w]) continue;
       phraseCases[w] = nounCases;
       cases[w].clear();
+    }
+    // With a linking verb an adjective in the nominative is what the subject is or
+    // becomes (gaognebuli darCa, Soreuli xdeboda), not the subject.
+    if (linking) {
+      for (size_t w = 0; w < tags.size(); ++w) {
+        const std::vector<WordAnalysis>& readings = readingsOf(words.Items[w]);
+        if (readings.empty() || readings.front().Upos != "ADJ" ||
+            !ClosedWordReadings(words.Items[w]).empty())
+          continue;
+        if (const size_t at = cases[w].find('a'); at != std::string::npos) cases[w].erase(at, 1);
+      }
     }
     // Nouns joined by a coordinator in a common case (deda da mama, Cemi megobari da misi
     // Svilebi) are one argument, plural, which the first of them stands for.

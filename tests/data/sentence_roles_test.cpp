@@ -89,6 +89,23 @@ const RolesCase kRoles[] = {
     // ... but a linking verb takes a noun in its subject's case: the subject comes first.
     {"es kaci eqimi aris.", "aris", "kaci", "", ""},
     {"bavSvi eqimi gaxda.", "gaxda", "bavSvi", "", ""},
+    // ... and an adjective in the nominative is what the subject is or becomes.
+    {"bavSvi gaognebuli darCa.", "darCa", "bavSvi", "", ""},
+    {"gaognebuli darCa.", "darCa", "", "", ""},
+    // maT is the ergative plural as well as the dative; a determiner standing for its
+    // noun fills a role, one before its noun belongs to it; "something" takes modifiers.
+    {"werili maT daweres.", "daweres", "maT", "werili", ""},
+    {"yvelaferi Seicvala.", "Seicvala", "yvelaferi", "", ""},
+    {"yvela bavSvi TamaSobs.", "TamaSobs", "bavSvi", "", ""},
+    {"aseTi ram moxda.", "moxda", "ram", "", ""},
+    {"raRac kaci movida.", "movida", "kaci", "", ""},
+    // A noun with a postposition and a particle after it is none, nor a vocative, nor the
+    // first half of a word joined by a hyphen.
+    {"me salmiTve vupasuxe.", "vupasuxe", "me", "", ""},
+    {"Zvirfaso nino, gilocav.", "gilocav", "", "", ""},
+    {"gilocav me-15 wlisTavs.", "gilocav", "", "wlisTavs", ""},
+    // An adverb with a particle is an adverb, before any noun the lexicon may make of it.
+    {"maSinac werili dawera.", "dawera", "", "werili", ""},
     // Coordinated clauses: the first is the predicate's, with its own words.
     {"kaci wers werils da deda kiTxulobs wigns.", "wers", "kaci", "werils", ""},
     {"kacma dawera werili, megobarma ki waikiTxa.", "dawera", "kacma", "werili", ""},
