@@ -293,6 +293,7 @@ constexpr auto kClosedWords = std::to_array<ClosedWord>({
     {"rogorRac", "rogorRac", "ADV", "PronType=Ind"},
     {"rogorc", "rogorc", "SCONJ", ""},
     {"rogorc", "rogorc", "ADP", ""},
+    {"rogoric", "rogori", "PRON", "Case=Nom|Number=Sing|PronType=Rel"},
     {"rogorme", "rogorme", "ADV", "PronType=Ind"},
     {"rom", "rom", "SCONJ", ""},
     {"romeli", "romeli", "PRON", "Case=Nom|Number=Sing|PronType=Int"},

@@ -112,6 +112,16 @@ std::string RoleCases(std::string_view word, const std::string& tags,
   if (!readings.empty()) {
     // An adverb or a postposition first (dros "during" before dro-s "time") fills none.
     if (readings.front().Upos == "ADV" || readings.front().Upos == "ADP") return "";
+    // A noun of a time of day, a day or a season in the dative says when (dilas, Sabats,
+    // momdevno Rames, zamTars), as an adverb does.
+    static constexpr std::string_view kTimes[] = {
+        "dila",    "saRamo",   "Rame",      "dRe",       "SuadRe",    "Sabati",
+        "kvira",   "orSabaTi", "samSabaTi", "oTxSabaTi", "xuTSabaTi", "paraskevi",
+        "zamTari", "zafxuli",  "gazafxuli", "Semodgoma", "wami",      "weli"};
+    const WordAnalysis& first = readings.front();
+    if (first.Feat("Case") == "Dat" &&
+        std::find(std::begin(kTimes), std::end(kTimes), first.Lemma) != std::end(kTimes))
+      return "";
     std::string cases;
     for (const WordAnalysis& r : readings) {
       if (r.Upos == "VERB" || r.Upos == "AUX" || r.Upos == "ADV" || r.Upos == "ADP" ||
@@ -235,7 +245,16 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     const std::span<const ClosedWord> closed = ClosedWordReadings(words.Items[w]);
     const std::string_view upos = closed.empty() ? std::string_view() : closed.front().Upos;
     c.Verb = tags[w].rfind("v:", 0) == 0;
-    c.AlsoNominal = c.Verb && tags[w].find("n:") != std::string::npos;
+    // ... or, right before a noun, a nominal reading without a case (myof, the bare
+    // participle before its noun: sarkeSi myof qals).
+    c.AlsoNominal =
+        c.Verb &&
+        (tags[w].find("n:") != std::string::npos ||
+         (w + 1 < tags.size() && NounLike(readingsOf(words.Items[w + 1]), words.Items[w + 1]) &&
+          std::any_of(readingsOf(words.Items[w]).begin(), readingsOf(words.Items[w]).end(),
+                      [](const WordAnalysis& r) {
+                        return (r.Upos == "NOUN" || r.Upos == "ADJ") && r.Feat("Case").empty();
+                      })));
     if (tags[w] == "0:") {
       auto [known, added] = guessedVerbs.try_emplace(words.Items[w]);
       if (added) known->second = GuessedVerb(words.Items[w]);
@@ -305,6 +324,15 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       const std::vector<WordAnalysis>& readings = readingsOf(word);
       const std::span<const ClosedWord> closed = ClosedWordReadings(word);
       const bool head = !clauseWords[w + 1].Verb && NounLike(readingsOf(next), next);
+      // A determiner before a nominal word (yovelive danarCenze, yvela axal) belongs to it.
+      if (!closed.empty() && closed.front().Upos == "DET" && !clauseWords[w + 1].Verb) {
+        const std::vector<WordAnalysis>& after = readingsOf(next);
+        if (!after.empty() && (after.front().Upos == "NOUN" || after.front().Upos == "PROPN" ||
+                               after.front().Upos == "ADJ" || after.front().Upos == "NUM")) {
+          cases[w].clear();
+          if (!head && !attached[w + 1]) continue;
+        }
+      }
       // A noun after an adjective in the vocative is the one spoken to (Zvirfaso sofi).
       if (head && !readings.empty() && readings.front().Feat("Case") == "Voc") {
         cases[w].clear();
@@ -412,20 +440,36 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     }
     const std::vector<WordAnalysis> readings =
         grammarRows && anyRow ? AnalyseWordValues(*this, verb) : std::vector<WordAnalysis>();
+    // A role that every reading gives the third person is no personal pronoun of the
+    // first or second (Cven araferi gvakvirvebs: araferi the subject).
+    struct PersonWords {
+      std::vector<std::string_view> Only;  // the pronouns that may fill it; empty for any word
+      bool NoSpeech = false;               // ... but me, Sen, Cven, Tqven
+    };
     const auto speechPronouns = [&](std::string_view role) {
-      std::vector<std::string_view> pronouns;
+      PersonWords words;
+      bool allSpeech = true;
+      bool allThird = true;
+      bool any = false;
       for (const WordAnalysis& r : readings) {
         if (r.Upos != "VERB" && r.Upos != "AUX") continue;
+        any = true;
         const std::string_view person = r.Feat("Person[" + std::string(role) + "]");
         const std::string_view number = r.Feat("Number[" + std::string(role) + "]");
-        if (person != "1" && person != "2") return std::vector<std::string_view>();
+        allThird = allThird && person == "3";
+        if (person != "1" && person != "2") {
+          allSpeech = false;
+          continue;
+        }
         const bool first = person == "1";
-        if (number != "Plur") pronouns.push_back(first ? "me" : "Sen");
-        if (number != "Sing") pronouns.push_back(first ? "Cven" : "Tqven");
+        if (number != "Plur") words.Only.push_back(first ? "me" : "Sen");
+        if (number != "Sing") words.Only.push_back(first ? "Cven" : "Tqven");
       }
-      return pronouns;
+      if (!allSpeech) words.Only.clear();
+      words.NoSpeech = any && allThird;
+      return words;
     };
-    const std::vector<std::string_view> subjectWords = speechPronouns("subj");
+    const PersonWords subjectWords = speechPronouns("subj");
     // A third-person plural subject where every verb reading of the predicate asks for
     // one (a singular verb may have a plural subject of things: xeebi izrdeba).
     bool pluralSubject = false;
@@ -437,19 +481,23 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       otherSubject = otherSubject || !plural;
     }
     const std::string_view subjectNumber = pluralSubject && !otherSubject ? "Plur" : "";
-    const std::vector<std::string_view> objectWords = speechPronouns("obj");
-    const std::vector<std::string_view> indirectWords = speechPronouns("io");
+    const PersonWords objectWords = speechPronouns("obj");
+    const PersonWords indirectWords = speechPronouns("io");
     // The first word in sentence order with the case letter that none of the roles holds
     // (and, when the verb's person asks for it, one of the pronouns).
     const auto firstWith = [&](char letter, std::initializer_list<Role> taken,
-                               const std::vector<std::string_view>& pronouns,
-                               std::string_view number = {}) -> Role {
+                               const PersonWords& persons, std::string_view number = {}) -> Role {
+      static constexpr std::string_view kSpeech[] = {"me", "Sen", "Cven", "Tqven"};
+      const std::vector<std::string_view>& pronouns = persons.Only;
       for (size_t w = 0; w < tags.size(); ++w) {
         if (cases[w].find(letter) == std::string::npos) continue;
         if (!number.empty() && !coordinated[w] && !HasNumber(readingsOf(words.Items[w]), number))
           continue;
         if (!pronouns.empty() &&
             std::find(pronouns.begin(), pronouns.end(), words.Items[w]) == pronouns.end())
+          continue;
+        if (persons.NoSpeech &&
+            std::find(std::begin(kSpeech), std::end(kSpeech), words.Items[w]) != std::end(kSpeech))
           continue;
         bool free = true;
         for (const Role& role : taken) free = free && role != w;
@@ -493,17 +541,27 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
         r.IndirectObject =
             firstWith('c', {r.Subject, predicate, r.DirectObject, r.IndirectObject}, indirectWords);
         if (tag[1] == 'e' && tag[2] == 'f' && r.DirectObject && r.IndirectObject) {
-          const auto bothDescribedAs = [&](std::string_view label) {
-            return DescribeWord(words.Items[*r.IndirectObject]).find(label) != std::string::npos &&
-                   DescribeWord(words.Items[*r.DirectObject]).find(label) != std::string::npos;
+          const auto describedAs = [&](const Role& w, std::string_view label) {
+            return DescribeWord(words.Items[*w]).find(label) != std::string::npos;
           };
-          const bool persons = bothDescribedAs("adamianTa");
+          const bool personFirst = describedAs(r.DirectObject, "adamianTa");
+          const bool personSecond = describedAs(r.IndirectObject, "adamianTa");
+          const bool animateFirst = describedAs(r.DirectObject, "sulieri");
+          const bool animateSecond = describedAs(r.IndirectObject, "sulieri");
+          const bool persons = personFirst && personSecond;
           if (persons) std::swap(r.DirectObject, r.IndirectObject);
-          const bool animate = bothDescribedAs("sulieri");
+          const bool animate = animateFirst && animateSecond;
           if (animate) std::swap(r.DirectObject, r.IndirectObject);
-          // Where the labels say nothing, the order of the clause does: the indirect object
-          // stands before the direct one (deda Svils wigns aZlevs).
-          if (!persons && !animate) std::swap(r.DirectObject, r.IndirectObject);
+          // Where the labels say nothing of both, the one that names a person, else a
+          // living being, is the indirect object (erika argumentebs dedas umtkicebs);
+          // else the order of the clause tells: the indirect object stands before the
+          // direct one (deda Svils wigns aZlevs).
+          if (!persons && !animate) {
+            const bool first = personFirst != personSecond     ? personFirst
+                               : animateFirst != animateSecond ? animateFirst
+                                                               : true;
+            if (first) std::swap(r.DirectObject, r.IndirectObject);
+          }
         }
       }
       return r;
@@ -522,9 +580,21 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     // A dative that no role of the tag takes is the indirect object of a relative verb
     // (qals Sexeda, saaTs daxeda, yvelafers veCveviT, Svils gadasca): the verb rows do not
     // mark every verb whose series gives it one.
-    if (!chosen.IndirectObject && !tag.empty() && objectWords.empty())
+    // A medial verb's dative is what it is about, its direct object (ras fiqrob?).
+    const bool medial =
+        std::any_of(verbReadings.begin(), verbReadings.end(), verbal) &&
+        std::all_of(verbReadings.begin(), verbReadings.end(),
+                    [&](const WordAnalysis& r) { return !verbal(r) || r.Feat("Voice") == "Mid"; });
+    if (medial && !chosen.DirectObject && !chosen.IndirectObject && !tag.empty())
+      chosen.DirectObject = firstWith('c', {chosen.Subject, predicate}, objectWords);
+    if (!chosen.IndirectObject && !tag.empty() && objectWords.Only.empty())
       chosen.IndirectObject =
           firstWith('c', {chosen.Subject, predicate, chosen.DirectObject}, indirectWords);
+    // Beside an indirect object of the first or second person that no word names, a
+    // dative is the direct object (ras geubnebian?).
+    if (!chosen.IndirectObject && !chosen.DirectObject && !indirectWords.Only.empty())
+      chosen.DirectObject =
+          firstWith('c', {chosen.Subject, predicate, chosen.IndirectObject}, objectWords);
     subject = chosen.Subject;
     directObject = chosen.DirectObject;
     indirectObject = chosen.IndirectObject;

@@ -106,6 +106,18 @@ const RolesCase kRoles[] = {
     {"gilocav me-15 wlisTavs.", "gilocav", "", "wlisTavs", ""},
     // An adverb with a particle is an adverb, before any noun the lexicon may make of it.
     {"maSinac werili dawera.", "dawera", "", "werili", ""},
+    // A role that the verb gives the third person is no pronoun of the first or second.
+    {"Cven araferi gvakvirvebs.", "gvakvirvebs", "araferi", "Cven", ""},
+    // A medial verb's dative is its direct object, and so is a dative beside an indirect
+    // object of the first or second person.
+    {"ras fiqrob?", "fiqrob", "", "ras", ""},
+    {"ras meubnebi?", "meubnebi", "", "ras", ""},
+    // Of two datives the one of a person is the indirect object, in either order.
+    {"studenti wignebs megobars ugzavnis.", "ugzavnis", "studenti", "wignebs", "megobars"},
+    // A noun of a time of day in the dative says when.
+    {"momdevno dilas bavSvma werili dawera.", "dawera", "bavSvma", "werili", ""},
+    // A relative word opens a subordinate clause.
+    {"kaci, rogoric is aris, saxls aSenebs.", "aSenebs", "kaci", "saxls", ""},
     // Coordinated clauses: the first is the predicate's, with its own words.
     {"kaci wers werils da deda kiTxulobs wigns.", "wers", "kaci", "werils", ""},
     {"kacma dawera werili, megobarma ki waikiTxa.", "dawera", "kacma", "werili", ""},
