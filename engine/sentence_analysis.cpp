@@ -139,6 +139,8 @@ std::string RoleCases(std::string_view word, const std::string& tags,
     const std::string_view form = stem;
     const size_t n = form.size();
     if (n > 3 && (form.ends_with("ma") || (form.back() == 'm' && Vowel(form[n - 2])))) return "b";
+    // -is after a consonant is the genitive (cocv-is unari), which fills no role.
+    if (n > 4 && form.ends_with("is") && !Vowel(form[n - 3])) return "";
     if (n > 2 && form.back() == 's') return "c";
     return n > 1 && Vowel(form.back()) ? "a" : "";
   }
@@ -383,7 +385,16 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
           head && std::any_of(readings.begin(), readings.end(),
                               [](const WordAnalysis& r) { return r.Feat("Case") == "Gen"; });
       if (genitive && closed.empty()) modifier = true;
-      const bool agrees = cases[w].empty() || nounCases.empty() || invariant || genitive ||
+      // A genitive qualifier takes a modifier without a case or in the nominative's form
+      // (didi saxlis), not one in the ergative or dative (dabrunebuls gazeTebis yuTSi:
+      // the dative stands for a noun of its own).
+      const std::vector<WordAnalysis>& nextReadings = readingsOf(next);
+      const bool beforeGenitive =
+          !head && std::any_of(nextReadings.begin(), nextReadings.end(),
+                               [](const WordAnalysis& r) { return r.Feat("Case") == "Gen"; });
+      const bool bareHead = nounCases.empty() && (!beforeGenitive || cases[w].empty() ||
+                                                  cases[w].find('a') != std::string::npos);
+      const bool agrees = cases[w].empty() || bareHead || invariant || genitive ||
                           cases[w].find_first_of(nounCases) != std::string::npos;
       // A demonstrative before a noun in its case is its determiner (es kaci, is wigni).
       const bool determiner = (word == "es" || word == "is" || word == "ege") &&

@@ -116,6 +116,12 @@ const RolesCase kRoles[] = {
     {"studenti wignebs megobars ugzavnis.", "ugzavnis", "studenti", "wignebs", "megobars"},
     // A noun of a time of day in the dative says when.
     {"momdevno dilas bavSvma werili dawera.", "dawera", "bavSvma", "werili", ""},
+    // A genitive takes no modifier in the dative, which is then a noun of its own; a
+    // noun with a postposition takes the possessive in the dative.
+    {"skolidan dabrunebuls gazeTebis yuTSi werili daxvda.", "daxvda", "werili", "", "dabrunebuls"},
+    {"Cems oTaxSi bavSvi wevs.", "wevs", "bavSvi", "", ""},
+    // A word the lexicon lacks in -is after a consonant is a genitive, in no role.
+    {"kacma bluxis werili dawera.", "dawera", "kacma", "werili", ""},
     // A relative word opens a subordinate clause.
     {"kaci, rogoric is aris, saxls aSenebs.", "aSenebs", "kaci", "saxls", ""},
     // Coordinated clauses: the first is the predicate's, with its own words.
