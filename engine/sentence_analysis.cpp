@@ -326,8 +326,10 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       const std::vector<WordAnalysis>& readings = readingsOf(word);
       const std::span<const ClosedWord> closed = ClosedWordReadings(word);
       const bool head = !clauseWords[w + 1].Verb && NounLike(readingsOf(next), next);
-      // A determiner before a nominal word (yovelive danarCenze, yvela axal) belongs to it.
-      if (!closed.empty() && closed.front().Upos == "DET" && !clauseWords[w + 1].Verb) {
+      // A determiner before a nominal word (yovelive danarCenze, yvela axal) belongs to it;
+      // yvelaferi "everything" stands for a noun (yvelafers Semdegisatvis debs).
+      if (!closed.empty() && closed.front().Upos == "DET" && closed.front().Lemma != "yvelaferi" &&
+          !clauseWords[w + 1].Verb) {
         const std::vector<WordAnalysis>& after = readingsOf(next);
         if (!after.empty() && (after.front().Upos == "NOUN" || after.front().Upos == "PROPN" ||
                                after.front().Upos == "ADJ" || after.front().Upos == "NUM")) {
@@ -496,11 +498,23 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     const PersonWords indirectWords = speechPronouns("io");
     // The first word in sentence order with the case letter that none of the roles holds
     // (and, when the verb's person asks for it, one of the pronouns).
+    // The words of the predicate's own piece come first: a piece set off by commas that
+    // joined its clause (kargi ra, sofi, ar ginda aseTi laparaki) gives a role only where
+    // the predicate's piece has no word for it (mas, erikas, gamoarCev).
+    std::vector<bool> ownPiece(tags.size(), false);
+    {
+      size_t begin = *predicate;
+      while (begin > 0 && !clauseWords[begin].MarkBefore) --begin;
+      for (size_t w = begin; w < tags.size() && (w == begin || !clauseWords[w].MarkBefore); ++w)
+        ownPiece[w] = true;
+    }
     const auto firstWith = [&](char letter, std::initializer_list<Role> taken,
                                const PersonWords& persons, std::string_view number = {}) -> Role {
       static constexpr std::string_view kSpeech[] = {"me", "Sen", "Cven", "Tqven"};
       const std::vector<std::string_view>& pronouns = persons.Only;
-      for (size_t w = 0; w < tags.size(); ++w) {
+      for (size_t at = 0; at < 2 * tags.size(); ++at) {
+        const size_t w = at % tags.size();
+        if ((at < tags.size()) != ownPiece[w]) continue;
         if (cases[w].find(letter) == std::string::npos) continue;
         if (!number.empty() && !coordinated[w] && !HasNumber(readingsOf(words.Items[w]), number))
           continue;

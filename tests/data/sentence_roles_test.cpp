@@ -122,6 +122,10 @@ const RolesCase kRoles[] = {
     {"Cems oTaxSi bavSvi wevs.", "wevs", "bavSvi", "", ""},
     // A word the lexicon lacks in -is after a consonant is a genitive, in no role.
     {"kacma bluxis werili dawera.", "dawera", "kacma", "werili", ""},
+    // The predicate's own piece gives the roles first, a piece set off by commas only
+    // what it lacks; yvelaferi stands for a noun before any word.
+    {"kargi ra, nino, ar ginda aseTi laparaki.", "ginda", "", "laparaki", ""},
+    {"deda yvelafers SemdegisaTvis debs.", "debs", "deda", "yvelafers", ""},
     // A relative word opens a subordinate clause.
     {"kaci, rogoric is aris, saxls aSenebs.", "aSenebs", "kaci", "saxls", ""},
     // Coordinated clauses: the first is the predicate's, with its own words.
