@@ -839,7 +839,11 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
             continue
         if len(lemma) == 2 and lemma not in closed.short_nouns:
             continue
-        codes = animate.get(lemma) or adjectives.noun_shape_codes(lemma) or qualification(lemma)
+        # A noun of the dictionary with an adjective's or participle's shape is read both
+        # ways (სასტუმრო "hotel", კრებული "collection", but საინტერესო "interesting"):
+        # the shape's class first, then the noun the dictionary lists.
+        shape = adjectives.noun_shape_codes(lemma)
+        codes = animate.get(lemma) or (shape + "," + qualification(lemma) if shape else qualification(lemma))
         base = dictionary_base(lemma, codes, source, known, carried)
         if base:
             lex.add_base(base, plain_words)

@@ -163,6 +163,10 @@ TEST_F(BundledLexicon, NounsOfTheDictionaryAreStems) {
   // fanjara "window": the stem in -a and its syncopated oblique stem.
   EXPECT_TRUE(has("af,7,fanjara,ars"));
   EXPECT_TRUE(has("ac,5,fanjr,ars"));
+  // A noun of the dictionary with an adjective's shape is read both ways: sastumro
+  // "hotel", kunZuli "island".
+  EXPECT_TRUE(has("o,8,sastumro,zed,ars"));
+  EXPECT_TRUE(has("k,6,kunZul,zed,ars"));
   // An adjective also stands bare before its noun (lamaz qals).
   EXPECT_TRUE(has("at,5,lamaz,zed"));
 }
