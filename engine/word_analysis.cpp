@@ -297,17 +297,23 @@ std::string NominalLemma(const TGeorgian& engine, std::string_view root,
   // A stem of the classes of the cut forms belongs to the noun whose full stem the
   // matching class of the full forms holds (wl-is: wel-i, not a noun wal-i; ded-is of
   // deda): that noun is the lemma before any other of the same letters.
+  // The classes of the full forms of vowel stems hold the stem with its vowel, that of
+  // the consonant stems without the -i; an -e stem may end in -i too (tramvai, tramva-s
+  // beside tramvai-s).
   struct CutClass {
     std::string_view Cut, Full;
     char Vowel;
+    bool HeldWithVowel;
   };
-  static constexpr CutClass kCutClasses[] = {
-      {"kc", "kf", 'i'}, {"ac", "af", 'a'}, {"ec", "ef", 'e'}};
+  static constexpr CutClass kCutClasses[] = {{"kc", "kf", 'i', false},
+                                             {"ac", "af", 'a', true},
+                                             {"ec", "ef", 'e', true},
+                                             {"ec", "ef", 'i', true}};
   for (const CutClass& c : kCutClasses) {
     if (stemClass != c.Cut) continue;
     for (const std::string& full : fulls) {
       const std::string lemma = full + c.Vowel;
-      const std::string& held = c.Vowel == 'i' ? full : lemma;
+      const std::string& held = c.HeldWithVowel ? lemma : full;
       std::string key(c.Full);
       key += ',' + std::to_string(held.size()) + ',' + held;
       if (!engine.StemQualification(key).empty()) return lemma;
