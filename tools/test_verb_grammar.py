@@ -129,6 +129,8 @@ class GrammarRows(unittest.TestCase):
         self.assertIn("230833", self.codes("დაეშვას"))  # a root in -v: -a
         self.assertIn("210830", self.codes("აირიოს"))  # the weak one keeps the stem of -ie
         self.assertEqual(self.codes("აიროს"), set())
+        self.assertIn("230763", self.codes("გაეცნენ"))  # one n of the root's before -nen
+        self.assertEqual(self.codes("გაეცნნენ"), set())
 
     def test_transitive_stems_of_one_letter_and_in_v(self):
         self.assertIn("130733", self.codes("აუგო"))  # a-g-eb-s: the objective u-g-o

@@ -423,6 +423,8 @@ def intransitive(fields, relative=False):
                     third_stem = subject in (3, 6) and not (screeve == 8 and kind == "e")
                     if stem3 != stem1 and (third_stem or (ablaut and screeve == 8)):
                         f.root = stem3
+                    if f.root.endswith("n") and f.ending.startswith("nen"):
+                        f.ending = f.ending[1:]  # ga-e-cn-en, Se-i-qmn-en: one n of the root's
                     forms.append(f)
     if relative and theme == "deb" and vowel == "" and aor3 != "-":
         # The relative forms of the passives in -d- (u-Cn-d-eb-a, ga-m-i-Cn-d-a, ga-v-u-Cn-d-i):
