@@ -43,6 +43,7 @@ std::vector<char> MarksBeforeWords(std::string_view sentence) {
     if (afterPunctuation && mark == '\0') mark = marks.back();
     if (mark == '\0' && ((joining && blank) || punctuation)) mark = ',';
     if (dash && !punctuation && blank && mark != ':') mark = '-';
+    if (mark == '\0' && joining && !blank && !punctuation && !afterPunctuation) mark = '=';
     marks.push_back(marks.empty() ? '\0' : mark);
     afterPunctuation = punctuation;
     if (!punctuation) dash = false;

@@ -30,7 +30,9 @@ struct Clause {
 
 // The punctuation mark before each word of the sentence, the words as SplitSentence cuts
 // them: ':' for a colon, '-' for a dash after another mark (the end of a speech: "?
-// - mkiTxa", ", - eubneba"), ',' for any other mark, '\0' for none. A mark is a separator
+// - mkiTxa", ", - eubneba"), ',' for any other mark, '=' for a hyphen, slash or
+// underscore that joins the word to the one before (miixed-moixeda, me-15, el-fosta: the
+// halves of one word), '\0' for none. A mark is a separator
 // other than a blank, or a hyphen or slash with a blank beside it (a hyphen inside a
 // word joins its halves), or a word of punctuation alone.
 std::vector<char> MarksBeforeWords(std::string_view sentence);

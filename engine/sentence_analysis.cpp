@@ -34,6 +34,14 @@ std::string_view WithoutParticle(std::string_view word) {
   return word;
 }
 
+// A word without the particles that may follow a postposition: "also" (WithoutParticle),
+// "the same" -ve and "still" -Ra (salmiT-ve, saxlSi-c, qalaqidan-Ra).
+std::string_view WithoutEnclitics(std::string_view word) {
+  word = WithoutParticle(word);
+  if (word.size() > 4 && (word.ends_with("ve") || word.ends_with("Ra"))) word.remove_suffix(2);
+  return word;
+}
+
 // Whether a word the lexicon does not know has the shape of a verb form.
 bool GuessedVerb(std::string_view word) {
   if (word.size() > kLongestWord) return false;
@@ -69,26 +77,51 @@ std::string RoleCases(std::string_view word, const std::string& tags,
   }
   const std::span<const ClosedWord> closed = ClosedWordReadings(word);
   if (!closed.empty()) {
+    const auto nominal = [](const ClosedWord& c) {
+      return c.Upos == "PRON" || c.Upos == "NUM" || c.Upos == "NOUN" || c.Upos == "DET";
+    };
     const ClosedWord& first = closed.front();
-    if (first.Upos != "PRON" && first.Upos != "NUM" && first.Upos != "NOUN") return "";
-    if (first.Feats.find("Case=Nom") != std::string_view::npos) return "a";
-    if (first.Feats.find("Case=Erg") != std::string_view::npos) return "b";
-    if (first.Feats.find("Case=Dat") != std::string_view::npos) return "c";
+    if (!nominal(first)) return "";
     if (first.Feats.find("Person=") != std::string_view::npos &&
         first.Feats.find("Case=") == std::string_view::npos)
       return "abc";
+    // Every case of its readings (maT is the ergative and the dative plural); a
+    // determiner that stands for its noun (yvelaferi, yvelas) fills a role in its case,
+    // one before a noun belongs to that noun's phrase.
+    std::string cases;
+    for (const ClosedWord& c : closed) {
+      if (!nominal(c)) continue;
+      for (const auto& [name, letter] :
+           {std::pair{"Case=Nom", 'a'}, std::pair{"Case=Erg", 'b'}, std::pair{"Case=Dat", 'c'}}) {
+        if (c.Feats.find(name) != std::string_view::npos && cases.find(letter) == std::string::npos)
+          cases += letter;
+      }
+    }
+    if (!cases.empty()) return cases;
+    if (first.Upos == "DET") return "";
   }
   // A noun with a postposition (saxl-Si, Cven-Tvis, qalaq-idan, momaval-Si-c) or in the
   // instrumental or adverbial case is no argument of the verb.
   static constexpr std::string_view kPostpositions[] = {"Si",  "ze",  "Tan", "Tvis", "dan",
                                                         "gan", "ken", "mde", "iT",   "ad"};
   const std::string_view stem = WithoutParticle(word);
+  const std::string_view bare = WithoutEnclitics(word);
   for (std::string_view p : kPostpositions) {
-    if (stem.size() > p.size() + 2 && stem.ends_with(p)) return "";
+    if (bare.size() > p.size() + 2 && bare.ends_with(p)) return "";
   }
   if (!readings.empty()) {
     // An adverb or a postposition first (dros "during" before dro-s "time") fills none.
     if (readings.front().Upos == "ADV" || readings.front().Upos == "ADP") return "";
+    // A noun of a time of day, a day or a season in the dative says when (dilas, Sabats,
+    // momdevno Rames, zamTars), as an adverb does.
+    static constexpr std::string_view kTimes[] = {
+        "dila",    "saRamo",   "Rame",      "dRe",       "SuadRe",    "Sabati",
+        "kvira",   "orSabaTi", "samSabaTi", "oTxSabaTi", "xuTSabaTi", "paraskevi",
+        "zamTari", "zafxuli",  "gazafxuli", "Semodgoma", "wami",      "weli"};
+    const WordAnalysis& first = readings.front();
+    if (first.Feat("Case") == "Dat" &&
+        std::find(std::begin(kTimes), std::end(kTimes), first.Lemma) != std::end(kTimes))
+      return "";
     std::string cases;
     for (const WordAnalysis& r : readings) {
       if (r.Upos == "VERB" || r.Upos == "AUX" || r.Upos == "ADV" || r.Upos == "ADP" ||
@@ -106,6 +139,8 @@ std::string RoleCases(std::string_view word, const std::string& tags,
     const std::string_view form = stem;
     const size_t n = form.size();
     if (n > 3 && (form.ends_with("ma") || (form.back() == 'm' && Vowel(form[n - 2])))) return "b";
+    // -is after a consonant is the genitive (cocv-is unari), which fills no role.
+    if (n > 4 && form.ends_with("is") && !Vowel(form[n - 3])) return "";
     if (n > 2 && form.back() == 's') return "c";
     return n > 1 && Vowel(form.back()) ? "a" : "";
   }
@@ -139,8 +174,13 @@ bool Modifier(const std::vector<WordAnalysis>& readings) {
 bool NounLike(const std::vector<WordAnalysis>& readings, std::string_view word) {
   if (readings.empty()) return !IsPunctuationWord(word) && ClosedWordReadings(word).empty();
   if (Modifier(readings)) return false;
-  const std::string_view upos = readings.front().Upos;
-  return upos == "NOUN" || upos == "PROPN";
+  const WordAnalysis& first = readings.front();
+  const std::string_view type = first.Feat("PronType");
+  // A pronoun of "something", "nothing", "everything" takes modifiers as a noun does
+  // (amgvari ram, es yvelaferi).
+  return first.Upos == "NOUN" || first.Upos == "PROPN" ||
+         ((first.Upos == "PRON" || first.Upos == "DET") &&
+          (type == "Ind" || type == "Neg" || type == "Tot") && !first.Feat("Case").empty());
 }
 
 }  // namespace
@@ -188,7 +228,12 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
   std::unordered_map<std::string_view, std::vector<WordAnalysis>> readingsOfWord;
   const auto readingsOf = [&](std::string_view word) -> const std::vector<WordAnalysis>& {
     auto [known, added] = readingsOfWord.try_emplace(word);
-    if (added && word.size() <= kLongestWord) known->second = AnalyseWordValues(*this, word);
+    if (added && word.size() <= kLongestWord) {
+      // Likeliest first as the tagging weighs them (maSin-ac the adverb before a noun
+      // maSina); a word the lexicon does not know keeps none.
+      std::vector<WordAnalysis> lexical = AnalyseWordValues(*this, word);
+      if (!lexical.empty()) known->second = TaggingReadings(word, std::move(lexical));
+    }
     return known->second;
   };
   // The predicate: the verb of the first main clause (of coordinated clauses the first;
@@ -202,7 +247,16 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     const std::span<const ClosedWord> closed = ClosedWordReadings(words.Items[w]);
     const std::string_view upos = closed.empty() ? std::string_view() : closed.front().Upos;
     c.Verb = tags[w].rfind("v:", 0) == 0;
-    c.AlsoNominal = c.Verb && tags[w].find("n:") != std::string::npos;
+    // ... or, right before a noun, a nominal reading without a case (myof, the bare
+    // participle before its noun: sarkeSi myof qals).
+    c.AlsoNominal =
+        c.Verb &&
+        (tags[w].find("n:") != std::string::npos ||
+         (w + 1 < tags.size() && NounLike(readingsOf(words.Items[w + 1]), words.Items[w + 1]) &&
+          std::any_of(readingsOf(words.Items[w]).begin(), readingsOf(words.Items[w]).end(),
+                      [](const WordAnalysis& r) {
+                        return (r.Upos == "NOUN" || r.Upos == "ADJ") && r.Feat("Case").empty();
+                      })));
     if (tags[w] == "0:") {
       auto [known, added] = guessedVerbs.try_emplace(words.Items[w]);
       if (added) known->second = GuessedVerb(words.Items[w]);
@@ -213,7 +267,7 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     c.Subordinator =
         upos == "SCONJ" ||
         (!closed.empty() && closed.front().Feats.find("PronType=Rel") != std::string_view::npos);
-    c.MarkBefore = marks.size() == tags.size() && marks[w] != '\0';
+    c.MarkBefore = marks.size() == tags.size() && marks[w] != '\0' && marks[w] != '=';
     c.ColonBefore = c.MarkBefore && marks[w] == ':';
     c.SpeechBefore = c.MarkBefore && marks[w] == '-';
   }
@@ -235,6 +289,9 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
         cases[w] = RoleCases(words.Items[w], tags[w], readingsOf(words.Items[w]),
                              clauseWords[w].GuessedVerb);
       }
+      // The first half of a word joined by a hyphen (me-15, el-fosta) is no word of its
+      // own: the last half carries the case.
+      if (w > 0 && marks.size() == tags.size() && marks[w] == '=') cases[w - 1].clear();
     }
     // A modifier before the head of its noun phrase belongs to that phrase (Cemi megobari,
     // did saxls, saxlis karebi, Ria fanjridan): the phrase ends in its noun, and its
@@ -269,6 +326,23 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       const std::vector<WordAnalysis>& readings = readingsOf(word);
       const std::span<const ClosedWord> closed = ClosedWordReadings(word);
       const bool head = !clauseWords[w + 1].Verb && NounLike(readingsOf(next), next);
+      // A determiner before a nominal word (yovelive danarCenze, yvela axal) belongs to it;
+      // yvelaferi "everything" stands for a noun (yvelafers Semdegisatvis debs).
+      if (!closed.empty() && closed.front().Upos == "DET" && closed.front().Lemma != "yvelaferi" &&
+          !clauseWords[w + 1].Verb) {
+        const std::vector<WordAnalysis>& after = readingsOf(next);
+        if (!after.empty() && (after.front().Upos == "NOUN" || after.front().Upos == "PROPN" ||
+                               after.front().Upos == "ADJ" || after.front().Upos == "NUM")) {
+          cases[w].clear();
+          if (!head && !attached[w + 1]) continue;
+        }
+      }
+      // A noun after an adjective in the vocative is the one spoken to (Zvirfaso sofi).
+      if (head && !readings.empty() && readings.front().Feat("Case") == "Voc") {
+        cases[w].clear();
+        cases[w + 1].clear();
+        continue;
+      }
       // A pronoun in a case (is, es, man) is no modifier, a caseless one (am, im), a
       // possessive or a demonstrative declined as an adjective (iseTi, amdeni) is; a word
       // without analyses only right before its noun, in its case.
@@ -281,7 +355,11 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
                    (upos == "PRON" && feats.find("Case=") == std::string_view::npos &&
                     feats.find("Person=") == std::string_view::npos) ||
                    (upos == "PRON" && feats.find("PronType=Dem") != std::string_view::npos &&
-                    closed.front().Lemma.ends_with('i'));
+                    closed.front().Lemma.ends_with('i')) ||
+                   // raRac wigni, ra saqme: "some", "what" before their noun.
+                   (upos == "PRON" && head &&
+                    (feats.find("PronType=Ind") != std::string_view::npos ||
+                     feats.find("PronType=Int") != std::string_view::npos));
       } else if (!readings.empty()) {
         modifier = Modifier(readings);
       } else {
@@ -309,7 +387,16 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
           head && std::any_of(readings.begin(), readings.end(),
                               [](const WordAnalysis& r) { return r.Feat("Case") == "Gen"; });
       if (genitive && closed.empty()) modifier = true;
-      const bool agrees = cases[w].empty() || nounCases.empty() || invariant || genitive ||
+      // A genitive qualifier takes a modifier without a case or in the nominative's form
+      // (didi saxlis), not one in the ergative or dative (dabrunebuls gazeTebis yuTSi:
+      // the dative stands for a noun of its own).
+      const std::vector<WordAnalysis>& nextReadings = readingsOf(next);
+      const bool beforeGenitive =
+          !head && std::any_of(nextReadings.begin(), nextReadings.end(),
+                               [](const WordAnalysis& r) { return r.Feat("Case") == "Gen"; });
+      const bool bareHead = nounCases.empty() && (!beforeGenitive || cases[w].empty() ||
+                                                  cases[w].find('a') != std::string::npos);
+      const bool agrees = cases[w].empty() || bareHead || invariant || genitive ||
                           cases[w].find_first_of(nounCases) != std::string::npos;
       // A demonstrative before a noun in its case is its determiner (es kaci, is wigni).
       const bool determiner = (word == "es" || word == "is" || word == "ege") &&
@@ -318,6 +405,17 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       if (!attached[w]) continue;
       phraseCases[w] = nounCases;
       cases[w].clear();
+    }
+    // With a linking verb an adjective in the nominative is what the subject is or
+    // becomes (gaognebuli darCa, Soreuli xdeboda), not the subject.
+    if (linking) {
+      for (size_t w = 0; w < tags.size(); ++w) {
+        const std::vector<WordAnalysis>& readings = readingsOf(words.Items[w]);
+        if (readings.empty() || readings.front().Upos != "ADJ" ||
+            !ClosedWordReadings(words.Items[w]).empty())
+          continue;
+        if (const size_t at = cases[w].find('a'); at != std::string::npos) cases[w].erase(at, 1);
+      }
     }
     // Nouns joined by a coordinator in a common case (deda da mama, Cemi megobari da misi
     // Svilebi) are one argument, plural, which the first of them stands for.
@@ -355,20 +453,36 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     }
     const std::vector<WordAnalysis> readings =
         grammarRows && anyRow ? AnalyseWordValues(*this, verb) : std::vector<WordAnalysis>();
+    // A role that every reading gives the third person is no personal pronoun of the
+    // first or second (Cven araferi gvakvirvebs: araferi the subject).
+    struct PersonWords {
+      std::vector<std::string_view> Only;  // the pronouns that may fill it; empty for any word
+      bool NoSpeech = false;               // ... but me, Sen, Cven, Tqven
+    };
     const auto speechPronouns = [&](std::string_view role) {
-      std::vector<std::string_view> pronouns;
+      PersonWords words;
+      bool allSpeech = true;
+      bool allThird = true;
+      bool any = false;
       for (const WordAnalysis& r : readings) {
         if (r.Upos != "VERB" && r.Upos != "AUX") continue;
+        any = true;
         const std::string_view person = r.Feat("Person[" + std::string(role) + "]");
         const std::string_view number = r.Feat("Number[" + std::string(role) + "]");
-        if (person != "1" && person != "2") return std::vector<std::string_view>();
+        allThird = allThird && person == "3";
+        if (person != "1" && person != "2") {
+          allSpeech = false;
+          continue;
+        }
         const bool first = person == "1";
-        if (number != "Plur") pronouns.push_back(first ? "me" : "Sen");
-        if (number != "Sing") pronouns.push_back(first ? "Cven" : "Tqven");
+        if (number != "Plur") words.Only.push_back(first ? "me" : "Sen");
+        if (number != "Sing") words.Only.push_back(first ? "Cven" : "Tqven");
       }
-      return pronouns;
+      if (!allSpeech) words.Only.clear();
+      words.NoSpeech = any && allThird;
+      return words;
     };
-    const std::vector<std::string_view> subjectWords = speechPronouns("subj");
+    const PersonWords subjectWords = speechPronouns("subj");
     // A third-person plural subject where every verb reading of the predicate asks for
     // one (a singular verb may have a plural subject of things: xeebi izrdeba).
     bool pluralSubject = false;
@@ -380,19 +494,35 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       otherSubject = otherSubject || !plural;
     }
     const std::string_view subjectNumber = pluralSubject && !otherSubject ? "Plur" : "";
-    const std::vector<std::string_view> objectWords = speechPronouns("obj");
-    const std::vector<std::string_view> indirectWords = speechPronouns("io");
+    const PersonWords objectWords = speechPronouns("obj");
+    const PersonWords indirectWords = speechPronouns("io");
     // The first word in sentence order with the case letter that none of the roles holds
     // (and, when the verb's person asks for it, one of the pronouns).
+    // The words of the predicate's own piece come first: a piece set off by commas that
+    // joined its clause (kargi ra, sofi, ar ginda aseTi laparaki) gives a role only where
+    // the predicate's piece has no word for it (mas, erikas, gamoarCev).
+    std::vector<bool> ownPiece(tags.size(), false);
+    {
+      size_t begin = *predicate;
+      while (begin > 0 && !clauseWords[begin].MarkBefore) --begin;
+      for (size_t w = begin; w < tags.size() && (w == begin || !clauseWords[w].MarkBefore); ++w)
+        ownPiece[w] = true;
+    }
     const auto firstWith = [&](char letter, std::initializer_list<Role> taken,
-                               const std::vector<std::string_view>& pronouns,
-                               std::string_view number = {}) -> Role {
-      for (size_t w = 0; w < tags.size(); ++w) {
+                               const PersonWords& persons, std::string_view number = {}) -> Role {
+      static constexpr std::string_view kSpeech[] = {"me", "Sen", "Cven", "Tqven"};
+      const std::vector<std::string_view>& pronouns = persons.Only;
+      for (size_t at = 0; at < 2 * tags.size(); ++at) {
+        const size_t w = at % tags.size();
+        if ((at < tags.size()) != ownPiece[w]) continue;
         if (cases[w].find(letter) == std::string::npos) continue;
         if (!number.empty() && !coordinated[w] && !HasNumber(readingsOf(words.Items[w]), number))
           continue;
         if (!pronouns.empty() &&
             std::find(pronouns.begin(), pronouns.end(), words.Items[w]) == pronouns.end())
+          continue;
+        if (persons.NoSpeech &&
+            std::find(std::begin(kSpeech), std::end(kSpeech), words.Items[w]) != std::end(kSpeech))
           continue;
         bool free = true;
         for (const Role& role : taken) free = free && role != w;
@@ -436,17 +566,27 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
         r.IndirectObject =
             firstWith('c', {r.Subject, predicate, r.DirectObject, r.IndirectObject}, indirectWords);
         if (tag[1] == 'e' && tag[2] == 'f' && r.DirectObject && r.IndirectObject) {
-          const auto bothDescribedAs = [&](std::string_view label) {
-            return DescribeWord(words.Items[*r.IndirectObject]).find(label) != std::string::npos &&
-                   DescribeWord(words.Items[*r.DirectObject]).find(label) != std::string::npos;
+          const auto describedAs = [&](const Role& w, std::string_view label) {
+            return DescribeWord(words.Items[*w]).find(label) != std::string::npos;
           };
-          const bool persons = bothDescribedAs("adamianTa");
+          const bool personFirst = describedAs(r.DirectObject, "adamianTa");
+          const bool personSecond = describedAs(r.IndirectObject, "adamianTa");
+          const bool animateFirst = describedAs(r.DirectObject, "sulieri");
+          const bool animateSecond = describedAs(r.IndirectObject, "sulieri");
+          const bool persons = personFirst && personSecond;
           if (persons) std::swap(r.DirectObject, r.IndirectObject);
-          const bool animate = bothDescribedAs("sulieri");
+          const bool animate = animateFirst && animateSecond;
           if (animate) std::swap(r.DirectObject, r.IndirectObject);
-          // Where the labels say nothing, the order of the clause does: the indirect object
-          // stands before the direct one (deda Svils wigns aZlevs).
-          if (!persons && !animate) std::swap(r.DirectObject, r.IndirectObject);
+          // Where the labels say nothing of both, the one that names a person, else a
+          // living being, is the indirect object (erika argumentebs dedas umtkicebs);
+          // else the order of the clause tells: the indirect object stands before the
+          // direct one (deda Svils wigns aZlevs).
+          if (!persons && !animate) {
+            const bool first = personFirst != personSecond     ? personFirst
+                               : animateFirst != animateSecond ? animateFirst
+                                                               : true;
+            if (first) std::swap(r.DirectObject, r.IndirectObject);
+          }
         }
       }
       return r;
@@ -465,9 +605,21 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     // A dative that no role of the tag takes is the indirect object of a relative verb
     // (qals Sexeda, saaTs daxeda, yvelafers veCveviT, Svils gadasca): the verb rows do not
     // mark every verb whose series gives it one.
-    if (!chosen.IndirectObject && !tag.empty() && objectWords.empty())
+    // A medial verb's dative is what it is about, its direct object (ras fiqrob?).
+    const bool medial =
+        std::any_of(verbReadings.begin(), verbReadings.end(), verbal) &&
+        std::all_of(verbReadings.begin(), verbReadings.end(),
+                    [&](const WordAnalysis& r) { return !verbal(r) || r.Feat("Voice") == "Mid"; });
+    if (medial && !chosen.DirectObject && !chosen.IndirectObject && !tag.empty())
+      chosen.DirectObject = firstWith('c', {chosen.Subject, predicate}, objectWords);
+    if (!chosen.IndirectObject && !tag.empty() && objectWords.Only.empty())
       chosen.IndirectObject =
           firstWith('c', {chosen.Subject, predicate, chosen.DirectObject}, indirectWords);
+    // Beside an indirect object of the first or second person that no word names, a
+    // dative is the direct object (ras geubnebian?).
+    if (!chosen.IndirectObject && !chosen.DirectObject && !indirectWords.Only.empty())
+      chosen.DirectObject =
+          firstWith('c', {chosen.Subject, predicate, chosen.IndirectObject}, objectWords);
     subject = chosen.Subject;
     directObject = chosen.DirectObject;
     indirectObject = chosen.IndirectObject;

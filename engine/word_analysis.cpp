@@ -597,6 +597,17 @@ void VerbReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
       });
 }
 
+// The case that a closed-class table entry's features name, if any.
+struct TableCase {
+  explicit TableCase(std::string_view feats) {
+    const size_t at = feats.find("Case=");
+    if (at == std::string_view::npos) return;
+    Name = feats.substr(at + 5);
+    Name = Name.substr(0, Name.find('|'));
+  }
+  std::string_view Name;
+};
+
 bool SameReading(const WordAnalysis& a, const WordAnalysis& b) {
   return a.Upos == b.Upos && a.Lemma == b.Lemma && a.Pieces == b.Pieces && a.Feats == b.Feats;
 }
@@ -687,7 +698,9 @@ std::vector<WordAnalysis> AnalyseWordValues(TGeorgian& engine, std::string_view 
   for (auto& [key, reading] : found) lexical.push_back(std::move(reading));
   // The closed-class readings first (da the conjunction before da the noun): in the
   // order of the closed-class table where it has the word, each the lexicon's own reading
-  // of that class where there is one; a reading that repeats one before it is dropped.
+  // of that class (and of the table's case, where it names one: maT the dative is m-aT,
+  // not the bare possessive before a noun) where there is one; a reading that repeats one
+  // before it is dropped.
   std::vector<WordAnalysis> readings;
   const auto keep = [&](WordAnalysis reading) {
     const bool repeated = std::any_of(readings.begin(), readings.end(),
@@ -697,7 +710,11 @@ std::vector<WordAnalysis> AnalyseWordValues(TGeorgian& engine, std::string_view 
   std::vector<bool> taken(lexical.size(), false);
   for (const ClosedWord& entry : ClosedWordReadings(word)) {
     size_t r = 0;
-    while (r < lexical.size() && (taken[r] || lexical[r].Upos != entry.Upos)) ++r;
+    const TableCase tableCase(entry.Feats);
+    while (r < lexical.size() &&
+           (taken[r] || lexical[r].Upos != entry.Upos ||
+            (!tableCase.Name.empty() && lexical[r].Feat("Case") != tableCase.Name)))
+      ++r;
     if (r < lexical.size()) {
       taken[r] = true;
       keep(std::move(lexical[r]));

@@ -109,6 +109,7 @@ def main():
     per = collections.Counter()
     per_right = collections.Counter()
     confusion = collections.Counter()
+    confused_forms = collections.defaultdict(collections.Counter)
     georgian_words = collections.defaultdict(set)
     lemma_total = lemma_right = 0
     for offset, form, upos, lemma in gold:
@@ -120,6 +121,7 @@ def main():
             per_right[upos] += 1
         else:
             confusion[(upos, got)] += 1
+            confused_forms[(upos, got)][form] += 1
         if upos in ("NOUN", "VERB", "ADJ"):
             lemma_total += 1
             lemma_right += got_lemma == lemma
@@ -134,7 +136,8 @@ def main():
         print(f"  {upos:6} {per_right[upos]:5} / {n:5}  {100.0 * per_right[upos] / n:5.1f}%")
     print("commonest confusions (gold -> tagged):")
     for (g, t), n in confusion.most_common(args.show):
-        print(f"  {g:6} -> {t or '(none)':6} {n}")
+        forms = ", ".join(f for f, _ in confused_forms[(g, t)].most_common(8))
+        print(f"  {g:6} -> {t or '(none)':6} {n:4}  {forms}")
 
     analyses = describe(args.zelvorin, list(georgian_words))
     missing = collections.Counter()

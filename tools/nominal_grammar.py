@@ -814,6 +814,12 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
         if len(parts) > 1:
             lex.add_base(Base(lemma.replace("-", ""), stem_type, cut, codes, "loanword"))
     adjectives = Adjectives()
+    # Nouns of persons and animals: their labels in place of the plain noun's.
+    animate = {lemma: codes for lemma, _, _, codes in read_table("animate.txt")}
+
+    def noun_codes(lemma):
+        return animate.get(lemma) or qualification(lemma)
+
     for lemma, cut in adjectives.words:
         base = dictionary_base(lemma, "zed", "adjective", known)
         if base and cut:
@@ -833,7 +839,11 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
             continue
         if len(lemma) == 2 and lemma not in closed.short_nouns:
             continue
-        codes = adjectives.noun_shape_codes(lemma) or qualification(lemma)
+        # A noun of the dictionary with an adjective's or participle's shape is read both
+        # ways (სასტუმრო "hotel", კრებული "collection", but საინტერესო "interesting"):
+        # the shape's class first, then the noun the dictionary lists.
+        shape = adjectives.noun_shape_codes(lemma)
+        codes = animate.get(lemma) or (shape + "," + qualification(lemma) if shape else qualification(lemma))
         base = dictionary_base(lemma, codes, source, known, carried)
         if base:
             lex.add_base(base, plain_words)
@@ -857,7 +867,7 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
     lex.freeze()
     add_compounds(lex, plain_words, junk, verb_form)
     add_listed_adverbs(lex, plain_words, junk, verb_form)
-    add_listed_forms(lex, plain_words, known, junk, closed, verb_form, qualification)
+    add_listed_forms(lex, plain_words, known, junk, closed, verb_form, noun_codes)
     return lex
 
 

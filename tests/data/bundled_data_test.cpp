@@ -154,12 +154,19 @@ TEST_F(BundledLexicon, NounsOfTheDictionaryAreStems) {
   };
   // saxli "house": a consonant stem whose full and oblique stem are one.
   EXPECT_TRUE(has("k,4,saxl,ars"));
-  // megobari "friend" syncopates: the word list shows megobr-is, megobr-ebi.
-  EXPECT_TRUE(has("kf,7,megobar,ars"));
-  EXPECT_TRUE(has("kc,6,megobr,ars"));
+  // megobari "friend" syncopates: the word list shows megobr-is, megobr-ebi; a noun of a
+  // person is animate and of a person.
+  EXPECT_TRUE(has("kf,7,megobar,ars,sul,adm"));
+  EXPECT_TRUE(has("kc,6,megobr,ars,sul,adm"));
+  // ZaRli "dog": animate, of no person.
+  EXPECT_TRUE(has("k,4,ZaRl,ars,sul,aad"));
   // fanjara "window": the stem in -a and its syncopated oblique stem.
   EXPECT_TRUE(has("af,7,fanjara,ars"));
   EXPECT_TRUE(has("ac,5,fanjr,ars"));
+  // A noun of the dictionary with an adjective's shape is read both ways: sastumro
+  // "hotel", kunZuli "island".
+  EXPECT_TRUE(has("o,8,sastumro,zed,ars"));
+  EXPECT_TRUE(has("k,6,kunZul,zed,ars"));
   // An adjective also stands bare before its noun (lamaz qals).
   EXPECT_TRUE(has("at,5,lamaz,zed"));
 }

@@ -89,6 +89,45 @@ const RolesCase kRoles[] = {
     // ... but a linking verb takes a noun in its subject's case: the subject comes first.
     {"es kaci eqimi aris.", "aris", "kaci", "", ""},
     {"bavSvi eqimi gaxda.", "gaxda", "bavSvi", "", ""},
+    // ... and an adjective in the nominative is what the subject is or becomes.
+    {"bavSvi gaognebuli darCa.", "darCa", "bavSvi", "", ""},
+    {"gaognebuli darCa.", "darCa", "", "", ""},
+    // maT is the ergative plural as well as the dative; a determiner standing for its
+    // noun fills a role, one before its noun belongs to it; "something" takes modifiers.
+    {"werili maT daweres.", "daweres", "maT", "werili", ""},
+    {"yvelaferi Seicvala.", "Seicvala", "yvelaferi", "", ""},
+    {"yvela bavSvi TamaSobs.", "TamaSobs", "bavSvi", "", ""},
+    {"aseTi ram moxda.", "moxda", "ram", "", ""},
+    {"raRac kaci movida.", "movida", "kaci", "", ""},
+    // A noun with a postposition and a particle after it is none, nor a vocative, nor the
+    // first half of a word joined by a hyphen.
+    {"me salmiTve vupasuxe.", "vupasuxe", "me", "", ""},
+    {"Zvirfaso nino, gilocav.", "gilocav", "", "", ""},
+    {"gilocav me-15 wlisTavs.", "gilocav", "", "wlisTavs", ""},
+    // An adverb with a particle is an adverb, before any noun the lexicon may make of it.
+    {"maSinac werili dawera.", "dawera", "", "werili", ""},
+    // A role that the verb gives the third person is no pronoun of the first or second.
+    {"Cven araferi gvakvirvebs.", "gvakvirvebs", "araferi", "Cven", ""},
+    // A medial verb's dative is its direct object, and so is a dative beside an indirect
+    // object of the first or second person.
+    {"ras fiqrob?", "fiqrob", "", "ras", ""},
+    {"ras meubnebi?", "meubnebi", "", "ras", ""},
+    // Of two datives the one of a person is the indirect object, in either order.
+    {"studenti wignebs megobars ugzavnis.", "ugzavnis", "studenti", "wignebs", "megobars"},
+    // A noun of a time of day in the dative says when.
+    {"momdevno dilas bavSvma werili dawera.", "dawera", "bavSvma", "werili", ""},
+    // A genitive takes no modifier in the dative, which is then a noun of its own; a
+    // noun with a postposition takes the possessive in the dative.
+    {"skolidan dabrunebuls gazeTebis yuTSi werili daxvda.", "daxvda", "werili", "", "dabrunebuls"},
+    {"Cems oTaxSi bavSvi wevs.", "wevs", "bavSvi", "", ""},
+    // A word the lexicon lacks in -is after a consonant is a genitive, in no role.
+    {"kacma bluxis werili dawera.", "dawera", "kacma", "werili", ""},
+    // The predicate's own piece gives the roles first, a piece set off by commas only
+    // what it lacks; yvelaferi stands for a noun before any word.
+    {"kargi ra, nino, ar ginda aseTi laparaki.", "ginda", "", "laparaki", ""},
+    {"deda yvelafers SemdegisaTvis debs.", "debs", "deda", "yvelafers", ""},
+    // A relative word opens a subordinate clause.
+    {"kaci, rogoric is aris, saxls aSenebs.", "aSenebs", "kaci", "saxls", ""},
     // Coordinated clauses: the first is the predicate's, with its own words.
     {"kaci wers werils da deda kiTxulobs wigns.", "wers", "kaci", "werils", ""},
     {"kacma dawera werili, megobarma ki waikiTxa.", "dawera", "kacma", "werili", ""},

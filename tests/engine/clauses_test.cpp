@@ -14,7 +14,8 @@ TEST(Clauses, MarksBeforeWords) {
       {"kaci wers werils", std::string(3, '\0')},
       {"kaci, wers: werils!", std::string("\0,:", 3)},
       // A hyphen inside a word joins its halves; one with a blank beside it is a dash.
-      {"miixed-moixeda kaci", std::string(3, '\0')},
+      {"miixed-moixeda kaci", std::string("\0=\0", 3)},
+      {"me-15 wlisTavs", std::string("\0=\0", 3)},
       {"kaci - wers", std::string("\0,", 2)},
       {"kaci -wers", std::string("\0,", 2)},
       // A word of punctuation alone (a dash of another coding) marks both its sides, and
