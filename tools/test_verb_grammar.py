@@ -65,7 +65,7 @@ class GrammarRows(unittest.TestCase):
                 if f[2] != "-":
                     expected[present] = "4013"
                 if f[3] != "=":
-                    expected[f[3]] = "4043"
+                    expected[written(f[3])] = "4043"
             for form, head in expected.items():
                 with self.subTest(form=form):
                     got = {c[0] + c[2:5] for c in self.accepted.get(form, ())}
@@ -112,6 +112,32 @@ class GrammarRows(unittest.TestCase):
         self.assertIn("430713", self.codes("დამავიწყდა"))  # I forgot it: m-a-
         self.assertIn("430813", self.codes("დამავიწყდეს"))
         self.assertEqual(self.codes("გავეცინე"), set())  # no nominative subject
+
+    def test_medial_imperfect_in_od_and_the_roaming_preverb(self):
+        self.assertIn("310230", self.codes("ტიროდა"))  # ტირ-ი-ს, ტირ-ოდა
+        self.assertIn("310360", self.codes("ტიროდნენ"))
+        self.assertEqual(self.codes("ტირიდა"), set())
+        self.assertIn("310230", self.codes("ჩიოდა"))  # ჩივ-ი-ს: the v lost before -od-
+        self.assertIn("310230", self.codes("ტყუოდა"))  # ტყუ-ი-ს after the root's vowel
+        self.assertIn("310230", self.codes("დაცურავდა"))  # და- of roaming in the present
+        self.assertIn("310110", self.codes("დავხეტიალობ"))
+
+    def test_optatives_of_the_strong_and_the_weak_passive_aorists(self):
+        self.assertIn("210830", self.codes("გაიყოს"))  # ga-i-y-o: the optative in -o
+        self.assertEqual(self.codes("გაიყეს") & {"210830"}, set())
+        self.assertIn("230833", self.codes("დაეყრდნოს"))
+        self.assertIn("230833", self.codes("დაეშვას"))  # a root in -v: -a
+        self.assertIn("210830", self.codes("აირიოს"))  # the weak one keeps the stem of -ie
+        self.assertEqual(self.codes("აიროს"), set())
+        self.assertIn("230763", self.codes("გაეცნენ"))  # one n of the root's before -nen
+        self.assertEqual(self.codes("გაეცნნენ"), set())
+
+    def test_transitive_stems_of_one_letter_and_in_v(self):
+        self.assertIn("130733", self.codes("აუგო"))  # a-g-eb-s: the objective u-g-o
+        self.assertEqual(self.codes("აუაგო"), set())
+        self.assertIn("111133", self.codes("აეგო"))
+        self.assertIn("110833", self.codes("გამოაცხოს"))  # ga-mo-v-a-cxv-e, the optative a-cx-os
+        self.assertIn("111033", self.codes("გამოუცხვია"))
 
     def test_every_row_has_its_verbal_noun(self):
         for row in self.roots:

@@ -294,12 +294,15 @@ def transitive(fields):
         for screeve, endings in ((4, fpres), (5, ENDINGS["impf"]), (6, ENDINGS["psubj"])):
             forms += series_forms(pv, fvowel, froot, ftheme, endings, 1, fversion, screeve, objects, "a", marker3)
     # Series II.
-    avowel, stem1, kind = aorist_stem(aor1, first, True)
+    # A root of one letter after the vowel a- (a-g-eb-s): the aorist has them too (a-v-a-g-e).
+    avowel, stem1, kind = aorist_stem(aor1, first, True, "", vowel if len(root) == 1 else "")
     _, stem3, third = aorist_stem(aor3, first, False, marker3, avowel)
     aversion = 3 if relative else version_of(avowel, 1)
     strong = kind == "i"
     aor = ENDINGS["aor_i" if strong else "aor_e"]
     opt_stem = stem3 if strong else stem1
+    if not strong and third == "o" and stem1 == stem3 + "v":
+        opt_stem = stem3  # ga-mo-v-a-cxv-e, ga-mo-a-cx-o: the optative ga-mo-v-a-cx-o
     opt = ENDINGS["opt_a" if strong and third == "a" else "opt_o"]
     def series_two(pv, vowel_, version):
         # The aorist and the imperative (its second persons only), the third persons on
@@ -332,7 +335,7 @@ def transitive(fields):
         if ftheme == "ob":
             # ga-u-Tb-ia, mo-u-wyv-ia: the v that the present lost comes back, and may
             # before the n of ga-u-c(v)n-ia, u-grZ(v)n-ia
-            perf_roots = [froot + "v"] if froot.endswith("y") else [froot]
+            perf_roots = [froot + "v"] if froot.endswith("y") or stem1 == froot + "v" else [froot]
             if froot.endswith(("cn", "Zn")):
                 perf_roots.append(froot[:-1] + "vn")
             perf, plup_root, plup = "ia", stem3, third
@@ -404,6 +407,10 @@ def intransitive(fields, relative=False):
         ablaut = kind == "i" and stem3 != stem1 and not pre
         if ablaut and third == "a" and avowel == "i":
             opt = ENDINGS["opt_a"]
+        elif kind == "i" and third == "a" and avowel in ("i", "e") and stem3.endswith("v") and not pre:
+            opt = ENDINGS["opt_a"]  # a root in -v: da-i-wv-a, da-i-wv-as; da-e-Sv-a, da-e-Sv-as
+        elif kind == "i" and third == "o":
+            opt = ENDINGS["opt_po"]  # ga-v-i-yav-i, ga-i-y-o: ga-i-y-os; da-e-yrdn-o-s, ga-e-cn-o-s
         for pv in preverbs or [""]:
             for screeve, endings in ((7, aor), (9, aor), (8, opt)):
                 ends = [pre + e for e in endings]
@@ -412,8 +419,12 @@ def intransitive(fields, relative=False):
                     subject = int(f.code[4])
                     if screeve == 9 and subject not in (2, 5):
                         continue
-                    if stem3 != stem1 and (subject in (3, 6) or (ablaut and screeve == 8)):
+                    # The weak optative keeps the first person's stem (და-ი-ნგრი-ოს, ა-ი-რი-ოს).
+                    third_stem = subject in (3, 6) and not (screeve == 8 and kind == "e")
+                    if stem3 != stem1 and (third_stem or (ablaut and screeve == 8)):
                         f.root = stem3
+                    if f.root.endswith("n") and f.ending.startswith("nen"):
+                        f.ending = f.ending[1:]  # ga-e-cn-en, Se-i-qmn-en: one n of the root's
                     forms.append(f)
     if relative and theme == "deb" and vowel == "" and aor3 != "-":
         # The relative forms of the passives in -d- (u-Cn-d-eb-a, ga-m-i-Cn-d-a, ga-v-u-Cn-d-i):
@@ -448,10 +459,22 @@ def medial(fields):
     preverbs = [] if preverbs == "-" else preverbs.split(",")
     first = preverbs[0] if preverbs else ""
     forms = []
+    # A present with a preverb of its own: the da- of roaming motion (და-ცურავს).
+    own_pv, present = present_parts(present)
     vowel, root, theme = split_present(present[:-1])
-    pres = ENDINGS["pres_i" if theme == "i" else "pres"]
-    for screeve, endings in ((1, pres), (2, ENDINGS["impf"]), (3, ENDINGS["psubj"])):
-        forms += series_forms("", vowel, root, theme, endings, 3, 1, screeve, (0,))
+    if not theme and root.endswith("ui"):
+        root, theme = root[:-1], "i"  # ტყუ-ი-ს, ყმუ-ი-ს: the -i after a root's vowel
+    if theme == "i":
+        # ტირ-ი-ს, ტირ-ოდა: the imperfect and its subjunctive in -od-, before which a
+        # root loses its v (ყვავ-ი-ს, ყვა-ოდა; ბრძვ-ი-ს, ბრძ-ოდა).
+        short = root[:-1] if root.endswith("v") else root
+        series1 = ((1, ENDINGS["pres_i"], root, theme), (2, ENDINGS["impf_p"], short, ""),
+                   (3, ENDINGS["psubj_p"], short, ""))
+    else:
+        series1 = ((1, ENDINGS["pres"], root, theme), (2, ENDINGS["impf"], root, theme),
+                   (3, ENDINGS["psubj"], root, theme))
+    for screeve, endings, root1, theme1 in series1:
+        forms += series_forms(own_pv, vowel, root1, theme1, endings, 3, 1, screeve, (0,))
     fvowel, froot, ftheme = split_present(strip_preverb(future, first)[:-1])
     avowel, stem, third = aorist_stem(aor3, first)
     # The i- of the future and aorist is the vowel of the version before a root that
