@@ -267,6 +267,12 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     c.Subordinator =
         upos == "SCONJ" ||
         (!closed.empty() && closed.front().Feats.find("PronType=Rel") != std::string_view::npos);
+    // Tu ara "or not" (aris Tu ara cxovreba?) asks the clause's own question: no clause
+    // begins there, and ara is the negation, no verb.
+    if (words.Items[w] == "Tu" && w + 1 < tags.size() && words.Items[w + 1] == "ara")
+      c.Coordinator = c.Subordinator = false;
+    if (words.Items[w] == "ara" && w > 0 && words.Items[w - 1] == "Tu")
+      c.Verb = c.AlsoNominal = c.GuessedVerb = false;
     c.MarkBefore = marks.size() == tags.size() && marks[w] != '\0' && marks[w] != '=';
     c.ColonBefore = c.MarkBefore && marks[w] == ':';
     c.SpeechBefore = c.MarkBefore && marks[w] == '-';

@@ -126,6 +126,8 @@ const RolesCase kRoles[] = {
     // what it lacks; yvelaferi stands for a noun before any word.
     {"kargi ra, nino, ar ginda aseTi laparaki.", "ginda", "", "laparaki", ""},
     {"deda yvelafers SemdegisaTvis debs.", "debs", "deda", "yvelafers", ""},
+    // Tu ara "or not" opens no clause.
+    {"aris Tu ara cxovreba sikvdilis Semdeg?", "aris", "cxovreba", "", ""},
     // A relative word opens a subordinate clause.
     {"kaci, rogoric is aris, saxls aSenebs.", "aSenebs", "kaci", "saxls", ""},
     // Coordinated clauses: the first is the predicate's, with its own words.
