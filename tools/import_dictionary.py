@@ -517,7 +517,15 @@ def build(entries, aff, infer_min):
     inferred = inferred_nouns(entries, known, lemmas, infer_min) if infer_min else []
     plain_words = {w for w, f in entries if not f and is_georgian(w)}
     clean = [(w, f) for w, f in entries if w not in junk]
-    verbs = georgian_verbs.build(clean, {w for w in known if w not in junk})
+    # The particles and conjunctions of the closed classes are no verb stems, whatever
+    # flags the source gives them (არ flagged as a verb made არა and არათ optatives of a
+    # verb არა). An adverb or interjection may share its letters with a root (ახ: შეახო).
+    closed_words = {w for w, codes in nominal_grammar.Closed().words
+                    if {"naw", "kav"} & set(codes.split(","))}
+    verb_entries = [(w, f) for w, f in clean if w not in closed_words]
+    stats["closed-class entries with verb flags, no verbs"] = sum(
+        1 for w, f in clean if w in closed_words and georgian_verbs.verb_flags(f))
+    verbs = georgian_verbs.build(verb_entries, {w for w in known if w not in junk})
     # A plural carrier is no noun; its nominative is junk unless a verb row makes it.
     carriers = {w: n for w, n in plural_carriers(entries, aff).items() if not verbs.gives(w)}
     for form in carriers:

@@ -126,6 +126,8 @@ const RolesCase kRoles[] = {
     // what it lacks; yvelaferi stands for a noun before any word.
     {"kargi ra, nino, ar ginda aseTi laparaki.", "ginda", "", "laparaki", ""},
     {"deda yvelafers SemdegisaTvis debs.", "debs", "deda", "yvelafers", ""},
+    // The particle ara is no verb, whatever flags the source gives it.
+    {"ara, bavSvi ar movida.", "movida", "bavSvi", "", ""},
     // Tu ara "or not" opens no clause.
     {"aris Tu ara cxovreba sikvdilis Semdeg?", "aris", "cxovreba", "", ""},
     // A relative word opens a subordinate clause.
