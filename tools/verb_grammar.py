@@ -438,6 +438,15 @@ def intransitive(fields, relative=False):
         for pv in preverbs or [""]:
             for screeve, endings in ((7, ENDINGS["aor_pi"]), (8, ENDINGS["opt_pe"])):
                 forms += series_forms(pv, "u", root, "", ["d" + e for e in endings], 2, 3, screeve, rel, third)
+    if vowel == "e" and participle == "-":
+        # Series III of a relative intransitive in e-: the subject stays in the nominative,
+        # the indirect object's markers stand without the vowel (da-v-xmar-eb-i-var,
+        # da-m-xmar-eb-ia, a-rev-ia, a-re-oda: a root in -ev loses its v before -o-).
+        for pv in preverbs or [""]:
+            for endings, screeve in ((ENDINGS["perf_rel"], 10), (ENDINGS["plup_rel"], 11),
+                                     (ENDINGS["psubj3_rel"], 12)):
+                r = short if screeve > 10 else root
+                forms += series_forms(pv, "", r, theme, endings, 2, 3, screeve, objects, "a", marker3)
     if participle != "-":
         body = strip_preverb(participle, first)
         part_root, part_end = (root, body[len(root):]) if body.startswith(root) else (body, "")
