@@ -438,6 +438,15 @@ def intransitive(fields, relative=False):
         for pv in preverbs or [""]:
             for screeve, endings in ((7, ENDINGS["aor_pi"]), (8, ENDINGS["opt_pe"])):
                 forms += series_forms(pv, "u", root, "", ["d" + e for e in endings], 2, 3, screeve, rel, third)
+    # ... and of one in -d- with an indirect object, whose series III is made of its verbal
+    # noun in -eba (ga-cil-eba: ga-v-cil-eb-i-var, ga-s-cil-eb-ia; Se-erT-eba: Se-erT-eb-ia).
+    noun_body = strip_preverb(noun, first)
+    if with_object and theme == "deb" and participle == "-" and noun_body.endswith("eba") and len(noun_body) > 4:
+        for pv in preverbs or [""]:
+            for endings, screeve in ((ENDINGS["perf_rel"], 10), (ENDINGS["plup_rel"], 11),
+                                     (ENDINGS["psubj3_rel"], 12)):
+                forms += series_forms(pv, "", noun_body[:-3], "eb", endings, 2, 3, screeve, objects, "a",
+                                      marker3)
     if vowel == "e" and participle == "-":
         # Series III of a relative intransitive in e-: the subject stays in the nominative,
         # the indirect object's markers stand without the vowel (da-v-xmar-eb-i-var,
