@@ -611,11 +611,10 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     // A dative that no role of the tag takes is the indirect object of a relative verb
     // (qals Sexeda, saaTs daxeda, yvelafers veCveviT, Svils gadasca): the verb rows do not
     // mark every verb whose series gives it one.
-    // A medial verb's dative is what it is about, its direct object (ras fiqrob?).
-    const bool medial =
-        std::any_of(verbReadings.begin(), verbReadings.end(), verbal) &&
-        std::all_of(verbReadings.begin(), verbReadings.end(),
-                    [&](const WordAnalysis& r) { return !verbal(r) || r.Feat("Voice") == "Mid"; });
+    // A medial verb's dative is what it is about, its direct object (ras fiqrob?): the
+    // likeliest verbal reading of the predicate decides.
+    const auto firstVerbal = std::find_if(verbReadings.begin(), verbReadings.end(), verbal);
+    const bool medial = firstVerbal != verbReadings.end() && firstVerbal->Feat("Voice") == "Mid";
     if (medial && !chosen.DirectObject && !chosen.IndirectObject && !tag.empty())
       chosen.DirectObject = firstWith('c', {chosen.Subject, predicate}, objectWords);
     if (!chosen.IndirectObject && !tag.empty() && objectWords.Only.empty())
