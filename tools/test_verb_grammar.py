@@ -55,7 +55,9 @@ class GrammarRows(unittest.TestCase):
             if cls == "T":
                 expected = {present: "1013", f[4]: "1071", f[5]: "1073"}
             elif cls == "P":
-                expected = {present: "2013"}
+                # A present written *ტირდება has no present of its own: its future with
+                # the preverb stands for it.
+                expected = {f[1].split(",")[0] + present[1:]: "2043"} if present.startswith("*") else {present: "2013"}
                 if f[5] != "-":
                     expected.update({f[4]: "2071", f[5]: "2073"})
             elif cls == "M":

@@ -235,7 +235,9 @@ def strip_preverb(form, preverb):
 
 
 def present_parts(text):
-    """A present written with a preverb of its own (aR-wers): (preverb, stem)."""
+    """A present written with a preverb of its own (aR-wers): (preverb, stem); the * of a
+    verb without a present of its own (*tirdeba) is left out."""
+    text = text.lstrip("*")
     if "-" in text:
         pv, rest = text.split("-", 1)
         return pv, rest
@@ -370,6 +372,10 @@ def intransitive(fields, relative=False):
     preverbs, present, future, aor1, aor3, participle, noun = fields[1:8]
     preverbs = [] if preverbs == "-" else preverbs.split(",")
     first = preverbs[0] if preverbs else ""
+    # A present written *ტირდება is only the stem of the future: the verb has no present
+    # of its own (ატირდება "will burst into tears", whose present is ტირის).
+    no_present = present.startswith("*")
+    present = present.lstrip("*")
     own_pv, present = present_parts(present)
     with_object = "+" in present
     marker3, present = split_marker(present)
@@ -386,7 +392,8 @@ def intransitive(fields, relative=False):
     series1 = ((ENDINGS["pres_p"], 1), (ENDINGS["impf_p"], 2), (ENDINGS["psubj_p"], 3))
     # i-ngr-ev-a, i-ngr-e-oda: a root in -ev loses its v before the -o- of the imperfect
     short = root[:-1] if not theme and root.endswith("ev") else root
-    for pv, shift in [(own_pv, 0)] + [(pv, 3) for pv in (preverbs if future == "=" else [])]:
+    presents = [] if no_present else [(own_pv, 0)]
+    for pv, shift in presents + [(pv, 3) for pv in (preverbs if future == "=" else [])]:
         for endings, screeve in series1:
             r = short if screeve > 1 else root
             forms += series_forms(pv, vowel, r, theme, endings, 2, version, screeve + shift, objects, "a", marker3)
@@ -430,7 +437,7 @@ def intransitive(fields, relative=False):
         # The relative forms of the passives in -d- (u-Cn-d-eb-a, ga-m-i-Cn-d-a, ga-v-u-Cn-d-i):
         # something comes to be for someone, whom the object markers name.
         rel = (3, 1, 2, 4, 5)
-        for endings, screeve in series1:
+        for endings, screeve in series1 if not no_present else ():
             forms += series_forms(own_pv, "u", root, theme, endings, 2, 3, screeve, rel)
         for pv in (preverbs if future == "=" else []):
             for endings, screeve in series1:
@@ -637,7 +644,7 @@ def grammar_verbs(known=()):
         # The frequent verbs have the relative forms of their passives in -d- too.
         forms, noun, _ = intransitive(fields, True) if fields[0] == "P" else KINDS[fields[0]](fields)
         verbs.append((forms, noun, "frequent-verb"))
-        table.add((fields[0], fields[1].split(",")[0], fields[2].replace("-", "")))
+        table.add((fields[0], fields[1].split(",")[0], fields[2].replace("-", "").lstrip("*")))
     for fields in classify(set(known)):
         if (fields[0], fields[1], fields[2]) not in table:
             forms, noun, _ = KINDS[fields[0]](list(fields))
