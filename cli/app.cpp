@@ -128,7 +128,8 @@ text is not checked. Suggestions are the engine's candidates together with the w
 one edit away that the analysis accepts, ranked likeliest first: by the edit distance
 with swaps of neighbours, then by the slip and the ending together (a swap or a missing
 letter, then a wrong letter of a neighbouring key, then a wrong or an extra letter; a
-form of an ending the dictionary seldom lists counts as a less likely slip), a listed
+form of an ending the dictionary seldom lists counts as a less likely slip, one of the
+few hundred commonest words of Georgian texts as a likelier one), a listed
 word before an analysed one, a plain form before one with a particle or the copula,
 the longer ending shared with the word, and alphabet order. A word
 with a capital first letter or all capitals gets its suggestions written so.

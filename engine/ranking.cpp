@@ -83,6 +83,53 @@ int SlipCost(Slip slip) {
   return 24;
 }
 
+namespace {
+
+// The commonest words of Georgian texts: conjunctions, particles, pronouns, the copula
+// and the auxiliaries, the commonest adverbs and verb forms; no noun or adjective, whose
+// other case forms texts write nearly as often. Sorted by their bytes for the binary
+// search.
+constexpr std::string_view kFrequentWords[] = {
+    "Cans",     "CemTvis",  "Cemi",    "Cems",    "Cven",      "Cveni",    "SeeZlo",    "SeiZleba",
+    "Semdeg",   "Sen",      "SenTvis", "Seni",    "Sens",      "SeuZlia",  "Soris",     "Tavi",
+    "Tavis",    "Tavisi",   "Tavs",    "TiTqmis", "TiTqos",    "Tqva",     "Tqven",     "Tqveni",
+    "Tu",       "Tumca",    "TviTon",  "Zalian",  "aRar",      "aTi",      "adre",      "akeTebs",
+    "albaT",    "am",       "aman",    "amas",    "ambobs",    "amiT",     "amis",      "amitom",
+    "an",       "anu",      "aq",      "aqvT",    "aqvs",      "ar",       "ara",       "araferi",
+    "arasodes", "arian",    "aris",    "ase",     "aseve",     "asi",      "axla",      "bevri",
+    "bolo",     "cota",     "cudad",   "dRes",    "da",        "dainaxa",  "daiwyo",    "darCa",
+    "diax",     "egona",    "erT",     "erTad",   "erTi",      "es",       "fiqrobs",   "gaakeTa",
+    "gaqvs",    "gareT",    "gaxda",   "ginda",   "guSin",     "gvaqvs",   "gvian",     "hkiTxa",
+    "ho",       "hqonda",   "hyavda",  "hyavs",   "ici",       "icis",     "icoda",     "igi",
+    "im",       "iman",     "imas",    "imiT",    "imis",      "imitom",   "iq",        "iqneba",
+    "iqneboda", "is",       "ise",     "isev",    "isini",     "iyavi",    "iyo",       "iyvnen",
+    "jer",      "kargad",   "ki",      "kidev",   "maT",       "maTi",     "magram",    "mainc",
+    "male",     "man",      "maqvs",   "marTla",  "marto",     "mas",      "me",        "meore",
+    "mere",     "meti",     "midis",   "minda",   "mis",       "misTvis",  "misi",      "modis",
+    "movida",   "movidnen", "moxda",   "mxolod",  "namdvilad", "naxa",     "nu",        "oTxi",
+    "or",       "ori",      "pirveli", "rCeba",   "ra",        "raRac",    "rac",       "radgan",
+    "ram",      "rame",     "ras",     "ratom",   "ris",       "risi",     "roca",      "rodesac",
+    "rodis",    "rogor",    "rogorc",  "rom",     "romelic",   "romelsac", "romlebic",  "romlis",
+    "sad",      "sadac",    "saerTod", "sami",    "sul",       "surda",    "surs",      "sxva",
+    "uTxra",    "uceb",     "ufro",    "ukan",    "ukve",      "unda",     "undoda",    "var",
+    "varT",     "veRar",    "ver",     "vici",    "vin",       "vinc",     "visac",     "viyavi",
+    "wavida",   "wavidnen", "win",     "xSirad",  "xar",       "xarT",     "xdeba",     "xedavs",
+    "xolo",     "xuTi",     "xval",    "yofila",  "yovelTvis", "yvela",    "yvelaferi", "zogjer"};
+
+constexpr bool FrequentWordsSorted() {
+  for (size_t i = 1; i < std::size(kFrequentWords); ++i) {
+    if (!(kFrequentWords[i - 1] < kFrequentWords[i])) return false;
+  }
+  return true;
+}
+static_assert(FrequentWordsSorted(), "the frequent words must stand sorted");
+
+}  // namespace
+
+bool IsFrequentWord(std::string_view word) {
+  return std::binary_search(std::begin(kFrequentWords), std::end(kFrequentWords), word);
+}
+
 int EndingCost(int share) {
   share = std::clamp(share, 0, kShareOfBareStems);
   return static_cast<int>(std::lround(2.0 * std::log(1001.0 / (share + 1.0))));
@@ -194,7 +241,7 @@ std::vector<std::string> RankCandidates(std::string_view word, std::vector<std::
       r.unknown = known != nullptr && !known->IsKnownWord(candidate);
       if (known != nullptr) {
         const ReadingKeys keys = ReadingKeysOf(*known, candidate);
-        r.cost += EndingCost(keys.Share);
+        r.cost += EndingCost(keys.Share) - (IsFrequentWord(candidate) ? kFrequentWordBonus : 0);
         r.share = -keys.Share;
         r.marks = keys.Marks;
       }

@@ -28,8 +28,8 @@ enum class TieBreak {
 // finds the most intended words; a shared prefix loses every misspelling of the first
 // letters, and distance 3 only adds candidates. With the single edits and Likeliest the
 // intended word comes first for 92% and among the first five for 99% of 4,000 of them;
-// on misspellings of the words of running text (tools/measure_ud_suggestions.py) 78% and
-// 96%.
+// on misspellings of the words of running text (tools/measure_ud_suggestions.py) 82% and
+// 98%.
 struct RankingSettings {
   int32_t PrefixLength = 0;
   int32_t MaxDistance = 2;
@@ -71,6 +71,15 @@ int SlipCost(Slip slip);
 // ending, which follows only in part how often texts write them.
 int EndingCost(int share);
 
+// Whether a word is one of the few hundred commonest of Georgian texts (da, rom, aris,
+// iyo, me, ase, ufro ...): texts write each of them far more often than nearly any form
+// one letter away from it, so that a slip near one most likely meant it.
+bool IsFrequentWord(std::string_view word);
+// What a frequent word takes off a candidate's cost, in the same quarters of a nat: 12,
+// twenty times likelier. On misspellings of running text a third of the misses were such
+// words ranked below a rarer form; 4 and 8 left some of them, more changed nothing.
+inline constexpr int kFrequentWordBonus = 12;
+
 // The internal coding letters are the keys of the Georgian keyboard layout, on the Latin
 // positions (capitals are the shifted keys). Whether b is a's key shifted or unshifted, or
 // a key next to it in the same row or the rows above and below.
@@ -91,7 +100,8 @@ int SwapEditDistance(std::string_view a, std::string_view b);
 //      letter from a rare form (kompiuterisa, a particle or an old plural) and a wrong
 //      one from the common form that was meant. The two costs are the logarithms of the
 //      odds, so that they add up: a much commoner ending outweighs a likelier slip, and a
-//      likelier slip an ending barely commoner;
+//      likelier slip an ending barely commoner; one of the commonest words
+//      (IsFrequentWord) takes kFrequentWordBonus off its cost;
 //   3. a word of the lexicon or the personal dictionary before one that only the
 //      analysis accepts or builds (known is passed the lookup; nullptr: all known);
 //   4. the commoner ending (ReadingKeys::Share), where the costs round alike;

@@ -423,6 +423,24 @@ TEST(Ranking, TheCommonerEndingThenTheListedWord) {
   }
 }
 
+// One of the commonest words comes before a rarer form one likelier slip away: hom is a
+// wrong letter from rom "that" and lacks a letter of home and homo.
+TEST(Ranking, TheCommonestWordsBeforeRarerForms) {
+  const auto engine = zelvorin::testing::BundledEngine();
+  if (!engine) GTEST_SKIP() << "no bundled lexicon";
+  for (const char* w : {"da", "rom", "aris", "iyo", "ase", "ufro", "Tqven"})
+    EXPECT_TRUE(IsFrequentWord(w)) << w;
+  for (const char* w : {"home", "saxlSi", "", "romi"}) EXPECT_FALSE(IsFrequentWord(w)) << w;
+  EXPECT_EQ(RankCandidates("hom", {"home", "homo", "lom", "om", "rom"}, 10, TieBreak::Likeliest,
+                           engine.get())
+                .front(),
+            "rom");
+  EXPECT_EQ(
+      RankCandidates("biyo", {"bibo", "giyo", "viyo", "iyo"}, 10, TieBreak::Likeliest, engine.get())
+          .front(),
+      "iyo");
+}
+
 // The Likeliest ranking stated literally on the bundled lexicon: each candidate's place
 // is the number of candidates whose keys come first, compared one after another.
 TEST(Ranking, LikeliestAgreesWithALiteralOrderOnTheBundledLexicon) {
@@ -448,8 +466,8 @@ TEST(Ranking, LikeliestAgreesWithALiteralOrderOnTheBundledLexicon) {
   std::mt19937 random(3);
   const std::string letters = "aeiosmbdlrTg";
   Suggester suggester(*engine, {.Max = 60});
-  for (const std::string word :
-       {"saxlsi", "kompiutri", "dedis", "wignebs", "kacma", "gzaze", "weriliT", "mTavroba"}) {
+  for (const std::string word : {"saxlsi", "kompiutri", "dedis", "wignebs", "kacma", "gzaze",
+                                 "weriliT", "mTavroba", "arsi", "romm"}) {
     // Candidates: the words the suggester finds and texts of one and two edits, some
     // words and most not.
     std::vector<std::string> candidates = suggester.Suggestions(word);
@@ -471,7 +489,9 @@ TEST(Ranking, LikeliestAgreesWithALiteralOrderOnTheBundledLexicon) {
     for (size_t k = 0; k < candidates.size(); ++k) {
       const std::string& c = candidates[k];
       const ReadingKeys r = ReadingKeysOf(*engine, c);
-      keys.push_back({SwapEditDistance(c, word), slipCost(SlipOf(c, word)) + endingCost(r.Share),
+      const long frequent = IsFrequentWord(c) ? kFrequentWordBonus : 0;
+      keys.push_back({SwapEditDistance(c, word),
+                      slipCost(SlipOf(c, word)) + endingCost(r.Share) - frequent,
                       engine->IsKnownWord(c) ? 0 : 1, -r.Share, r.Marks,
                       -static_cast<long>(CommonEndingLength(c, word)), static_cast<long>(k)});
     }
