@@ -445,24 +445,26 @@ def intransitive(fields, relative=False):
         for pv in preverbs or [""]:
             for screeve, endings in ((7, ENDINGS["aor_pi"]), (8, ENDINGS["opt_pe"])):
                 forms += series_forms(pv, "u", root, "", ["d" + e for e in endings], 2, 3, screeve, rel, third)
-    # ... and of one in -d- with an indirect object, whose series III is made of its verbal
-    # noun in -eba (ga-cil-eba: ga-v-cil-eb-i-var, ga-s-cil-eb-ia; Se-erT-eba: Se-erT-eb-ia).
+    def relative_series_three(root3, short3, theme3):
+        # Series III of a relative intransitive: the subject stays in the nominative; the
+        # indirect object's markers stand without the vowel (da-v-xmar-eb-i-var,
+        # da-m-xmar-eb-ia, a-rev-ia, a-re-oda).
+        out = []
+        for pv in preverbs or [""]:
+            for endings, screeve in ((ENDINGS["perf_rel"], 10), (ENDINGS["plup_rel"], 11),
+                                     (ENDINGS["psubj3_rel"], 12)):
+                r = short3 if screeve > 10 else root3
+                out += series_forms(pv, "", r, theme3, endings, 2, 3, screeve, objects, "a", marker3)
+        return out
+
+    # Of one in -d- with an indirect object it is made of the verbal noun in -eba
+    # (ga-cil-eba: ga-v-cil-eb-i-var, ga-s-cil-eb-ia; Se-erT-eba: Se-erT-eb-ia) ...
     noun_body = strip_preverb(noun, first)
     if with_object and theme == "deb" and participle == "-" and noun_body.endswith("eba") and len(noun_body) > 4:
-        for pv in preverbs or [""]:
-            for endings, screeve in ((ENDINGS["perf_rel"], 10), (ENDINGS["plup_rel"], 11),
-                                     (ENDINGS["psubj3_rel"], 12)):
-                forms += series_forms(pv, "", noun_body[:-3], "eb", endings, 2, 3, screeve, objects, "a",
-                                      marker3)
+        forms += relative_series_three(noun_body[:-3], noun_body[:-3], "eb")
+    # ... and of one in e- of its root, which in -ev loses its v before -o-.
     if vowel == "e" and participle == "-":
-        # Series III of a relative intransitive in e-: the subject stays in the nominative,
-        # the indirect object's markers stand without the vowel (da-v-xmar-eb-i-var,
-        # da-m-xmar-eb-ia, a-rev-ia, a-re-oda: a root in -ev loses its v before -o-).
-        for pv in preverbs or [""]:
-            for endings, screeve in ((ENDINGS["perf_rel"], 10), (ENDINGS["plup_rel"], 11),
-                                     (ENDINGS["psubj3_rel"], 12)):
-                r = short if screeve > 10 else root
-                forms += series_forms(pv, "", r, theme, endings, 2, 3, screeve, objects, "a", marker3)
+        forms += relative_series_three(root, short, theme)
     if participle != "-":
         body = strip_preverb(participle, first)
         part_root, part_end = (root, body[len(root):]) if body.startswith(root) else (body, "")
