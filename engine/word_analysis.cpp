@@ -299,7 +299,7 @@ std::string NominalLemma(const TGeorgian& engine, std::string_view root,
   // deda): that noun is the lemma before any other of the same letters.
   // The classes of the full forms of vowel stems hold the stem with its vowel, that of
   // the consonant stems without the -i; an -e stem may end in -i too (tramvai, tramva-s
-  // beside tramvai-s).
+  // beside tramvai-s), or in -o (Rvino, Rvin-is).
   struct CutClass {
     std::string_view Cut, Full;
     char Vowel;
@@ -308,7 +308,8 @@ std::string NominalLemma(const TGeorgian& engine, std::string_view root,
   static constexpr CutClass kCutClasses[] = {{"kc", "kf", 'i', false},
                                              {"ac", "af", 'a', true},
                                              {"ec", "ef", 'e', true},
-                                             {"ec", "ef", 'i', true}};
+                                             {"ec", "ef", 'i', true},
+                                             {"ec", "ef", 'o', true}};
   for (const CutClass& c : kCutClasses) {
     if (stemClass != c.Cut) continue;
     for (const std::string& full : fulls) {

@@ -46,11 +46,14 @@ LexiconSections ClassLexicon() {
       "af,4,Zala,ars",
       "ac,3,ded,ars",
       "af,4,deda,ars",
+      // Rvino keeps its -o before -s and drops it before -is: declined as the -e stems.
+      "ef,5,Rvino,ars",
+      "ec,4,Rvin,ars",
       "a1,8,arseboba,saw",
       "a1,8,brZaneba,saw",
       "a1,9,gamowveva,saw",
   };
-  s.Endings = {",a1,k1,",    "_,a1,",       "_i,k1,kf,k,", "_is,k2,km2,kc,k,ac,",
+  s.Endings = {",a1,k1,",    "_,a1,",       "_i,k1,kf,k,", "_is,k2,km2,kc,k,ac,ec,",
                "_Si,k1,a1,", "_ebi,k3,kc,", "_ad,k2,",     "_da,o2,"};
   s.CaseTable = {"_daboloeba,kodi,sxva,brunva,ricxvi,Tandebuli",
                  "Si,c,,micemiTi,mxolobiTi,Si,",
@@ -103,6 +106,7 @@ TEST_F(WordAnalysisTest, FirstReadingOfEveryClass) {
       {"wlis", "NOUN", "weli", {{"Case", "Gen"}}, {"wl", "is"}},
       {"wlebi", "NOUN", "weli", {{"Case", "Nom"}, {"Number", "Plur"}}, {"wl", "ebi"}},
       {"dedis", "NOUN", "deda", {{"Case", "Gen"}}, {"ded", "is"}},
+      {"Rvinis", "NOUN", "Rvino", {{"Case", "Gen"}}, {"Rvin", "is"}},
       {"Tbilisi", "PROPN", "Tbilisi", {{"Case", "Nom"}}, {"Tbilis", "i"}},
       {"didi", "ADJ", "didi", {{"Case", "Nom"}}, {"did", "i"}},
       {"Cemi", "PRON", "Cemi", {{"Poss", "Yes"}}, {"Cem", "i"}},
