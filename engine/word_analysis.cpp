@@ -294,6 +294,7 @@ std::string NominalLemma(const TGeorgian& engine, std::string_view root,
     for (char v : {'a', 'e', 'o', 'u', 'i'})
       fulls.push_back(stem.substr(0, at) + v + stem.substr(at));
   }
+  fulls.push_back(stem + "av");  // amb-is of ambav-i, which loses its -av
   // A stem of the classes of the cut forms belongs to the noun whose full stem the
   // matching class of the full forms holds (wl-is: wel-i, not a noun wal-i; ded-is of
   // deda): that noun is the lemma before any other of the same letters.

@@ -258,6 +258,12 @@ def plural_only_junk(word, flags, known, verb_form):
 
 # Nouns that look like a plural carrier and are words of their own (დაფი "drum", კუბი "cube").
 CARRIER_LOOKALIKES = frozenset({"დაფი", "კუბი"})
+# Entries that are the oblique stem of a noun with an -ა written after it (ქვეყნა of ქვეყანა:
+# ქვეყნ-ის, ქვეყნ-ები), or with an -ი and the flags of the singular too (ნიშნი). No rule
+# tells them from the verbal nouns (ჭრა, თვლა) and nouns (ხმა) of that shape, so they are
+# listed.
+LISTED_CARRIERS = {"ქვეყნა": "ქვეყანა", "ფურცლა": "ფურცელი", "ხნა": "ხანი", "ნიშნა": "ნიშანი",
+                   "ნიშნი": "ნიშანი", "მარცვლა": "მარცვალი", "ეკლა": "ეკალი", "ამბა": "ამბავი"}
 
 
 def restored_stems(stem):
@@ -288,6 +294,8 @@ def plural_carriers(entries, aff):
             if noun in singular:
                 found[w] = noun
                 break
+    listed = {w for w, f in entries}
+    found.update({w: noun for w, noun in LISTED_CARRIERS.items() if w in listed and noun in listed})
     return found
 
 
@@ -554,7 +562,7 @@ def build(entries, aff, infer_min):
         lambda lemma: qualification(to_internal(lemma[:-1] if lemma.endswith("ი") else lemma)),
         verbs.gives,
         verb_roots(verbs),
-        {noun: carrier[:-1] for carrier, noun in carriers.items() if noun.endswith("ი")},
+        {noun: carrier[:-1] for carrier, noun in carriers.items()},
     )
     lex.verbs = verbs
     stats.update(lex.verbs.stats)

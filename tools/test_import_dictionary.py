@@ -157,6 +157,16 @@ SFX NS   ა   ის   ა
         self.assertFalse(lex.accepts("კაში"))
         self.assertEqual(lex.lemmas.get("ამაოდ"), "adverb")
 
+    def test_listed_carriers_of_an_oblique_stem(self):
+        # ქვეყნა is ქვეყანა's oblique stem with an -ა: no noun of its own, and the stem of
+        # ქვეყანა's oblique forms, so that ქვეყნის has the lemma ქვეყანა.
+        aff, entries = load(self.AFF, ["ქვეყანა/NNNS", "ქვეყნა/NNNS"])
+        lex, _, _, stats = dic.build(entries, aff, 2)
+        self.assertTrue(lex.accepts("ქვეყნის"))
+        self.assertFalse(lex.accepts("ქვეყნა"))
+        self.assertNotIn("ქვეყნა", lex.lemmas)
+        self.assertEqual(stats["junk removed, plural carrier of another noun"], 1)
+
     def test_family_names_decline_without_other_forms(self):
         # A plain family name in -შვილი or -ძე is a proper noun of a person with every form
         # of its stem type; a compound with a genitive (ძმისშვილი) and the common nouns of

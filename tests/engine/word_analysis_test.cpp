@@ -49,6 +49,9 @@ LexiconSections ClassLexicon() {
       // Rvino keeps its -o before -s and drops it before -is: declined as the -e stems.
       "ef,5,Rvino,ars",
       "ec,4,Rvin,ars",
+      // ambav-i loses its -av before the vowel endings: amb-is.
+      "kf,5,ambav,ars",
+      "kc,3,amb,ars",
       "a1,8,arseboba,saw",
       "a1,8,brZaneba,saw",
       "a1,9,gamowveva,saw",
@@ -107,6 +110,7 @@ TEST_F(WordAnalysisTest, FirstReadingOfEveryClass) {
       {"wlebi", "NOUN", "weli", {{"Case", "Nom"}, {"Number", "Plur"}}, {"wl", "ebi"}},
       {"dedis", "NOUN", "deda", {{"Case", "Gen"}}, {"ded", "is"}},
       {"Rvinis", "NOUN", "Rvino", {{"Case", "Gen"}}, {"Rvin", "is"}},
+      {"ambis", "NOUN", "ambavi", {{"Case", "Gen"}}, {"amb", "is"}},
       {"Tbilisi", "PROPN", "Tbilisi", {{"Case", "Nom"}}, {"Tbilis", "i"}},
       {"didi", "ADJ", "didi", {{"Case", "Nom"}}, {"did", "i"}},
       {"Cemi", "PRON", "Cemi", {{"Poss", "Yes"}}, {"Cem", "i"}},
