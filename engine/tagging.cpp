@@ -89,6 +89,8 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
     const bool onlyModifier = modifier.Upos != "PRON" || modifier.Feat("Poss") == "Yes" ||
                               modifier.Lemma != slots[i - 1].Word;
     score += reading.Upos == "ADV" && onlyModifier && HasReading(slots[i], IsCommonNoun) ? -1 : 0.5;
+    // Nor a postposition: am dros is "at this time", the noun's dative.
+    if (reading.Upos == "ADP" && onlyModifier && HasReading(slots[i], IsCommonNoun)) score -= 1.5;
   }
   // A postposition follows its noun in the genitive (omis Semdeg), with -Tan (masTan
   // erTad) or a pronoun in the dative (mas Semdeg).
@@ -485,7 +487,7 @@ namespace {
 
 // Whether a chosen reading qualifies the noun after it: the attributive words and the
 // possessive pronouns.
-bool IsModifier(const WordAnalysis& r) {
+bool QualifiesNoun(const WordAnalysis& r) {
   return IsAttributive(r) || (r.Upos == "PRON" && r.Feat("Poss") == "Yes");
 }
 
@@ -519,7 +521,7 @@ void AgreeWithNouns(const std::vector<TagSlot>& slots, std::vector<WordAnalysis>
   for (size_t i = 0; i < slots.size();) {
     size_t j = i;
     while (j < slots.size() && !slots[j].Word.empty() && !chosen[j].Upos.empty() &&
-           IsModifier(chosen[j]))
+           QualifiesNoun(chosen[j]))
       ++j;
     if (j == i) {
       ++i;

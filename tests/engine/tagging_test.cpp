@@ -123,9 +123,11 @@ TEST_F(TaggingTest, TheNeighboursOfConjunctionsPostpositionsAndModals) {
       // The modal of ability with a verb of its clause, or with a verbal noun.
       {"მას შეუძლია წავიდეს", "PRON AUX VERB"},
       {"შეიძლება წასვლა", "VERB NOUN"},
-      // After a modifier a word's noun reading before its adverb.
+      // After a modifier a word's noun reading before its adverb or postposition.
       {"ერთ დღეს მოვიდა", "NUM NOUN VERB"},
       {"დღეს მოვიდა", "ADV VERB"},
+      {"იმ დროს მოვიდა", "PRON NOUN VERB"},
+      {"ომის დროს წავიდა", "NOUN ADP VERB"},
   });
 }
 
