@@ -256,8 +256,12 @@ def plural_only_junk(word, flags, known, verb_form):
     return verb_form(word) or word[:-1] + "ება" in known and not word.endswith(("ული", "ილი", "ელი"))
 
 
-# Nouns that look like a plural carrier and are words of their own (დაფი "drum", კუბი "cube").
-CARRIER_LOOKALIKES = frozenset({"დაფი", "კუბი"})
+# The singular forms that show an entry in -a to be a noun of its own (ბურთულა-ს).
+A_SINGULAR_EVIDENCE = ("ს", "მ", "ში", "ზე", "თან", "ც", "დან", "სთვის")
+# Nouns that look like a plural carrier and are words of their own (დაფი "drum", კუბი "cube",
+# ნოტა "diplomatic note", names in -ა beside the noun in -ი: ლომა, ბერა).
+CARRIER_LOOKALIKES = frozenset({"დაფი", "კუბი", "ნოტა", "კოორდინატა", "ლომა", "ბერა", "მერა", "იმედა",
+                                "თათა"})
 # Entries that are the oblique stem of a noun with an -ა written after it (ქვეყნა of ქვეყანა:
 # ქვეყნ-ის, ქვეყნ-ები), or with an -ი and the flags of the singular too (ნიშნი). No rule
 # tells them from the verbal nouns (ჭრა, თვლა) and nouns (ხმა) of that shape, so they are
@@ -278,12 +282,13 @@ def restored_stems(stem):
     return out
 
 
-def plural_carriers(entries, aff):
+def plural_carriers(entries, aff, known=frozenset()):
     """Entries in -i flagged for the plural alone whose stem is the oblique stem of another
     noun that the list declines in the singular: დედი of დედა, ბინი of ბინა, წლი of წელი,
     მასწავლებლი of მასწავლებელი. They carry that noun's plural; their own nominative is no
     word, and a base of them would give დედის the lemma დედი. -> {carrier: noun}"""
     singular = {w for w, f in entries if "NS" in f and is_georgian(w)}
+    flags_of = dict(entries)
     found = {}
     for w, f in entries:
         if f & NOUN_FLAGS.keys() != {"NP"} or not w.endswith("ი") or w in CARRIER_LOOKALIKES:
@@ -297,6 +302,14 @@ def plural_carriers(entries, aff):
             if noun in singular:
                 found[w] = noun
                 break
+    # An entry in -a flagged for the plural alone makes the plural of the noun in -i of its
+    # stem (ბიჭა: ბიჭები of ბიჭი), unless the list declines it in the singular too.
+    nouns = {w for w in singular if aff.needaffix not in flags_of.get(w, ())}
+    for w, f in entries:
+        if f & NOUN_FLAGS.keys() != {"NP"} or not w.endswith("ა") or len(w) < 4 or w in CARRIER_LOOKALIKES:
+            continue
+        if w[:-1] + "ი" in nouns and not any(w + e in known for e in A_SINGULAR_EVIDENCE):
+            found[w] = w[:-1] + "ი"
     listed = {w for w, f in entries}
     found.update({w: noun for w, noun in LISTED_CARRIERS.items() if w in listed and noun in listed})
     return found
@@ -549,9 +562,13 @@ def build(entries, aff, infer_min):
         1 for w, f in clean if w in closed_words and georgian_verbs.verb_flags(f))
     verbs = georgian_verbs.build(verb_entries, {w for w in known if w not in junk})
     # A plural carrier is no noun; its nominative is junk unless a verb row makes it.
-    carriers = {w: n for w, n in plural_carriers(entries, aff).items() if not verbs.gives(w)}
-    for form in carriers:
-        junk[form] = "plural carrier of another noun"
+    carriers = {w: n for w, n in plural_carriers(entries, aff, known).items() if not verbs.gives(w)}
+    # The nominative of a carrier is no word, but for one in -a of a noun in -i, which may be
+    # a name or word of its own (ლომა, ნოტა) that the source flags so: it stays listed, and
+    # only its declension is not made.
+    for form, noun in carriers.items():
+        if not (form.endswith("ა") and noun == form[:-1] + "ი"):
+            junk[form] = "plural carrier of another noun"
     nouns = [n for n in nouns if n not in carriers]
     flags_of = dict(entries)
     plural_junk = {n for n in nouns if plural_only_junk(n, flags_of.get(n, frozenset()), known, verbs.gives)}

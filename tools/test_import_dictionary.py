@@ -150,12 +150,12 @@ SFX NS   ა   ის   ა
     def test_listed_words_of_a_clear_shape(self):
         # მარიკა beside მარიკას is a noun with every form; a two-letter syllable the source
         # flags (კა) is none, the short noun ხე is one; a plain word in -ad is an adverb.
-        aff, entries = load(self.AFF, ["მარიკა", "მარიკას", "კა/NNNS", "ხე/NNNS", "ამაოდ"])
+        aff, entries = load(self.AFF, ["მარიკა", "მარიკას", "კა/NNNS", "ხე/NNNS", "სასწრაფოდ"])
         lex, words, _, _ = dic.build(entries, aff, 2)
-        for word in ("მარიკამ", "მარიკასთან", "ხეში", "ამაოდაც"):
+        for word in ("მარიკამ", "მარიკასთან", "ხეში", "სასწრაფოდაც"):
             self.assertTrue(lex.accepts(word), word)
         self.assertFalse(lex.accepts("კაში"))
-        self.assertEqual(lex.lemmas.get("ამაოდ"), "adverb")
+        self.assertEqual(lex.lemmas.get("სასწრაფოდ"), "adverb")
 
     def test_listed_carriers_of_an_oblique_stem(self):
         # ქვეყნა is ქვეყანა's oblique stem with an -ა: no noun of its own, and the stem of

@@ -94,8 +94,10 @@ TEST_F(TaggingTest, TheGenitiveOfAStemInOBeforeItsNoun) {
 TEST_F(TaggingTest, AttributesTakeTheCaseOfTheirNoun) {
   const auto cases = [&](std::string_view sentence) {
     std::string out;
-    for (const WordAnalysis& r : Tagged(sentence))
-      out += (out.empty() ? "" : " ") + std::string(r.Feat("Case").empty() ? "-" : r.Feat("Case"));
+    for (const WordAnalysis& r : Tagged(sentence)) {
+      if (!out.empty()) out += ' ';
+      out += r.Feat("Case").empty() ? std::string_view("-") : r.Feat("Case");
+    }
     return out;
   };
   EXPECT_EQ(cases("ამ კაცს დიდი სახლის პატარა ოთახში"), "Dat Dat Gen Gen Dat Dat");
@@ -114,7 +116,9 @@ TEST_F(TaggingTest, PersonalPronounsTakeTheCaseTheirVerbGivesThem) {
   const auto pronounCases = [&](std::string_view sentence) {
     std::string out;
     for (const WordAnalysis& r : Tagged(sentence)) {
-      if (r.Upos == "PRON") out += (out.empty() ? "" : " ") + std::string(r.Feat("Case"));
+      if (r.Upos != "PRON") continue;
+      if (!out.empty()) out += ' ';
+      out += r.Feat("Case");
     }
     return out;
   };
