@@ -815,16 +815,33 @@ def add_grammar(verbs, known=()):
         letter = "g" if name.startswith("wp") else None
         grammar_classes[name] = [(letter, p, e, c) for p, e, c in items]
     grammar_roots = rows.verbroot_rows()
-    grammar_forms = {f for found in expand(grammar_roots, grammar_classes).values() for f, _ in found}
+    # Each form of the grammar with the verbal nouns of the verbs that give it.
+    grammar_nouns = collections.defaultdict(collections.Counter)
+    for row, found in expand(grammar_roots, grammar_classes).items():
+        noun = row.split(",")[4]
+        for f, _ in found:
+            grammar_nouns[f][noun] += 1
+    grammar_forms = set(grammar_nouns)
     dictionary_classes = collections.defaultdict(list)
     for (name, letter), (_, items) in verbs.classes.items():
         dictionary_classes[name] += [(letter, p, e, c) for p, e, c in items]
     kept = set()
     for row, found in expand(verbs.roots, dictionary_classes).items():
         texts = {f for f, _ in found}
-        if texts and 2 * len(texts & grammar_forms) >= len(texts):
+        shared = texts & grammar_forms
+        if texts and 2 * len(shared) >= len(texts):
             verbs.stats["dictionary VerbRoots rows the grammar replaces"] += 1
             continue
+        # A row that gives forms of a verb of the grammar (the paradigm of wa-v-id-e that
+        # the dictionary writes beside the motion verb) names that verb's noun, not one
+        # guessed from its root (waida).
+        nouns = collections.Counter()
+        for f in shared:
+            nouns.update(n for n in grammar_nouns[f] if n)
+        if nouns:
+            noun = min(nouns, key=lambda n: (-nouns[n], n))
+            row = f"{row}{noun},"
+            verbs.stats["dictionary VerbRoots rows named by the grammar's verbal noun"] += 1
         kept.add(row)
     verbs.roots = kept | set(grammar_roots)
     for name, items in rows.class_rows.items():
