@@ -227,27 +227,30 @@ std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
     std::string kept = std::string(preverb) + version + std::string(root) + std::string(ending);
     if (IsNominalWord(engine, kept)) return kept;
   }
-  if (suffix.empty()) {
-    // The aorist root in -i of a present in -ev (gamo-i-wvi-a, mo-a-qci-a): its noun in -eva.
-    std::vector<std::string> bodies = {std::string(root)};
-    if (root.size() > 2 && root.back() == 'i')
-      bodies.push_back(std::string(root.substr(0, root.size() - 1)) + "ev");
-    // A root written with the marker of a third-person indirect object before its
-    // consonant (gada-sc-a, mi-s-wer-a): its noun has none (gadacema).
-    if (root.size() > 1 && (root[0] == 's' || root[0] == 'h') && !IsVowel(root[1]))
-      bodies.push_back(std::string(root.substr(1)));
-    // With the row's preverb, else the noun without it that takes the preverb
-    // (mi-xur-a: xurva, so mixurva).
-    for (const bool bare : {false, true}) {
-      for (const std::string& body : bodies) {
-        for (std::string_view other : {"eba", "va", "oba", "ema", "ma", "a", "oma", "ena"}) {
-          std::string noun = body + std::string(other);
-          if (!bare) noun.insert(0, preverb);
-          if (IsNominalWord(engine, noun)) return bare ? std::string(preverb) + noun : noun;
-        }
+  // The aorist root in -i of a present in -ev (gamo-i-wvi-a, mo-a-qci-a): its noun in -eva.
+  std::vector<std::string> bodies = {std::string(root)};
+  if (suffix.empty() && root.size() > 2 && root.back() == 'i')
+    bodies.push_back(std::string(root.substr(0, root.size() - 1)) + "ev");
+  // A root written with the marker of a third-person indirect object before its
+  // consonant (gada-sc-a, mi-s-wer-a, s-Wir-s): its noun has none (gadacema).
+  if (root.size() > 1 && (root[0] == 's' || root[0] == 'h') && !IsVowel(root[1]))
+    bodies.push_back(std::string(root.substr(1)));
+  // A verb in -ob made of a noun names that noun where the lexicon has no noun in -oba
+  // (SiS-ob-s: SiSi, angariS-ob-s: angariSi); one in -ob of a root with the masdar in
+  // -eba has that (xmar-ob-s: xmareba).
+  std::vector<std::string_view> endings = {"eba", "va", "oba", "ema", "ma", "a", "oma", "ena"};
+  if (suffix == "ob") endings.insert(endings.begin(), "i");
+  // With the row's preverb, else the noun without it that takes the preverb
+  // (mi-xur-a: xurva, so mixurva).
+  for (const bool bare : {false, true}) {
+    for (const std::string& body : bodies) {
+      for (std::string_view other : endings) {
+        std::string noun = body + std::string(other);
+        if (!bare) noun.insert(0, preverb);
+        if (IsNominalWord(engine, noun)) return bare ? std::string(preverb) + noun : noun;
       }
-      if (preverb.empty()) break;
     }
+    if (preverb.empty()) break;
   }
   return guess;
 }
@@ -269,11 +272,21 @@ std::string VerbLemma(const TGeorgian& engine, std::string_view noun, std::strin
       own = noun.substr(0, at);
   }
   if (own == preverb) return std::string(noun);
-  std::string lemma = std::string(preverb) + std::string(noun.substr(own.size()));
+  const std::string_view body = noun.substr(own.size());
+  std::string lemma = std::string(preverb) + std::string(body);
+  if (!preverb.empty()) return lemma;
+  // A form without a preverb takes the noun of its present stem, without the preverb
+  // (a-grov-eb-s: groveba), where that holds the form's root: the noun of a suppletive
+  // verb holds another (a-Zlev-s: micema, not cema), and a noun whose first letters only
+  // look like a preverb keeps them (a-Cuq-eb-s: Cuqeba, not qeba).
+  const std::string_view head = root.size() > 1 && (root[0] == 's' || root[0] == 'h') &&
+                                        !IsVowel(root[1]) && !body.starts_with(root.substr(0, 1))
+                                    ? root.substr(1)
+                                    : root;
+  if (!head.empty() && !body.starts_with(head.substr(0, 1))) return std::string(noun);
   // Only the preverb a- is also the first letter of many roots and the version vowel.
   const bool surely = own.size() > 1 || (!rowPreverb.empty() && own == rowPreverb);
-  if (!preverb.empty() || surely || IsNominalWord(engine, lemma)) return lemma;
-  return std::string(noun);
+  return surely || IsNominalWord(engine, lemma) ? lemma : std::string(noun);
 }
 
 // The nominative singular of a noun, adjective or numeral stem: a consonant stem takes
