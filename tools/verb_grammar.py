@@ -641,14 +641,27 @@ def grammar_verbs(known=()):
     dictionary's forms (known, internal coding) that classify() finds, in the internal coding."""
     verbs = []
     table = set()
+    # The verbal noun of each verb of the table without its preverb, by kind and present.
+    table_nouns = {}
     for fields in read_table("verbs.txt"):
         fields = internal_fields(fields)
         # The frequent verbs have the relative forms of their passives in -d- too.
         forms, noun, _ = intransitive(fields, True) if fields[0] == "P" else KINDS[fields[0]](fields)
         verbs.append((forms, noun, "frequent-verb"))
-        table.add((fields[0], fields[1].split(",")[0], fields[2].replace("-", "").lstrip("*")))
+        present = fields[2].replace("-", "").replace("+", "").lstrip("*")
+        preverbs = [p for p in fields[1].split(",") if p and p != "-"]
+        for pv in preverbs or ["-"]:
+            table.add((fields[0], pv, present))
+        if "/" not in noun:
+            table_nouns.setdefault((fields[0], present), strip_preverb(noun, preverbs[0] if preverbs else ""))
     for fields in classify(set(known)):
         if (fields[0], fields[1], fields[2]) not in table:
+            # A verb the dictionary has no noun for takes that of the verb of the table with
+            # the same present and another preverb (da-xvd-eb-a: daxvedra, as Se-xvd-eb-a
+            # has Sexvedra), not one guessed from its root.
+            bare = table_nouns.get((fields[0], fields[2]))
+            if not fields[-1] and bare:
+                fields = fields[:-1] + (("" if fields[1] == "-" else fields[1]) + bare,)
             forms, noun, _ = KINDS[fields[0]](list(fields))
             verbs.append((forms, noun, "dictionary-classified"))
     for fields in read_table("irregular.txt"):
