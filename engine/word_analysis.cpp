@@ -235,11 +235,31 @@ std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
   // consonant (gada-sc-a, mi-s-wer-a, s-Wir-s): its noun has none (gadacema).
   if (root.size() > 1 && (root[0] == 's' || root[0] == 'h') && !IsVowel(root[1]))
     bodies.push_back(std::string(root.substr(1)));
-  // A verb in -ob made of a noun names that noun where the lexicon has no noun in -oba
-  // (SiS-ob-s: SiSi, angariS-ob-s: angariSi); one in -ob of a root with the masdar in
+  // A root that kept the vowel of its version before another vowel (a-iZul-eb-s, mi-a-d-o,
+  // Se-a-R-o): its noun has none (iZuleba, mideba, SeReba).
+  if (root.size() > 1 && IsVowel(root[0]) && (root.size() > 2 || !IsVowel(root[1])))
+    bodies.push_back(std::string(root.substr(1)));
+  // A root whose noun keeps the version vowel (a-ngariS-ob-s: angariSi).
+  if (version == 'a' || version == 'i' || version == 'u' || version == 'e')
+    bodies.push_back(version + std::string(root));
+  // The aorist root with i of a present root with e (warmo-i-dgin-e: warmodgena,
+  // mo-krif-a: mokrefa).
+  if (const size_t i = root.find_last_of("aeiou");
+      i != std::string_view::npos && i > 0 && root[i] == 'i' && i + 1 < root.size()) {
+    std::string alternate(root);
+    alternate[i] = 'e';
+    bodies.push_back(std::move(alternate));
+  }
+  // A row without a thematic suffix of a masdar ending tries every ending; one with it keeps
+  // the ending of its suffix (zRud-av-s: zRudva, even where the lexicon has no such noun),
+  // but a verb in -ob made of a noun names that noun where the lexicon has no noun in
+  // -oba (SiS-ob-s: SiSi, a-ngariS-ob-s: angariSi), and one of a root whose masdar is in
   // -eba has that (xmar-ob-s: xmareba).
   std::vector<std::string_view> endings = {"eba", "va", "oba", "ema", "ma", "a", "oma", "ena"};
-  if (suffix == "ob") endings.insert(endings.begin(), "i");
+  if (suffix == "ob")
+    endings = {"oba", "i", "eba"};
+  else if (ending != "a")
+    endings = {ending};
   // With the row's preverb, else the noun without it that takes the preverb
   // (mi-xur-a: xurva, so mixurva).
   for (const bool bare : {false, true}) {
@@ -247,6 +267,8 @@ std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
       for (std::string_view other : endings) {
         std::string noun = body + std::string(other);
         if (!bare) noun.insert(0, preverb);
+        // A noun with a preverb of its own takes no other (mi-ad-o: not mi-adeba).
+        if (bare && !PreverbOf(noun).empty()) continue;
         if (IsNominalWord(engine, noun)) return bare ? std::string(preverb) + noun : noun;
       }
     }
@@ -279,8 +301,10 @@ std::string VerbLemma(const TGeorgian& engine, std::string_view noun, std::strin
   // (a-grov-eb-s: groveba), where that holds the form's root: the noun of a suppletive
   // verb holds another (a-Zlev-s: micema, not cema), and a noun whose first letters only
   // look like a preverb keeps them (a-Cuq-eb-s: Cuqeba, not qeba).
-  const std::string_view head = root.size() > 1 && (root[0] == 's' || root[0] == 'h') &&
-                                        !IsVowel(root[1]) && !body.starts_with(root.substr(0, 1))
+  // (The root may begin with the marker s-, h- or a vowel of its version: s-Wir-s, a-cv-i-a.)
+  const std::string_view head = root.size() > 1 &&
+                                        (root[0] == 's' || root[0] == 'h' || IsVowel(root[0])) &&
+                                        !body.starts_with(root.substr(0, 1))
                                     ? root.substr(1)
                                     : root;
   if (!head.empty() && !body.starts_with(head.substr(0, 1))) return std::string(noun);
