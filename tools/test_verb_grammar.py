@@ -141,6 +141,13 @@ class GrammarRows(unittest.TestCase):
         self.assertIn("110833", self.codes("გამოაცხოს"))  # ga-mo-v-a-cxv-e, the optative a-cx-os
         self.assertIn("111033", self.codes("გამოუცხვია"))
 
+    def test_a_dictionary_verb_takes_the_noun_of_the_table_verb_of_its_present(self):
+        # wa-vard-eb-a has no noun among the dictionary's forms: it takes that of the
+        # table's vard-eb-a with its own preverb, not one guessed from its root (wavareba).
+        known = {vg.internal(w) for w in ("წავარდება", "წავარდა", "წავვარდი")}
+        nouns = {noun for _, noun, source in vg.grammar_verbs(known) if source == "dictionary-classified"}
+        self.assertEqual(nouns, {vg.internal("წავარდნა")})
+
     def test_every_row_has_its_verbal_noun(self):
         for row in self.roots:
             self.assertTrue(row.split(",")[4], row)
