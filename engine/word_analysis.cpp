@@ -204,10 +204,16 @@ bool IsPreverb(std::string_view text) {
 // (brZan-a: brZaneba, gamo-i-wvi-a: gamowveva, gada-sc-a: gadacema); else the guess of
 // the suffix.
 std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
-                            std::string_view root, std::string_view conjugationClass) {
+                            std::string_view root, std::string_view conjugationClass,
+                            std::string_view classLetters) {
   const std::string_view suffix = ThematicSuffix(conjugationClass);
+  // The aorist in -o (the paradigm b of the dictionary: the class's letter, or the first
+  // character of the class of a row without a preverb) is that of a present in -eb:
+  // mi-i-R-o, da-i-wy-o, Se-a-vs-o (miReba, dawyeba, Sevseba).
+  const bool aoristInO = suffix.empty() && (classLetters.find('b') != std::string_view::npos ||
+                                            conjugationClass.starts_with('b'));
   std::string_view ending = "a";
-  if (suffix == "eb" || suffix == "deb")
+  if (suffix == "eb" || suffix == "deb" || aoristInO)
     ending = "eba";
   else if (suffix == "ob")
     ending = "oba";
@@ -274,6 +280,10 @@ std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
     }
     if (preverb.empty()) break;
   }
+  // A root of one consonant after a vowel kept that vowel of the version only because
+  // the dictionary's rows cut no shorter root (Se-a-R-o): the noun has none (SeReba).
+  if (root.size() == 2 && IsVowel(root[0]) && !IsVowel(root[1]))
+    return std::string(preverb) + std::string(root.substr(1)) + std::string(ending);
   return guess;
 }
 
@@ -294,6 +304,9 @@ std::string VerbLemma(const TGeorgian& engine, std::string_view noun, std::strin
       own = noun.substr(0, at);
   }
   if (own == preverb) return std::string(noun);
+  // The nouns in si- (sicili, siyvaruli, siaruli) take no preverb: ga-e-cin-a is no
+  // gasicili.
+  if (own.empty() && noun.starts_with("si")) return std::string(noun);
   const std::string_view body = noun.substr(own.size());
   std::string lemma = std::string(preverb) + std::string(body);
   if (!preverb.empty()) return lemma;
@@ -625,7 +638,7 @@ void VerbReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
         WordAnalysis reading;
         reading.Lemma = fields.size() > 4 && !fields[4].empty()
                             ? std::string(fields[4])
-                            : GuessVerbalNoun(engine, fields[1], fields[0], fields[2]);
+                            : GuessVerbalNoun(engine, fields[1], fields[0], fields[2], fields[3]);
         if (reading.Lemma != "yofna")
           reading.Lemma = VerbLemma(engine, reading.Lemma, fields[1], cut.Preverb, fields[0]);
         reading.Upos = reading.Lemma == "yofna" ? "AUX" : "VERB";

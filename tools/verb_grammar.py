@@ -658,8 +658,11 @@ def grammar_verbs(known=()):
         if (fields[0], fields[1], fields[2]) not in table:
             # A verb the dictionary has no noun for takes that of the verb of the table with
             # the same present and another preverb (da-xvd-eb-a: daxvedra, as Se-xvd-eb-a
-            # has Sexvedra), not one guessed from its root.
-            bare = table_nouns.get((fields[0], fields[2]))
+            # has Sexvedra; mo-s-wy-d-eb-a: mowyveta), not one guessed from its root.
+            present = fields[2]
+            if present[:1] in ("s", "h") and present[1:2] in CONSONANTS:
+                present = present[1:]  # mo-s-wy-d-eb-a as wy-d-eb-a
+            bare = table_nouns.get((fields[0], fields[2])) or table_nouns.get((fields[0], present))
             if not fields[-1] and bare:
                 fields = fields[:-1] + (("" if fields[1] == "-" else fields[1]) + bare,)
             forms, noun, _ = KINDS[fields[0]](list(fields))

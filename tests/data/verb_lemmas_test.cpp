@@ -35,6 +35,8 @@ const LemmaCase kLemmaCases[] = {
     {"mixvda", "mixvedra", "mixvdoma"},
     {"xvdeba", "xvedra", "xva"},
     {"daxvda", "daxvedra", "daxva"},
+    {"moswyda", "mowyveta", "mowyoba"},
+    {"icvleba", "cvla", "gardacvaleba"},
     {"iwereba", "wera", ""},
     {"qreba", "qroba", ""},
     // The verbs of motion name svla with their preverb in every screeve.
@@ -57,10 +59,14 @@ const LemmaCase kLemmaCases[] = {
     {"eSinia", "SiSi", "Sineba"},
     {"sZinavs", "Zili", "Zineba"},
     {"daiZinebs", "daZineba", ""},
-    // Nouns named where the row names none: the root without the version vowel it kept,
-    // the noun a verb in -ob is made of, the present's e for the aorist's i, a noun
-    // whose first letters only look like a preverb.
+    {"gaecina", "gacineba", "gasicili"},
+    // A medial verb's screeves with a preverb name the masdar in -eba of that preverb.
+    {"Cailaparaka", "Calaparakeba", "Calaparaki"},
+    // Nouns named where the row names none: the root without the version vowel it kept
+    // and the masdar in -eba of an aorist in -o, the noun a verb in -ob is made of, a
+    // noun whose first letters only look like a preverb.
     {"miado", "mideba", "miadeba"},
+    {"SeaRo", "SeReba", "SeaReba"},
     {"angariSoben", "angariSi", "ngariSoba"},
     {"SiSobs", "SiSi", "SiSoba"},
     {"xmarobs", "xmareba", "xmaroba"},
