@@ -148,6 +148,17 @@ class GrammarRows(unittest.TestCase):
         nouns = {noun for _, noun, source in vg.grammar_verbs(known) if source == "dictionary-classified"}
         self.assertEqual(nouns, {vg.internal("წავარდნა")})
 
+    def test_a_dictionary_passive_takes_the_noun_of_the_transitive_of_its_root(self):
+        # Ca-i-wer-eb-a is the passive of wer-s (wera): Cawera, not Cawereba; one in -d-
+        # takes only the noun of a transitive in -eb: Ca-wv-d-eb-a is not of i-wv-ev-s.
+        cases = {("ჩაიწერება", "ჩაიწერა", "ჩავიწერე"): "ჩაწერა",
+                 ("დაუბრუნდება", "დაუბრუნდა", "დავუბრუნდი"): "დაბრუნება",
+                 ("ჩაწვდება", "ჩაწვდა", "ჩავწვდი"): ""}
+        for forms, expected in cases.items():
+            known = {vg.internal(w) for w in forms}
+            nouns = {noun for _, noun, source in vg.grammar_verbs(known) if source == "dictionary-classified"}
+            self.assertEqual(nouns, {vg.internal(expected)}, forms)
+
     def test_every_row_has_its_verbal_noun(self):
         for row in self.roots:
             self.assertTrue(row.split(",")[4], row)

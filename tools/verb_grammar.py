@@ -641,8 +641,10 @@ def grammar_verbs(known=()):
     dictionary's forms (known, internal coding) that classify() finds, in the internal coding."""
     verbs = []
     table = set()
-    # The verbal noun of each verb of the table without its preverb, by kind and present.
+    # The verbal noun of each verb of the table without its preverb, by kind and present,
+    # and that of each transitive verb by the root of its present.
     table_nouns = {}
+    transitive_nouns = {}
     for fields in read_table("verbs.txt"):
         fields = internal_fields(fields)
         # The frequent verbs have the relative forms of their passives in -d- too.
@@ -653,7 +655,11 @@ def grammar_verbs(known=()):
         for pv in preverbs or ["-"]:
             table.add((fields[0], pv, present))
         if "/" not in noun:
-            table_nouns.setdefault((fields[0], present), strip_preverb(noun, preverbs[0] if preverbs else ""))
+            bare = strip_preverb(noun, preverbs[0] if preverbs else "")
+            table_nouns.setdefault((fields[0], present), bare)
+            if fields[0] == "T":
+                for root in sorted({f.root for f in forms if f.code[2:4] == "01"}):
+                    transitive_nouns.setdefault(root, bare)
     for fields in classify(set(known)):
         if (fields[0], fields[1], fields[2]) not in table:
             # A verb the dictionary has no noun for takes that of the verb of the table with
@@ -663,9 +669,21 @@ def grammar_verbs(known=()):
             if present[:1] in ("s", "h") and present[1:2] in CONSONANTS:
                 present = present[1:]  # mo-s-wy-d-eb-a as wy-d-eb-a
             bare = table_nouns.get((fields[0], fields[2])) or table_nouns.get((fields[0], present))
+            pv = "" if fields[1] == "-" else fields[1]
             if not fields[-1] and bare:
-                fields = fields[:-1] + (("" if fields[1] == "-" else fields[1]) + bare,)
+                fields = fields[:-1] + (pv + bare,)
             forms, noun, _ = KINDS[fields[0]](list(fields))
+            # A passive takes the noun of the transitive verb of its root (Ca-i-wer-eb-a:
+            # Cawera, of wer-s), not one made of its own stem; one in -d- only that of a
+            # transitive in -eb (da-u-brun-d-eb-a: dabruneba, of a-brun-eb-s), as the root
+            # of another before -d- is often of another verb (Ca-wv-d-eb-a, not of i-wv-ev-s).
+            if not noun and fields[0] == "P":
+                d_passive = fields[2].endswith("deba")
+                roots = sorted(r for r in {f.root for f in forms if f.code[2:4] == "04"}
+                               if r in transitive_nouns and (not d_passive or transitive_nouns[r].endswith("eba")))
+                if roots:
+                    fields = fields[:-1] + (pv + transitive_nouns[roots[0]],)
+                    forms, noun, _ = KINDS[fields[0]](list(fields))
             verbs.append((forms, noun, "dictionary-classified"))
     for fields in read_table("irregular.txt"):
         fields = internal_fields(fields)
