@@ -208,9 +208,10 @@ std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
                             std::string_view classLetters) {
   const std::string_view suffix = ThematicSuffix(conjugationClass);
   // The aorist in -o (the paradigm b of the dictionary: the class's letter, or the first
-  // character of the class of a row without a preverb) is that of a present in -eb:
-  // mi-i-R-o, da-i-wy-o, Se-a-vs-o (miReba, dawyeba, Sevseba).
-  const bool aoristInO = suffix.empty() && (classLetters.find('b') != std::string_view::npos ||
+  // character of the class of a row without a preverb), where the row has none in -a, is
+  // that of a present in -eb: mi-i-R-o, da-i-wy-o, Se-a-vs-o (miReba, dawyeba, Sevseba).
+  const bool aoristInO = suffix.empty() && ((classLetters.find('b') != std::string_view::npos &&
+                                             classLetters.find('a') == std::string_view::npos) ||
                                             conjugationClass.starts_with('b'));
   std::string_view ending = "a";
   if (suffix == "eb" || suffix == "deb" || aoristInO)
@@ -256,6 +257,12 @@ std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
     alternate[i] = 'e';
     bodies.push_back(std::move(alternate));
   }
+  // The aorist root in a vowel of a present in -v-eb (da-a-muSa-o: damuSaveba).
+  if (root.size() > 1 && IsVowel(root.back())) bodies.push_back(std::string(root) + "v");
+  // The aorist root with the vowel that the present and the noun drop (ga-cval-a: gacvla).
+  if (const size_t i = root.find_last_of("aeiou");
+      i != std::string_view::npos && i > 0 && i + 1 < root.size() && !IsVowel(root[i - 1]))
+    bodies.push_back(std::string(root.substr(0, i)) + std::string(root.substr(i + 1)));
   // A row without a thematic suffix of a masdar ending tries every ending; one with it keeps
   // the ending of its suffix (zRud-av-s: zRudva, even where the lexicon has no such noun),
   // but a verb in -ob made of a noun names that noun where the lexicon has no noun in
@@ -264,6 +271,8 @@ std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
   std::vector<std::string_view> endings = {"eba", "va", "oba", "ema", "ma", "a", "oma", "ena"};
   if (suffix == "ob")
     endings = {"oba", "i", "eba"};
+  else if (aoristInO)
+    endings = {"eba", "va"};  // of the presents in -eb and the few in -av (da-u-rT-o: darTva)
   else if (ending != "a")
     endings = {ending};
   // With the row's preverb, else the noun without it that takes the preverb
@@ -284,6 +293,8 @@ std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
   // the dictionary's rows cut no shorter root (Se-a-R-o): the noun has none (SeReba).
   if (root.size() == 2 && IsVowel(root[0]) && !IsVowel(root[1]))
     return std::string(preverb) + std::string(root.substr(1)) + std::string(ending);
+  // The aorist root of a causative in -in-eb (da-a-lev-in-a): its noun is in -eba.
+  if (suffix.empty() && root.size() > 4 && root.ends_with("in")) return stem + "eba";
   return guess;
 }
 

@@ -62,11 +62,16 @@ const LemmaCase kLemmaCases[] = {
     {"gaecina", "gacineba", "gasicili"},
     // A medial verb's screeves with a preverb name the masdar in -eba of that preverb.
     {"Cailaparaka", "Calaparakeba", "Calaparaki"},
-    // Nouns named where the row names none: the root without the version vowel it kept
-    // and the masdar in -eba of an aorist in -o, the noun a verb in -ob is made of, a
-    // noun whose first letters only look like a preverb.
+    // Nouns named where the row names none: the root without the version vowel it kept,
+    // the masdar in -eba or -va of an aorist in -o, the present's stem of an aorist root
+    // (gacval-: cvl, a causative's -in-eb), the noun a verb in -ob is made
+    // of, a noun whose first letters only look like a preverb.
     {"miado", "mideba", "miadeba"},
     {"SeaRo", "SeReba", "SeaReba"},
+    {"daurTo", "darTva", "darTeba"},
+    {"moisrola", "mosrola", "mosroleba"},
+    {"gacvala", "gacvla", "gacvaleba"},
+    {"daalevinos", "dalevineba", "dalevina"},
     {"angariSoben", "angariSi", "ngariSoba"},
     {"SiSobs", "SiSi", "SiSoba"},
     {"xmarobs", "xmareba", "xmaroba"},
