@@ -62,6 +62,10 @@ const LemmaCase kLemmaCases[] = {
     {"gaecina", "gacineba", "gasicili"},
     // A medial verb's screeves with a preverb name the masdar in -eba of that preverb.
     {"Cailaparaka", "Calaparakeba", "Calaparaki"},
+    {"Caicina", "Cacineba", "Casicili"},
+    {"icinis", "sicili", ""},
+    // So do the inceptives in -d- of a verb of motion: Camo-srial-d-eb-a.
+    {"Camosrialdeba", "Camosrialeba", "Camosriali"},
     // Nouns named where the row names none: the root without the version vowel it kept,
     // the masdar in -eba or -va of an aorist in -o, the present's stem of an aorist root
     // (gacval-: cvl, a causative's -in-eb), the noun a verb in -ob is made
