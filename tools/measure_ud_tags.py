@@ -69,7 +69,7 @@ def georgian(text):
 def print_unknown_verb_lemmas(args, gold, analyses):
     """The lemmas of the verb readings of the gold verbs that are no noun or adjective of
     the lexicon, neither bare (wera) nor after a preverb (groveba, of Segroveba)."""
-    occurrences = collections.Counter(form for _, form, upos, _ in gold if upos == "VERB")
+    occurrences = collections.Counter(g[1] for g in gold if g[2] == "VERB")
 
     def verb_lemmas(form):
         return {a["lemma"] for a in analyses.get(form, {}).get("analyses", ()) if a["upos"] == "VERB"}
