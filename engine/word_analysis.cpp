@@ -199,10 +199,11 @@ bool IsPreverb(std::string_view text) {
 // The verbal noun of a verb whose row names none: preverb, root and the masdar ending
 // that goes with the thematic suffix (wer-s: wera, keT-eb-s: keTeba, xat-av-s: xatva),
 // where the lexicon has that noun. Else the noun the lexicon has with the version vowel
-// kept (a-rseb-ob-s: arseboba) or, for a row without a thematic suffix (the aorist rows
-// of the dictionary), with the first masdar ending that gives a noun of the lexicon
-// (brZan-a: brZaneba, gamo-i-wvi-a: gamowveva, gada-sc-a: gadacema); else the guess of
-// the suffix.
+// kept (a-rseb-ob-s: arseboba), or the first that the lexicon has of the root's other
+// shapes (without the marker or the version vowel it kept, with the present's vowel of an
+// aorist root) with the ending of the suffix or, for a row without one (the aorist rows
+// of the dictionary), with any masdar ending (brZan-a: brZaneba, gamo-i-wvi-a: gamowveva,
+// gada-sc-a: gadacema); else the guess of the suffix.
 std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
                             std::string_view root, std::string_view conjugationClass,
                             std::string_view classLetters) {
@@ -651,7 +652,8 @@ void VerbReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
         WordAnalysis reading;
         reading.Lemma = fields.size() > 4 && !fields[4].empty()
                             ? std::string(fields[4])
-                            : GuessVerbalNoun(engine, fields[1], fields[0], fields[2], fields[3]);
+                            : GuessVerbalNoun(engine, fields[1], fields[0], fields[2],
+                                              fields.size() > 3 ? fields[3] : std::string_view());
         if (reading.Lemma != "yofna")
           reading.Lemma = VerbLemma(engine, reading.Lemma, fields[1], cut.Preverb, fields[0]);
         reading.Upos = reading.Lemma == "yofna" ? "AUX" : "VERB";
