@@ -199,15 +199,23 @@ bool IsPreverb(std::string_view text) {
 // The verbal noun of a verb whose row names none: preverb, root and the masdar ending
 // that goes with the thematic suffix (wer-s: wera, keT-eb-s: keTeba, xat-av-s: xatva),
 // where the lexicon has that noun. Else the noun the lexicon has with the version vowel
-// kept (a-rseb-ob-s: arseboba) or, for a row without a thematic suffix (the aorist rows
-// of the dictionary), with the first masdar ending that gives a noun of the lexicon
-// (brZan-a: brZaneba, gamo-i-wvi-a: gamowveva, gada-sc-a: gadacema); else the guess of
-// the suffix.
+// kept (a-rseb-ob-s: arseboba), or the first that the lexicon has of the root's other
+// shapes (without the marker or the version vowel it kept, with the present's vowel of an
+// aorist root) with the ending of the suffix or, for a row without one (the aorist rows
+// of the dictionary), with any masdar ending (brZan-a: brZaneba, gamo-i-wvi-a: gamowveva,
+// gada-sc-a: gadacema); else the guess of the suffix.
 std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
-                            std::string_view root, std::string_view conjugationClass) {
+                            std::string_view root, std::string_view conjugationClass,
+                            std::string_view classLetters) {
   const std::string_view suffix = ThematicSuffix(conjugationClass);
+  // The aorist in -o (the paradigm b of the dictionary: the class's letter, or the first
+  // character of the class of a row without a preverb), where the row has none in -a, is
+  // that of a present in -eb: mi-i-R-o, da-i-wy-o, Se-a-vs-o (miReba, dawyeba, Sevseba).
+  const bool aoristInO = suffix.empty() && ((classLetters.find('b') != std::string_view::npos &&
+                                             classLetters.find('a') == std::string_view::npos) ||
+                                            conjugationClass.starts_with('b'));
   std::string_view ending = "a";
-  if (suffix == "eb" || suffix == "deb")
+  if (suffix == "eb" || suffix == "deb" || aoristInO)
     ending = "eba";
   else if (suffix == "ob")
     ending = "oba";
@@ -227,28 +235,67 @@ std::string GuessVerbalNoun(const TGeorgian& engine, std::string_view preverb,
     std::string kept = std::string(preverb) + version + std::string(root) + std::string(ending);
     if (IsNominalWord(engine, kept)) return kept;
   }
-  if (suffix.empty()) {
-    // The aorist root in -i of a present in -ev (gamo-i-wvi-a, mo-a-qci-a): its noun in -eva.
-    std::vector<std::string> bodies = {std::string(root)};
-    if (root.size() > 2 && root.back() == 'i')
-      bodies.push_back(std::string(root.substr(0, root.size() - 1)) + "ev");
-    // A root written with the marker of a third-person indirect object before its
-    // consonant (gada-sc-a, mi-s-wer-a): its noun has none (gadacema).
-    if (root.size() > 1 && (root[0] == 's' || root[0] == 'h') && !IsVowel(root[1]))
-      bodies.push_back(std::string(root.substr(1)));
-    // With the row's preverb, else the noun without it that takes the preverb
-    // (mi-xur-a: xurva, so mixurva).
-    for (const bool bare : {false, true}) {
-      for (const std::string& body : bodies) {
-        for (std::string_view other : {"eba", "va", "oba", "ema", "ma", "a", "oma", "ena"}) {
-          std::string noun = body + std::string(other);
-          if (!bare) noun.insert(0, preverb);
-          if (IsNominalWord(engine, noun)) return bare ? std::string(preverb) + noun : noun;
-        }
-      }
-      if (preverb.empty()) break;
-    }
+  // The aorist root in -i of a present in -ev (gamo-i-wvi-a, mo-a-qci-a): its noun in -eva.
+  std::vector<std::string> bodies = {std::string(root)};
+  if (suffix.empty() && root.size() > 2 && root.back() == 'i')
+    bodies.push_back(std::string(root.substr(0, root.size() - 1)) + "ev");
+  // A root written with the marker of a third-person indirect object before its
+  // consonant (gada-sc-a, mi-s-wer-a, s-Wir-s): its noun has none (gadacema).
+  if (root.size() > 1 && (root[0] == 's' || root[0] == 'h') && !IsVowel(root[1]))
+    bodies.push_back(std::string(root.substr(1)));
+  // A root that kept the vowel of its version before another vowel (a-iZul-eb-s, mi-a-d-o,
+  // Se-a-R-o): its noun has none (iZuleba, mideba, SeReba).
+  if (root.size() > 1 && IsVowel(root[0]) && (root.size() > 2 || !IsVowel(root[1])))
+    bodies.push_back(std::string(root.substr(1)));
+  // A root whose noun keeps the version vowel (a-ngariS-ob-s: angariSi).
+  if (version == 'a' || version == 'i' || version == 'u' || version == 'e')
+    bodies.push_back(version + std::string(root));
+  // The aorist root with i of a present root with e (warmo-i-dgin-e: warmodgena,
+  // mo-krif-a: mokrefa).
+  if (const size_t i = root.find_last_of("aeiou");
+      i != std::string_view::npos && i > 0 && root[i] == 'i' && i + 1 < root.size()) {
+    std::string alternate(root);
+    alternate[i] = 'e';
+    bodies.push_back(std::move(alternate));
   }
+  // The aorist root in a vowel of a present in -v-eb (da-a-muSa-o: damuSaveba).
+  if (root.size() > 1 && IsVowel(root.back())) bodies.push_back(std::string(root) + "v");
+  // The aorist root with the vowel that the present and the noun drop (ga-cval-a: gacvla).
+  if (const size_t i = root.find_last_of("aeiou");
+      i != std::string_view::npos && i > 0 && i + 1 < root.size() && !IsVowel(root[i - 1]))
+    bodies.push_back(std::string(root.substr(0, i)) + std::string(root.substr(i + 1)));
+  // A row without a thematic suffix of a masdar ending tries every ending; one with it keeps
+  // the ending of its suffix (zRud-av-s: zRudva, even where the lexicon has no such noun),
+  // but a verb in -ob made of a noun names that noun where the lexicon has no noun in
+  // -oba (SiS-ob-s: SiSi, a-ngariS-ob-s: angariSi), and one of a root whose masdar is in
+  // -eba has that (xmar-ob-s: xmareba).
+  std::vector<std::string_view> endings = {"eba", "va", "oba", "ema", "ma", "a", "oma", "ena"};
+  if (suffix == "ob")
+    endings = {"oba", "i", "eba"};
+  else if (aoristInO)
+    endings = {"eba", "va"};  // of the presents in -eb and the few in -av (da-u-rT-o: darTva)
+  else if (ending != "a")
+    endings = {ending};
+  // With the row's preverb, else the noun without it that takes the preverb
+  // (mi-xur-a: xurva, so mixurva).
+  for (const bool bare : {false, true}) {
+    for (const std::string& body : bodies) {
+      for (std::string_view other : endings) {
+        std::string noun = body + std::string(other);
+        if (!bare) noun.insert(0, preverb);
+        // A noun with a preverb of its own takes no other (mi-ad-o: not mi-adeba).
+        if (bare && !PreverbOf(noun).empty()) continue;
+        if (IsNominalWord(engine, noun)) return bare ? std::string(preverb) + noun : noun;
+      }
+    }
+    if (preverb.empty()) break;
+  }
+  // A root of one consonant after a vowel kept that vowel of the version only because
+  // the dictionary's rows cut no shorter root (Se-a-R-o): the noun has none (SeReba).
+  if (root.size() == 2 && IsVowel(root[0]) && !IsVowel(root[1]))
+    return std::string(preverb) + std::string(root.substr(1)) + std::string(ending);
+  // The aorist root of a causative in -in-eb (da-a-lev-in-a): its noun is in -eba.
+  if (suffix.empty() && root.size() > 4 && root.ends_with("in")) return stem + "eba";
   return guess;
 }
 
@@ -269,11 +316,26 @@ std::string VerbLemma(const TGeorgian& engine, std::string_view noun, std::strin
       own = noun.substr(0, at);
   }
   if (own == preverb) return std::string(noun);
-  std::string lemma = std::string(preverb) + std::string(noun.substr(own.size()));
+  // The nouns in si- (sicili, siyvaruli, siaruli) take no preverb: ga-e-cin-a is no
+  // gasicili.
+  if (own.empty() && noun.starts_with("si")) return std::string(noun);
+  const std::string_view body = noun.substr(own.size());
+  std::string lemma = std::string(preverb) + std::string(body);
+  if (!preverb.empty()) return lemma;
+  // A form without a preverb takes the noun of its present stem, without the preverb
+  // (a-grov-eb-s: groveba), where that holds the form's root: the noun of a suppletive
+  // verb holds another (a-Zlev-s: micema, not cema), and a noun whose first letters only
+  // look like a preverb keeps them (a-Cuq-eb-s: Cuqeba, not qeba).
+  // (The root may begin with the marker s-, h- or a vowel of its version: s-Wir-s, a-cv-i-a.)
+  const std::string_view head = root.size() > 1 &&
+                                        (root[0] == 's' || root[0] == 'h' || IsVowel(root[0])) &&
+                                        !body.starts_with(root.substr(0, 1))
+                                    ? root.substr(1)
+                                    : root;
+  if (!head.empty() && !body.starts_with(head.substr(0, 1))) return std::string(noun);
   // Only the preverb a- is also the first letter of many roots and the version vowel.
   const bool surely = own.size() > 1 || (!rowPreverb.empty() && own == rowPreverb);
-  if (!preverb.empty() || surely || IsNominalWord(engine, lemma)) return lemma;
-  return std::string(noun);
+  return surely || IsNominalWord(engine, lemma) ? lemma : std::string(noun);
 }
 
 // The nominative singular of a noun, adjective or numeral stem: a consonant stem takes
@@ -590,7 +652,8 @@ void VerbReadings(const TGeorgian& engine, const TGeorgian::AcceptedCut& cut,
         WordAnalysis reading;
         reading.Lemma = fields.size() > 4 && !fields[4].empty()
                             ? std::string(fields[4])
-                            : GuessVerbalNoun(engine, fields[1], fields[0], fields[2]);
+                            : GuessVerbalNoun(engine, fields[1], fields[0], fields[2],
+                                              fields.size() > 3 ? fields[3] : std::string_view());
         if (reading.Lemma != "yofna")
           reading.Lemma = VerbLemma(engine, reading.Lemma, fields[1], cut.Preverb, fields[0]);
         reading.Upos = reading.Lemma == "yofna" ? "AUX" : "VERB";

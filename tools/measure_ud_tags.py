@@ -15,7 +15,9 @@ Punctuation is no surface word. A surface word that the tool cuts in more tokens
 
 Figures: the share of surface words with the gold UPOS, overall and per gold UPOS, the
 share of the nouns, verbs and adjectives with the gold lemma (as tagged, and among all the
-analyses of `describe --json`), the commonest confusions, and what the lexicon lacks: the words without any analysis and
+analyses of `describe --json`), the lemmas of the verb readings that are no noun of the
+lexicon, nor such a noun after a preverb (a sign of a rule that invents them), the
+commonest confusions, and what the lexicon lacks: the words without any analysis and
 those whose analyses do not hold the gold UPOS (`zelvorin describe --json`), by gold
 UPOS, with the commonest of them. Standard library only.
 """
@@ -29,6 +31,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ud_corpus  # noqa: E402
+import verb_grammar  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -61,6 +64,37 @@ def describe(zelvorin, words):
 
 def georgian(text):
     return any("\u10d0" <= c <= "\u10f0" for c in text)
+
+
+def print_unknown_verb_lemmas(args, gold, analyses):
+    """The lemmas of the verb readings of the gold verbs that are no noun or adjective of
+    the lexicon, neither bare (wera) nor after a preverb (groveba, of Segroveba)."""
+    occurrences = collections.Counter(g[1] for g in gold if g[2] == "VERB")
+
+    def verb_lemmas(form):
+        return {a["lemma"] for a in analyses.get(form, {}).get("analyses", ()) if a["upos"] == "VERB"}
+
+    lemmas = collections.defaultdict(set)  # lemma -> the forms whose verb readings name it
+    for form in occurrences:
+        for lemma in verb_lemmas(form):
+            lemmas[lemma].add(form)
+    preverbs = [p.translate(str.maketrans(verb_grammar.INTERNAL, verb_grammar.GEORGIAN))
+                for p in verb_grammar.SEARCH_PREVERBS]
+    nouns = describe(args.zelvorin, set(lemmas) | {p + lemma for lemma in lemmas for p in preverbs})
+
+    def noun(word):
+        return any(a["upos"] in ("NOUN", "ADJ") and a["lemma"] == word
+                   for a in nouns.get(word, {}).get("analyses", ()))
+
+    unknown = collections.Counter()
+    for lemma, forms in lemmas.items():
+        if not noun(lemma) and not any(noun(p + lemma) for p in preverbs):
+            unknown[lemma] = sum(occurrences[f] for f in forms)
+    named = sum(n for f, n in occurrences.items() if verb_lemmas(f))
+    hit = sum(n for f, n in occurrences.items() if verb_lemmas(f) & set(unknown))
+    examples = ", ".join(f"{lemma} ({min(lemmas[lemma])})" for lemma, _ in unknown.most_common(args.show))
+    print(f"verb lemmas that are no noun of the lexicon: {len(unknown)} of {len(lemmas)}; "
+          f"verbs with a reading of such a lemma: {hit} of {named}: {examples}")
 
 
 def main():
@@ -187,6 +221,7 @@ def main():
         n = sum(lemma_misses[upos].values())
         examples = ", ".join(w for w, _ in lemma_misses[upos].most_common(args.show))
         print(f"  {upos:6} {n:5}  {examples}")
+    print_unknown_verb_lemmas(args, gold, analyses)
     print("surface words without any analysis, by gold UPOS (occurrences):")
     for upos, n in missing.most_common():
         examples = ", ".join(w for w, _ in missing_examples[upos].most_common(args.show))

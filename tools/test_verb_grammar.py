@@ -141,6 +141,24 @@ class GrammarRows(unittest.TestCase):
         self.assertIn("110833", self.codes("გამოაცხოს"))  # ga-mo-v-a-cxv-e, the optative a-cx-os
         self.assertIn("111033", self.codes("გამოუცხვია"))
 
+    def test_a_dictionary_verb_takes_the_noun_of_the_table_verb_of_its_present(self):
+        # wa-vard-eb-a has no noun among the dictionary's forms: it takes that of the
+        # table's vard-eb-a with its own preverb, not one guessed from its root (wavareba).
+        known = {vg.internal(w) for w in ("წავარდება", "წავარდა", "წავვარდი")}
+        nouns = {noun for _, noun, source in vg.grammar_verbs(known) if source == "dictionary-classified"}
+        self.assertEqual(nouns, {vg.internal("წავარდნა")})
+
+    def test_a_dictionary_passive_takes_the_noun_of_the_transitive_of_its_root(self):
+        # Ca-i-wer-eb-a is the passive of wer-s (wera): Cawera, not Cawereba; one in -d-
+        # takes only the noun of a transitive in -eb: Ca-wv-d-eb-a is not of i-wv-ev-s.
+        cases = {("ჩაიწერება", "ჩაიწერა", "ჩავიწერე"): "ჩაწერა",
+                 ("დაუბრუნდება", "დაუბრუნდა", "დავუბრუნდი"): "დაბრუნება",
+                 ("ჩაწვდება", "ჩაწვდა", "ჩავწვდი"): ""}
+        for forms, expected in cases.items():
+            known = {vg.internal(w) for w in forms}
+            nouns = {noun for _, noun, source in vg.grammar_verbs(known) if source == "dictionary-classified"}
+            self.assertEqual(nouns, {vg.internal(expected)}, forms)
+
     def test_every_row_has_its_verbal_noun(self):
         for row in self.roots:
             self.assertTrue(row.split(",")[4], row)

@@ -641,15 +641,49 @@ def grammar_verbs(known=()):
     dictionary's forms (known, internal coding) that classify() finds, in the internal coding."""
     verbs = []
     table = set()
+    # The verbal noun of each verb of the table without its preverb, by kind and present,
+    # and that of each transitive verb by the root of its present.
+    table_nouns = {}
+    transitive_nouns = {}
     for fields in read_table("verbs.txt"):
         fields = internal_fields(fields)
         # The frequent verbs have the relative forms of their passives in -d- too.
         forms, noun, _ = intransitive(fields, True) if fields[0] == "P" else KINDS[fields[0]](fields)
         verbs.append((forms, noun, "frequent-verb"))
-        table.add((fields[0], fields[1].split(",")[0], fields[2].replace("-", "").lstrip("*")))
+        present = fields[2].replace("-", "").replace("+", "").lstrip("*")
+        preverbs = [p for p in fields[1].split(",") if p and p != "-"]
+        for pv in preverbs or ["-"]:
+            table.add((fields[0], pv, present))
+        if "/" not in noun:
+            bare = strip_preverb(noun, preverbs[0] if preverbs else "")
+            table_nouns.setdefault((fields[0], present), bare)
+            if fields[0] == "T":
+                for root in sorted({f.root for f in forms if f.code[2:4] == "01"}):
+                    transitive_nouns.setdefault(root, bare)
     for fields in classify(set(known)):
         if (fields[0], fields[1], fields[2]) not in table:
+            # A verb the dictionary has no noun for takes that of the verb of the table with
+            # the same present and another preverb (da-xvd-eb-a: daxvedra, as Se-xvd-eb-a
+            # has Sexvedra; mo-s-wy-d-eb-a: mowyveta), not one guessed from its root.
+            present = fields[2]
+            if present[:1] in ("s", "h") and present[1:2] in CONSONANTS:
+                present = present[1:]  # mo-s-wy-d-eb-a as wy-d-eb-a
+            bare = table_nouns.get((fields[0], fields[2])) or table_nouns.get((fields[0], present))
+            pv = "" if fields[1] == "-" else fields[1]
+            if not fields[-1] and bare:
+                fields = fields[:-1] + (pv + bare,)
             forms, noun, _ = KINDS[fields[0]](list(fields))
+            # A passive takes the noun of the transitive verb of its root (Ca-i-wer-eb-a:
+            # Cawera, of wer-s), not one made of its own stem; one in -d- only that of a
+            # transitive in -eb (da-u-brun-d-eb-a: dabruneba, of a-brun-eb-s), as the root
+            # of another before -d- is often of another verb (Ca-wv-d-eb-a, not of i-wv-ev-s).
+            if not noun and fields[0] == "P":
+                d_passive = fields[2].endswith("deba")
+                roots = sorted(r for r in {f.root for f in forms if f.code[2:4] == "04"}
+                               if r in transitive_nouns and (not d_passive or transitive_nouns[r].endswith("eba")))
+                if roots:
+                    fields = fields[:-1] + (pv + transitive_nouns[roots[0]],)
+                    forms, noun, _ = KINDS[fields[0]](list(fields))
             verbs.append((forms, noun, "dictionary-classified"))
     for fields in read_table("irregular.txt"):
         fields = internal_fields(fields)
@@ -815,16 +849,33 @@ def add_grammar(verbs, known=()):
         letter = "g" if name.startswith("wp") else None
         grammar_classes[name] = [(letter, p, e, c) for p, e, c in items]
     grammar_roots = rows.verbroot_rows()
-    grammar_forms = {f for found in expand(grammar_roots, grammar_classes).values() for f, _ in found}
+    # Each form of the grammar with the verbal nouns of the verbs that give it.
+    grammar_nouns = collections.defaultdict(collections.Counter)
+    for row, found in expand(grammar_roots, grammar_classes).items():
+        noun = row.split(",")[4]
+        for f, _ in found:
+            grammar_nouns[f][noun] += 1
+    grammar_forms = set(grammar_nouns)
     dictionary_classes = collections.defaultdict(list)
     for (name, letter), (_, items) in verbs.classes.items():
         dictionary_classes[name] += [(letter, p, e, c) for p, e, c in items]
     kept = set()
     for row, found in expand(verbs.roots, dictionary_classes).items():
         texts = {f for f, _ in found}
-        if texts and 2 * len(texts & grammar_forms) >= len(texts):
+        shared = texts & grammar_forms
+        if texts and 2 * len(shared) >= len(texts):
             verbs.stats["dictionary VerbRoots rows the grammar replaces"] += 1
             continue
+        # A row that gives forms of a verb of the grammar (the paradigm of wa-v-id-e that
+        # the dictionary writes beside the motion verb) names that verb's noun, not one
+        # guessed from its root (waida).
+        nouns = collections.Counter()
+        for f in shared:
+            nouns.update(n for n in grammar_nouns[f] if n)
+        if nouns:
+            noun = min(nouns, key=lambda n: (-nouns[n], n))
+            row = f"{row}{noun},"
+            verbs.stats["dictionary VerbRoots rows named by the grammar's verbal noun"] += 1
         kept.add(row)
     verbs.roots = kept | set(grammar_roots)
     for name, items in rows.class_rows.items():
