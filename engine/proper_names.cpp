@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 namespace zelvorin {
@@ -138,6 +139,22 @@ bool IsSurname(std::string_view stem) {
   });
 }
 
+// The reading of a declined singular form: the stem, the case ending, the enclitic.
+WordAnalysis Declined(std::string_view upos, std::string stem, std::string_view piece,
+                      const Tail& tail, std::string_view enclitic) {
+  WordAnalysis reading;
+  reading.Upos = std::string(upos);
+  reading.Stem = std::move(stem);
+  const char last = reading.Stem.back();
+  const bool vowel = last == 'a' || last == 'e' || last == 'i' || last == 'o' || last == 'u';
+  reading.Lemma = vowel ? reading.Stem : reading.Stem + "i";
+  reading.Pieces.emplace_back(piece);
+  if (!tail.Ending.empty()) reading.Pieces.emplace_back(tail.Ending);
+  if (!enclitic.empty()) reading.Pieces.emplace_back(enclitic);
+  reading.Feats = {{"Case", std::string(tail.Case)}, {"Number", "Sing"}};
+  return reading;
+}
+
 }  // namespace
 
 std::vector<WordAnalysis> NameReadings(std::string_view word, bool loose) {
@@ -152,20 +169,39 @@ std::vector<WordAnalysis> NameReadings(std::string_view word, bool loose) {
       const bool truncated =
           loose && tail.Ending.starts_with('i') && IsName(std::string(stem) + "a");
       if (!IsName(stem) && !truncated && !(loose && IsSurname(stem))) continue;
-      WordAnalysis reading;
-      reading.Upos = "PROPN";
-      reading.Stem = truncated ? std::string(stem) + "a" : std::string(stem);
-      const char last = reading.Stem.back();
-      const bool vowel = last == 'a' || last == 'e' || last == 'i' || last == 'o' || last == 'u';
-      reading.Lemma = vowel ? reading.Stem : reading.Stem + "i";
-      reading.Pieces.emplace_back(stem);
-      if (!tail.Ending.empty()) reading.Pieces.emplace_back(tail.Ending);
-      if (!enclitic.empty()) reading.Pieces.emplace_back(enclitic);
-      reading.Feats = {{"Case", std::string(tail.Case)}, {"Number", "Sing"}};
-      return {reading};
+      return {Declined("PROPN", truncated ? std::string(stem) + "a" : std::string(stem), stem, tail,
+                       enclitic)};
     }
   }
   return {};
+}
+
+std::optional<WordAnalysis> DeclinedGuess(std::string_view word, std::string_view upos) {
+  // A case ending with the least enclitic before it, the plural's -eb- before it (kac-eb-s),
+  // and the -a of a noun in -oba that the genitive and instrumental drop (moTmenlob-is).
+  // The bare nominative is no guess, for the word may be of any form, nor the vocative's
+  // -o, which the quoting -o outnumbers.
+  constexpr size_t kLeastStem = 3;
+  for (std::string_view enclitic : kEnclitics) {
+    if (!word.ends_with(enclitic)) continue;
+    const std::string_view form = word.substr(0, word.size() - enclitic.size());
+    for (const Tail& tail : kTails) {
+      if (tail.Ending.empty() || tail.Ending == "o" || !form.ends_with(tail.Ending)) continue;
+      std::string_view stem = form.substr(0, form.size() - tail.Ending.size());
+      const bool plural = stem.size() >= kLeastStem + 2 && stem.ends_with("eb");
+      if (plural) stem.remove_suffix(2);
+      if (stem.size() < kLeastStem || (tail.Ending == "i" && !plural)) continue;
+      const bool oba = !plural && tail.Ending.starts_with('i') && stem.ends_with("ob");
+      WordAnalysis reading =
+          Declined(upos, std::string(stem) + (oba ? "a" : ""), stem, tail, enclitic);
+      if (plural) {
+        reading.Pieces[1] = "eb" + std::string(tail.Ending);
+        reading.Feats = {{"Case", std::string(tail.Case)}, {"Number", "Plur"}};
+      }
+      return reading;
+    }
+  }
+  return std::nullopt;
 }
 
 bool IsNameTitle(std::string_view word) {

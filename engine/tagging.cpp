@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/closed_words.h"
@@ -480,6 +481,63 @@ std::vector<WordAnalysis> TaggingReadings(std::string_view word,
   return readings;
 }
 
+namespace {
+
+// Whether a chosen reading qualifies the noun after it: the attributive words and the
+// possessive pronouns.
+bool IsModifier(const WordAnalysis& r) {
+  return IsAttributive(r) || (r.Upos == "PRON" && r.Feat("Poss") == "Yes");
+}
+
+// Whether a modifier's form may stand in the case of its noun: the caseless forms (am,
+// did, axal) in any case but the nominative and vocative, the form in -i (didi, Cemi) in
+// the nominative, genitive and instrumental, a bare vowel stem (patara, bolo) in any case.
+bool AgreesIn(const WordAnalysis& modifier, std::string_view word, std::string_view nounCase) {
+  const std::string_view own = modifier.Feat("Case");
+  if (own == nounCase) return false;
+  if (own.empty()) return nounCase != "Nom" && nounCase != "Voc";
+  if (own != "Nom" || word.empty()) return false;
+  if (modifier.Pieces.size() == 1) return true;
+  return word.back() == 'i' && (nounCase == "Gen" || nounCase == "Ins");
+}
+
+void SetFeat(WordAnalysis& r, std::string_view name, std::string_view value) {
+  const auto at =
+      std::lower_bound(r.Feats.begin(), r.Feats.end(), name,
+                       [](const auto& feat, std::string_view n) { return feat.first < n; });
+  if (at != r.Feats.end() && at->first == name) {
+    at->second = std::string(value);
+  } else {
+    r.Feats.insert(at, {std::string(name), std::string(value)});
+  }
+}
+
+// A run of modifiers before a noun takes the noun's case, where their forms allow it
+// (am saxls, did saxls, didi saxlis, patara saxliT): an attribute agrees with its noun,
+// which its own form often does not show.
+void AgreeWithNouns(const std::vector<TagSlot>& slots, std::vector<WordAnalysis>& chosen) {
+  for (size_t i = 0; i < slots.size();) {
+    size_t j = i;
+    while (j < slots.size() && !slots[j].Word.empty() && !chosen[j].Upos.empty() &&
+           IsModifier(chosen[j]))
+      ++j;
+    if (j == i) {
+      ++i;
+      continue;
+    }
+    if (j < slots.size() && !slots[j].Word.empty() &&
+        (chosen[j].Upos == "NOUN" || chosen[j].Upos == "PROPN")) {
+      const std::string nounCase(chosen[j].Feat("Case"));
+      for (size_t k = i; k < j && !nounCase.empty(); ++k) {
+        if (AgreesIn(chosen[k], slots[k].Word, nounCase)) SetFeat(chosen[k], "Case", nounCase);
+      }
+    }
+    i = j;
+  }
+}
+
+}  // namespace
+
 std::vector<WordAnalysis> TagReadings(const std::vector<TagSlot>& slots) {
   const std::vector<size_t> indices = ChooseReadings(slots);
   std::vector<WordAnalysis> chosen(slots.size());
@@ -494,6 +552,7 @@ std::vector<WordAnalysis> TagReadings(const std::vector<TagSlot>& slots) {
   for (size_t i = 0; i < slots.size(); ++i) {
     if (!uses[i].empty()) chosen[i].Upos = std::string(uses[i]);
   }
+  AgreeWithNouns(slots, chosen);
   return chosen;
 }
 
@@ -529,7 +588,11 @@ std::vector<WordAnalysis> GuessReadings(std::string_view word) {
   if (std::find(classes.begin(), classes.end(), "NOUN") != classes.end())
     classes.push_back("PROPN");
   std::vector<WordAnalysis> guesses;
-  for (std::string_view upos : classes) guesses.push_back(Guess(word, upos));
+  for (std::string_view upos : classes) {
+    std::optional<WordAnalysis> declined;
+    if (upos == "NOUN" || upos == "PROPN") declined = DeclinedGuess(word, upos);
+    guesses.push_back(declined ? std::move(*declined) : Guess(word, upos));
+  }
   return guesses;
 }
 

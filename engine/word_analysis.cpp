@@ -294,12 +294,13 @@ std::string NominalLemma(const TGeorgian& engine, std::string_view root,
     for (char v : {'a', 'e', 'o', 'u', 'i'})
       fulls.push_back(stem.substr(0, at) + v + stem.substr(at));
   }
+  fulls.push_back(stem + "av");  // amb-is of ambav-i, which loses its -av
   // A stem of the classes of the cut forms belongs to the noun whose full stem the
   // matching class of the full forms holds (wl-is: wel-i, not a noun wal-i; ded-is of
   // deda): that noun is the lemma before any other of the same letters.
   // The classes of the full forms of vowel stems hold the stem with its vowel, that of
   // the consonant stems without the -i; an -e stem may end in -i too (tramvai, tramva-s
-  // beside tramvai-s).
+  // beside tramvai-s), or in -o (Rvino, Rvin-is).
   struct CutClass {
     std::string_view Cut, Full;
     char Vowel;
@@ -308,7 +309,8 @@ std::string NominalLemma(const TGeorgian& engine, std::string_view root,
   static constexpr CutClass kCutClasses[] = {{"kc", "kf", 'i', false},
                                              {"ac", "af", 'a', true},
                                              {"ec", "ef", 'e', true},
-                                             {"ec", "ef", 'i', true}};
+                                             {"ec", "ef", 'i', true},
+                                             {"ec", "ef", 'o', true}};
   for (const CutClass& c : kCutClasses) {
     if (stemClass != c.Cut) continue;
     for (const std::string& full : fulls) {

@@ -258,6 +258,15 @@ def plural_only_junk(word, flags, known, verb_form):
 
 # Nouns that look like a plural carrier and are words of their own (დაფი "drum", კუბი "cube").
 CARRIER_LOOKALIKES = frozenset({"დაფი", "კუბი"})
+# Entries that are the oblique stem of a noun with an -ა written after it (ქვეყნა of ქვეყანა:
+# ქვეყნ-ის, ქვეყნ-ები), or with an -ი and the flags of the singular too (ნიშნი). No rule
+# tells them from the verbal nouns (ჭრა, თვლა) and nouns (ხმა) of that shape, so they are
+# listed.
+LISTED_CARRIERS = {"ქვეყნა": "ქვეყანა", "ფურცლა": "ფურცელი", "ხნა": "ხანი", "ნიშნა": "ნიშანი",
+                   "ნიშნი": "ნიშანი", "მარცვლა": "მარცვალი", "ეკლა": "ეკალი", "ამბა": "ამბავი",
+                   "საგნი": "საგანი", "მასწავლებლი": "მასწავლებელი", "მაჩვენებლი": "მაჩვენებელი",
+                   "მახასიათებლი": "მახასიათებელი", "ხელოსნი": "ხელოსანი", "თავისუფლი": "თავისუფალი",
+                   "ტიხრი": "ტიხარი", "ახლი": "ახალი", "ნათლი": "ნათელი"}
 
 
 def restored_stems(stem):
@@ -288,6 +297,8 @@ def plural_carriers(entries, aff):
             if noun in singular:
                 found[w] = noun
                 break
+    listed = {w for w, f in entries}
+    found.update({w: noun for w, noun in LISTED_CARRIERS.items() if w in listed and noun in listed})
     return found
 
 
@@ -401,7 +412,8 @@ def inferred_nouns(entries, known, lemmas, min_evidence):
     An entry in -i, -a or another vowel whose stem shows at least min_evidence distinct
     case forms in the list (one, for an entry with a noun-forming suffix, an entry in -a
     whose form in -as is listed, or one in -i with a plural form) is a noun, unless the same
-    stem carries two verb endings, or one and fewer than four case forms.
+    stem carries two verb endings, or one and fewer than four case forms. A family name
+    (in -შვილი, -ძე) is a noun without further evidence.
     """
     found = []
     for word, flags in entries:
@@ -409,6 +421,11 @@ def inferred_nouns(entries, known, lemmas, min_evidence):
             continue
         last = word[-1]
         stem = word[:-1]
+        # A family name declines as every noun of its ending (ბერიძე, ბერიძის; ხუციშვილი,
+        # ხუციშვილმა); the list seldom holds its other forms.
+        if last in "იე" and is_surname(to_internal(stem if last == "ი" else word)):
+            found.append(word)
+            continue
         if last == "ი":
             evidence = sum(stem + e in known for e in K_EVIDENCE)
         elif last == "ა":
@@ -439,21 +456,26 @@ def inferred_nouns(entries, known, lemmas, min_evidence):
 # Writing the lexicon source
 
 
-# Family names end in -Svili "child of" or -Ze "son of"; these common nouns end so too.
+# Family names end in -Svili "child of" or -Ze "son of"; these common nouns end so too,
+# and so does every compound of a genitive with -Svili (ZmisSvili, mamulisSvili): a family
+# name joins the bare stem (xuci-Svili).
 SURNAME_ENDINGS = (("Svil", 7), ("Ze", 6))
 NOT_SURNAMES = frozenset(
     "qaliSvil vaJiSvil SviliSvil RvTisSvil mamidaSvil deidaSvil biZaSvil disSvil ZmisSvil "
-    "colSvil sigrZe".split()
+    "colSvil dedmamiSvil sigrZe".split()
 )
+
+
+def is_surname(stem):
+    """Whether a noun stem (internal coding) is a family name's."""
+    return (any(stem.endswith(ending) and len(stem) >= least for ending, least in SURNAME_ENDINGS)
+            and stem not in NOT_SURNAMES and not stem.endswith("isSvil"))
 
 
 def qualification(stem):
     """The qualification codes of a noun stem (internal coding): a noun, and for a family name
     also a proper noun of a person."""
-    for ending, least in SURNAME_ENDINGS:
-        if stem.endswith(ending) and len(stem) >= least and stem not in NOT_SURNAMES:
-            return "ars,sak,adm,sul"
-    return "ars"
+    return "ars,sak,adm,sul" if is_surname(stem) else "ars"
 
 
 def write_section(path, comment_lines, rows):
@@ -543,7 +565,7 @@ def build(entries, aff, infer_min):
         lambda lemma: qualification(to_internal(lemma[:-1] if lemma.endswith("ი") else lemma)),
         verbs.gives,
         verb_roots(verbs),
-        {noun: carrier[:-1] for carrier, noun in carriers.items() if noun.endswith("ი")},
+        {noun: carrier[:-1] for carrier, noun in carriers.items()},
     )
     lex.verbs = verbs
     stats.update(lex.verbs.stats)

@@ -91,7 +91,7 @@ def main():
                 at, length = t.find(word[0].form, cursor), len(word[0].form)
             if at < 0:
                 continue
-            gold.append((base + at, form, word[0].upos, word[0].lemma))
+            gold.append((base + at, form, word[0].upos, word[0].lemma, word[0].feats.get("Case")))
             cursor = at + length
         base += len(t) + 2
 
@@ -102,7 +102,7 @@ def main():
         at = text.find(form, cursor)
         if at < 0:
             continue
-        tagged.setdefault(at, (form, upos, lemma))
+        tagged.setdefault(at, (form, upos, lemma, feats))
         cursor = at + len(form)
 
     total = right = 0
@@ -112,10 +112,14 @@ def main():
     confused_forms = collections.defaultdict(collections.Counter)
     georgian_words = collections.defaultdict(set)
     lemma_total = lemma_right = 0
-    for offset, form, upos, lemma in gold:
+    case_total = case_right = 0
+    for offset, form, upos, lemma, case in gold:
         total += 1
         per[upos] += 1
-        _, got, got_lemma = tagged.get(offset, (None, None, None))
+        _, got, got_lemma, got_feats = tagged.get(offset, (None, None, None, "_"))
+        if case and upos in ("NOUN", "PROPN", "ADJ", "PRON"):
+            case_total += 1
+            case_right += f"Case={case}" in got_feats.split("|")
         if got == upos:
             right += 1
             per_right[upos] += 1
@@ -131,6 +135,8 @@ def main():
     print(f"surface words: {total}, with the gold UPOS: {right} ({100.0 * right / total:.1f}%)")
     print(f"nouns, verbs and adjectives with the gold lemma: {lemma_right} / {lemma_total}"
           f" ({100.0 * lemma_right / max(lemma_total, 1):.1f}%)")
+    print(f"nouns, names, adjectives and pronouns with the gold case: {case_right} / {case_total}"
+          f" ({100.0 * case_right / max(case_total, 1):.1f}%)")
     print("per gold UPOS:")
     for upos, n in per.most_common():
         print(f"  {upos:6} {per_right[upos]:5} / {n:5}  {100.0 * per_right[upos] / n:5.1f}%")
@@ -160,7 +166,7 @@ def main():
     with_lemma = collections.Counter()
     lemma_words = collections.Counter()
     lemma_misses = collections.defaultdict(collections.Counter)
-    for offset, form, upos, lemma in gold:
+    for offset, form, upos, lemma, _ in gold:
         if upos not in ("NOUN", "VERB", "ADJ"):
             continue
         lemma_words[upos] += 1

@@ -300,7 +300,8 @@ class Adjectives:
             elif f[0] == "circumfix":
                 for item in body.split():
                     pre, _, suf = item.partition("...")
-                    self.circumfixes.append((f[1], int(f[2]), pre, suf))
+                    for preverb in sorted(PREVERBS) if pre.startswith("+") else ("",):
+                        self.circumfixes.append((f[1], int(f[2]), preverb + pre.lstrip("+"), suf))
             else:
                 raise ValueError(f"adjectives.txt: unknown line {line!r}")
 

@@ -157,6 +157,31 @@ SFX NS   ა   ის   ა
         self.assertFalse(lex.accepts("კაში"))
         self.assertEqual(lex.lemmas.get("ამაოდ"), "adverb")
 
+    def test_listed_carriers_of_an_oblique_stem(self):
+        # ქვეყნა is ქვეყანა's oblique stem with an -ა: no noun of its own, and the stem of
+        # ქვეყანა's oblique forms, so that ქვეყნის has the lemma ქვეყანა.
+        aff, entries = load(self.AFF, ["ქვეყანა/NNNS", "ქვეყნა/NNNS"])
+        lex, _, _, stats = dic.build(entries, aff, 2)
+        self.assertTrue(lex.accepts("ქვეყნის"))
+        self.assertFalse(lex.accepts("ქვეყნა"))
+        self.assertNotIn("ქვეყნა", lex.lemmas)
+        self.assertEqual(stats["junk removed, plural carrier of another noun"], 1)
+
+    def test_family_names_decline_without_other_forms(self):
+        # A plain family name in -შვილი or -ძე is a proper noun of a person with every form
+        # of its stem type; a compound with a genitive (ძმისშვილი) and the common nouns of
+        # that ending (დედმამიშვილი) are none.
+        aff, entries = load(self.AFF, ["ბერიძე", "ხუციშვილი", "ძმისშვილი", "დედმამიშვილი"])
+        lex, _, _, _ = dic.build(entries, aff, 2)
+        for word in ("ბერიძემ", "ბერიძის", "ბერიძესთან", "ხუციშვილმა", "ხუციშვილის"):
+            self.assertTrue(lex.accepts(word), word)
+        self.assertFalse(lex.accepts("ბერიძემა"))
+        for word in ("ძმისშვილმა", "დედმამიშვილმა"):
+            self.assertFalse(lex.accepts(word), word)
+        self.assertEqual(dic.qualification("beriZe"), "ars,sak,adm,sul")
+        for stem in ("ZmisSvil", "mamulisSvil", "dedmamiSvil"):
+            self.assertEqual(dic.qualification(stem), "ars", stem)
+
     def test_listed_forms_without_a_base(self):
         # ტონი and ტონის alone make no base; their stem gets a class of those two endings,
         # which describes them and accepts no other form.

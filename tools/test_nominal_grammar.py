@@ -102,7 +102,11 @@ class Tables(unittest.TestCase):
     def test_shapes(self):
         a = g.Adjectives()
         for word, codes in [("ქართული", "zed"), ("საერთო", "zed"), ("გაკეთებული", "miR"), ("დაწერილი", "miR"),
-                            ("ბედნიერება", None), ("თავისუფლება", None), ("ორგანიზაცია", "ars")]:
+                            ("ბედნიერება", None), ("თავისუფლება", None), ("ორგანიზაცია", "ars"),
+                            # participles of the future and negative ones after a preverb
+                            ("მისახვედრი", "miR"), ("აღსანიშნავი", "miR"), ("გაუგებარი", "miR"),
+                            ("დაუღალავი", "miR"), ("ომამდელი", "zed"), ("განვითარებადი", "zed"),
+                            ("სახლი", None), ("გაუგზავნი", None)]:
             self.assertEqual(a.shape_codes(word), codes, word)
 
 

@@ -88,6 +88,25 @@ TEST_F(TaggingTest, TheGenitiveOfAStemInOBeforeItsNoun) {
   EXPECT_EQ(firstCase("სახლს ვხედავ"), "Dat");
 }
 
+// An attribute agrees with its noun in case where its form allows it: the caseless forms
+// in an oblique case, the form in -i in the nominative, genitive and instrumental, a bare
+// vowel stem in any; a form of its own case stays so.
+TEST_F(TaggingTest, AttributesTakeTheCaseOfTheirNoun) {
+  const auto cases = [&](std::string_view sentence) {
+    std::string out;
+    for (const WordAnalysis& r : Tagged(sentence))
+      out += (out.empty() ? "" : " ") + std::string(r.Feat("Case").empty() ? "-" : r.Feat("Case"));
+    return out;
+  };
+  EXPECT_EQ(cases("ამ კაცს დიდი სახლის პატარა ოთახში"), "Dat Dat Gen Gen Dat Dat");
+  EXPECT_EQ(cases("ჩემი მეგობრის ახალ წიგნს"), "Gen Gen Dat Dat");
+  EXPECT_EQ(cases("დიდი ლამაზი სახლით"), "Ins Ins Ins");
+  EXPECT_EQ(cases("ახალმა მასწავლებელმა ორ ბავშვს"), "Erg Erg Dat Dat");
+  // A form of its own case, and an attribute with no noun after it.
+  EXPECT_EQ(cases("ეს სახლი დიდია"), "Nom Nom Nom");
+  EXPECT_EQ(cases("სახლი დიდი და ლამაზი იყო"), "Nom Nom - Nom -");
+}
+
 TEST_F(TaggingTest, TheNeighboursOfConjunctionsPostpositionsAndModals) {
   ExpectTags({
       // tu before ara and between two words of one case joins; before a clause, if.

@@ -46,11 +46,17 @@ LexiconSections ClassLexicon() {
       "af,4,Zala,ars",
       "ac,3,ded,ars",
       "af,4,deda,ars",
+      // Rvino keeps its -o before -s and drops it before -is: declined as the -e stems.
+      "ef,5,Rvino,ars",
+      "ec,4,Rvin,ars",
+      // ambav-i loses its -av before the vowel endings: amb-is.
+      "kf,5,ambav,ars",
+      "kc,3,amb,ars",
       "a1,8,arseboba,saw",
       "a1,8,brZaneba,saw",
       "a1,9,gamowveva,saw",
   };
-  s.Endings = {",a1,k1,",    "_,a1,",       "_i,k1,kf,k,", "_is,k2,km2,kc,k,ac,",
+  s.Endings = {",a1,k1,",    "_,a1,",       "_i,k1,kf,k,", "_is,k2,km2,kc,k,ac,ec,",
                "_Si,k1,a1,", "_ebi,k3,kc,", "_ad,k2,",     "_da,o2,"};
   s.CaseTable = {"_daboloeba,kodi,sxva,brunva,ricxvi,Tandebuli",
                  "Si,c,,micemiTi,mxolobiTi,Si,",
@@ -103,6 +109,8 @@ TEST_F(WordAnalysisTest, FirstReadingOfEveryClass) {
       {"wlis", "NOUN", "weli", {{"Case", "Gen"}}, {"wl", "is"}},
       {"wlebi", "NOUN", "weli", {{"Case", "Nom"}, {"Number", "Plur"}}, {"wl", "ebi"}},
       {"dedis", "NOUN", "deda", {{"Case", "Gen"}}, {"ded", "is"}},
+      {"Rvinis", "NOUN", "Rvino", {{"Case", "Gen"}}, {"Rvin", "is"}},
+      {"ambis", "NOUN", "ambavi", {{"Case", "Gen"}}, {"amb", "is"}},
       {"Tbilisi", "PROPN", "Tbilisi", {{"Case", "Nom"}}, {"Tbilis", "i"}},
       {"didi", "ADJ", "didi", {{"Case", "Nom"}}, {"did", "i"}},
       {"Cemi", "PRON", "Cemi", {{"Poss", "Yes"}}, {"Cem", "i"}},
@@ -359,49 +367,61 @@ TEST(Tagging, NamesDeclinedLikeNouns) {
 }
 
 TEST(Tagging, GuessesFromTheShapeOfTheWord) {
-  const std::vector<std::pair<const char*, const char*>> cases = {
-      {"wavida", "VERB"},
-      {"Semovidnen", "VERB"},
-      {"saxlidan", "NOUN"},
-      {"kompiuterSi", "NOUN"},
-      {"lamazad", "ADV"},
-      {"qarTuli", "ADJ"},
-      {"safosto", "ADJ"},
-      {"vkocni", "VERB"},
-      {"davmjdariyavi", "VERB"},
-      {"vardi", "NOUN"},
-      {"gadawyvita", "VERB"},
-      {"kompiuteri", "NOUN"},
+  // The word, its guessed part of speech, lemma and case: a noun in a case form has its
+  // stem for the lemma (with -i after a consonant, -a after the -ob of a noun in -oba) and
+  // the case and number of its ending; any other guess is its own lemma.
+  struct Case {
+    const char* Word;
+    const char* Upos;
+    const char* Lemma;
+    const char* Feats;
+  };
+  const std::vector<Case> cases = {
+      {"wavida", "VERB", "wavida", "_"},
+      {"Semovidnen", "VERB", "Semovidnen", "_"},
+      {"saxlidan", "NOUN", "saxli", "Case=Ins|Number=Sing"},
+      {"kompiuterSi", "NOUN", "kompiuteri", "Case=Dat|Number=Sing"},
+      {"lamazad", "ADV", "lamazad", "_"},
+      {"qarTuli", "ADJ", "qarTuli", "_"},
+      {"safosto", "ADJ", "safosto", "_"},
+      {"vkocni", "VERB", "vkocni", "_"},
+      {"davmjdariyavi", "VERB", "davmjdariyavi", "_"},
+      {"vardi", "NOUN", "vardi", "_"},
+      {"gadawyvita", "VERB", "gadawyvita", "_"},
+      {"kompiuteri", "NOUN", "kompiuteri", "_"},
       // A version vowel after a preverb or h- before a consonant: a verb, whatever the
       // ending; not a privative adjective, a noun in -oba nor a postposition's form.
-      {"gaiRima", "VERB"},
-      {"mouvida", "VERB"},
-      {"hkidebs", "VERB"},
-      {"gauvali", "ADJ"},
-      {"mouTmenlobis", "NOUN"},
-      {"saxlebisken", "NOUN"},
-      {"ucnaurod", "ADV"},
-      {"kacebs", "NOUN"},
-      {"mSvenierdeba", "VERB"},
+      {"gaiRima", "VERB", "gaiRima", "_"},
+      {"mouvida", "VERB", "mouvida", "_"},
+      {"hkidebs", "VERB", "hkidebs", "_"},
+      {"gauvali", "ADJ", "gauvali", "_"},
+      {"mouTmenlobis", "NOUN", "mouTmenloba", "Case=Gen|Number=Sing"},
+      {"saxlebisken", "NOUN", "saxli", "Case=Gen|Number=Plur"},
+      {"ucnaurod", "ADV", "ucnaurod", "_"},
+      {"kacebs", "NOUN", "kaci", "Case=Dat|Number=Plur"},
+      {"kacebi", "NOUN", "kaci", "Case=Nom|Number=Plur"},
+      {"mSvenierdeba", "VERB", "mSvenierdeba", "_"},
       // Participles of sa-...-i and mo-...-e, colours in -isferi; a verbal noun in -eba
       // without the version vowel of a verb's passive.
-      {"gasaRebi", "ADJ"},
-      {"dasaxatad", "ADJ"},
-      {"molaparake", "ADJ"},
-      {"mwvanisferi", "ADJ"},
-      {"gamoqveyneba", "NOUN"},
-      {"gaiReba", "VERB"},
-      {"verikom", "NOUN"},
-      // The quoting -o after a verb form.
-      {"wavidao", "VERB"},
-      {"vnaxemeTqi", "VERB"},
-      {"kompiuteriao", "NOUN"},
+      {"gasaRebi", "ADJ", "gasaRebi", "_"},
+      {"dasaxatad", "ADJ", "dasaxatad", "_"},
+      {"molaparake", "ADJ", "molaparake", "_"},
+      {"mwvanisferi", "ADJ", "mwvanisferi", "_"},
+      {"gamoqveyneba", "NOUN", "gamoqveyneba", "_"},
+      {"gaiReba", "VERB", "gaiReba", "_"},
+      {"verikom", "NOUN", "veriko", "Case=Erg|Number=Sing"},
+      {"sofisac", "NOUN", "sofi", "Case=Gen|Number=Sing"},
+      // The quoting -o after a verb form; after a noun with the copula, no case.
+      {"wavidao", "VERB", "wavidao", "_"},
+      {"vnaxemeTqi", "VERB", "vnaxemeTqi", "_"},
+      {"kompiuteriao", "NOUN", "kompiuteriao", "_"},
   };
-  for (const auto& [word, upos] : cases) {
-    const std::vector<WordAnalysis> guesses = GuessReadings(word);
-    ASSERT_FALSE(guesses.empty()) << word;
-    EXPECT_EQ(guesses.front().Upos, upos) << word;
-    EXPECT_EQ(guesses.front().Lemma, word);
+  for (const Case& c : cases) {
+    const std::vector<WordAnalysis> guesses = GuessReadings(c.Word);
+    ASSERT_FALSE(guesses.empty()) << c.Word;
+    EXPECT_EQ(guesses.front().Upos, c.Upos) << c.Word;
+    EXPECT_EQ(guesses.front().Lemma, c.Lemma) << c.Word;
+    EXPECT_EQ(guesses.front().FeatsText(), c.Feats) << c.Word;
   }
 }
 
