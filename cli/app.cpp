@@ -195,8 +195,11 @@ the part of speech (UPOS), the screeve of a verb form or "_", the features, "_" 
 the next three, and "SpaceAfter=No" where the next token follows without a space ("_"
 elsewhere). A sentence ends after ".", "!", "?" or "..." and at an empty line. Of
 the analyses of a word the likeliest in its place is given; a word without analysis
-gets a guess from its ending. Punctuation marks are tokens of their own (PUNCT), as
-are numbers (NUM) and other text (X).
+gets a guess from its ending (a noun's case, number and lemma from its case ending).
+An attribute takes the case of the noun after it where its form allows (ამ კაცს,
+დიდი სახლის), and a personal pronoun of the first or second person the case that the
+verb of its clause gives its argument (მე დავწერე: ergative). Punctuation marks are
+tokens of their own (PUNCT), as are numbers (NUM) and other text (X).
 
 Options:
   -j N    annotate with N threads (default 1); the output is the same

@@ -89,6 +89,8 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
     const bool onlyModifier = modifier.Upos != "PRON" || modifier.Feat("Poss") == "Yes" ||
                               modifier.Lemma != slots[i - 1].Word;
     score += reading.Upos == "ADV" && onlyModifier && HasReading(slots[i], IsCommonNoun) ? -1 : 0.5;
+    // Nor a postposition: am dros is "at this time", the noun's dative.
+    if (reading.Upos == "ADP" && onlyModifier && HasReading(slots[i], IsCommonNoun)) score -= 1.5;
   }
   // A postposition follows its noun in the genitive (omis Semdeg), with -Tan (masTan
   // erTad) or a pronoun in the dative (mas Semdeg).
@@ -485,7 +487,7 @@ namespace {
 
 // Whether a chosen reading qualifies the noun after it: the attributive words and the
 // possessive pronouns.
-bool IsModifier(const WordAnalysis& r) {
+bool QualifiesNoun(const WordAnalysis& r) {
   return IsAttributive(r) || (r.Upos == "PRON" && r.Feat("Poss") == "Yes");
 }
 
@@ -519,7 +521,7 @@ void AgreeWithNouns(const std::vector<TagSlot>& slots, std::vector<WordAnalysis>
   for (size_t i = 0; i < slots.size();) {
     size_t j = i;
     while (j < slots.size() && !slots[j].Word.empty() && !chosen[j].Upos.empty() &&
-           IsModifier(chosen[j]))
+           QualifiesNoun(chosen[j]))
       ++j;
     if (j == i) {
       ++i;
@@ -533,6 +535,59 @@ void AgreeWithNouns(const std::vector<TagSlot>& slots, std::vector<WordAnalysis>
       }
     }
     i = j;
+  }
+}
+
+// The case of a personal pronoun of the first or second person (me, Sen, Cven, Tqven, one
+// form for the nominative, ergative and dative) from the finite verb of its clause: the
+// argument whose person and number the verb gives it, in the case that the verb's class
+// and series give that argument (me davwere: the aorist's subject, ergative; me miyvarxar:
+// the inverted verb's subject, dative; Sen miyvarxar: its object, nominative).
+std::string_view PronounCase(const WordAnalysis& pronoun, const WordAnalysis& verb) {
+  const std::string_view lemma = pronoun.Lemma;
+  const bool plural = lemma == "Cven" || lemma == "Tqven";
+  const std::string_view person = lemma == "me" || lemma == "Cven" ? "1" : "2";
+  const auto is = [&](std::string_view role) {
+    const std::string_view number = verb.Feat("Number[" + std::string(role) + "]");
+    return verb.Feat("Person[" + std::string(role) + "]") == person &&
+           (number.empty() || number == (plural ? "Plur" : "Sing"));
+  };
+  const std::string_view screeve = verb.Feat("Screeve");
+  const std::string_view voice = verb.Feat("Voice");
+  const bool seriesTwo = screeve == "aorist" || screeve == "optative" || screeve == "imperative";
+  const bool seriesThree =
+      screeve == "perfect" || screeve == "pluperfect" || screeve == "perfect-subjunctive";
+  const bool ergative = voice == "Act" || voice == "Mid";
+  if (is("subj")) {
+    if (voice == "Inv") return "Dat";
+    if (!ergative) return "Nom";
+    return seriesTwo ? "Erg" : seriesThree ? "Dat" : "Nom";
+  }
+  if (is("obj")) return voice == "Inv" || seriesTwo || seriesThree ? "Nom" : "Dat";
+  if (is("io")) return "Dat";
+  return {};
+}
+
+void PronounsByTheirVerb(const std::vector<TagSlot>& slots, std::vector<WordAnalysis>& chosen) {
+  const auto personal = [](const WordAnalysis& r) {
+    return r.Upos == "PRON" && r.Pieces.size() == 1 &&
+           (r.Lemma == "me" || r.Lemma == "Sen" || r.Lemma == "Cven" || r.Lemma == "Tqven") &&
+           (r.Feat("Case").empty() || r.Feat("Case") == "Nom");
+  };
+  const auto finite = [](const WordAnalysis& r) { return r.Feat("VerbForm") == "Fin"; };
+  for (size_t begin = 0; begin < slots.size();) {
+    size_t end = begin;
+    while (end < slots.size() && !slots[end].ClauseEnd) ++end;
+    const WordAnalysis* verb = nullptr;
+    for (size_t k = begin; k < end && verb == nullptr; ++k) {
+      if (finite(chosen[k])) verb = &chosen[k];
+    }
+    for (size_t k = begin; k < end && verb != nullptr; ++k) {
+      if (!personal(chosen[k])) continue;
+      const std::string_view c = PronounCase(chosen[k], *verb);
+      if (!c.empty()) SetFeat(chosen[k], "Case", c);
+    }
+    begin = end + 1;
   }
 }
 
@@ -553,6 +608,7 @@ std::vector<WordAnalysis> TagReadings(const std::vector<TagSlot>& slots) {
     if (!uses[i].empty()) chosen[i].Upos = std::string(uses[i]);
   }
   AgreeWithNouns(slots, chosen);
+  PronounsByTheirVerb(slots, chosen);
   return chosen;
 }
 

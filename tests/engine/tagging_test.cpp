@@ -107,6 +107,29 @@ TEST_F(TaggingTest, AttributesTakeTheCaseOfTheirNoun) {
   EXPECT_EQ(cases("სახლი დიდი და ლამაზი იყო"), "Nom Nom - Nom -");
 }
 
+// The personal pronouns of the first and second person have one form for three cases:
+// the finite verb of the clause tells which argument each is, and its class and series
+// the case of that argument.
+TEST_F(TaggingTest, PersonalPronounsTakeTheCaseTheirVerbGivesThem) {
+  const auto pronounCases = [&](std::string_view sentence) {
+    std::string out;
+    for (const WordAnalysis& r : Tagged(sentence)) {
+      if (r.Upos == "PRON") out += (out.empty() ? "" : " ") + std::string(r.Feat("Case"));
+    }
+    return out;
+  };
+  for (const auto& [sentence, cases] : std::vector<std::pair<const char*, const char*>>{
+           {"მე წიგნს ვწერ", "Nom"},
+           {"მე წიგნი დავწერე", "Erg"},
+           {"შენ წიგნი დაგიწერია", "Dat"},
+           {"მე შენ მიყვარხარ", "Dat Nom"},
+           {"შენ მე მნახე", "Erg Nom"},
+           {"ჩვენ მას ვეხმარებით", "Nom Dat"},
+           {"თქვენ მოხვედით", "Nom"},
+       })
+    EXPECT_EQ(pronounCases(sentence), cases) << sentence;
+}
+
 TEST_F(TaggingTest, TheNeighboursOfConjunctionsPostpositionsAndModals) {
   ExpectTags({
       // tu before ara and between two words of one case joins; before a clause, if.
@@ -123,9 +146,11 @@ TEST_F(TaggingTest, TheNeighboursOfConjunctionsPostpositionsAndModals) {
       // The modal of ability with a verb of its clause, or with a verbal noun.
       {"მას შეუძლია წავიდეს", "PRON AUX VERB"},
       {"შეიძლება წასვლა", "VERB NOUN"},
-      // After a modifier a word's noun reading before its adverb.
+      // After a modifier a word's noun reading before its adverb or postposition.
       {"ერთ დღეს მოვიდა", "NUM NOUN VERB"},
       {"დღეს მოვიდა", "ADV VERB"},
+      {"იმ დროს მოვიდა", "PRON NOUN VERB"},
+      {"ომის დროს წავიდა", "NOUN ADP VERB"},
   });
 }
 
