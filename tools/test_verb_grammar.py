@@ -134,6 +134,39 @@ class GrammarRows(unittest.TestCase):
         self.assertIn("230763", self.codes("გაეცნენ"))  # one n of the root's before -nen
         self.assertEqual(self.codes("გაეცნნენ"), set())
 
+    def test_third_plural_of_an_aorist_stem_in_a_vowel(self):
+        # e-...-ev-a and i-...-ev-a with the aorist ეწვი-ა take -v- before -nen; a stem in a
+        # consonant does not (დაინგრ-ნენ).
+        for form, code in (("ეწვივნენ", "230763"), ("მოეხვივნენ", "230763"), ("შეესივნენ", "230763"),
+                           ("აირივნენ", "210760"), ("დაინგრნენ", "210760")):
+            with self.subTest(form=form):
+                self.assertIn(code, self.codes(form))
+        for form in ("ეწვინენ", "მოეხვინენ", "დაინგრივნენ"):
+            with self.subTest(form=form):
+                self.assertEqual(self.codes(form), set())
+
+    def test_paradigms_of_rows_of_each_kind(self):
+        cases = (
+            ("დაუკოცნა", "130733"),  # a transitive without a vowel: the objective u-
+            ("შემომიტია", "130731"),  # u-t-ev-s, a root of one letter after u-: m-i-
+            ("დამიბუჟდა", "230731"),  # the relative forms of a passive in -d-
+            ("ჩამაცქერდა", "230731"),  # +a-...-d-: the a- of the indirect object
+            ("ჩამოუგორდა", "230733"),  # *gor-d-eb-a: a future, and its relative forms
+            ("ჩამოგორდება", "210430"),
+            ("გამიწყრები", "230421"),  # +u-...-eb-a: the future with m-i-
+            ("მივაგენი", "110713"),  # a-gn-eb-s with the ablaut of the aorist
+            ("მიაგნოს", "110833"),
+            ("დააბას", "110833"),  # a-b-am-s: a root of one letter, the optative in -a-s
+            ("დაგცინის", "130132"),  # a present with a preverb of its own and s-
+            ("გაიძულებს", "110132"),
+        )
+        for form, code in cases:
+            with self.subTest(form=form):
+                self.assertIn(code, self.codes(form))
+        for form in ("გორდება", "ჩამიკოცნა", "დავსცინე"):
+            with self.subTest(form=form):
+                self.assertEqual(self.codes(form), set())
+
     def test_transitive_stems_of_one_letter_and_in_v(self):
         self.assertIn("130733", self.codes("აუგო"))  # a-g-eb-s: the objective u-g-o
         self.assertEqual(self.codes("აუაგო"), set())

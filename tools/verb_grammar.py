@@ -432,6 +432,8 @@ def intransitive(fields, relative=False):
                         f.root = stem3
                     if f.root.endswith("n") and f.ending.startswith("nen"):
                         f.ending = f.ending[1:]  # ga-e-cn-en, Se-i-qmn-en: one n of the root's
+                    elif f.root[-1:] in VOWELS and f.ending.startswith("nen"):
+                        f.ending = "v" + f.ending  # mo-e-xvi-a, mo-e-xvi-v-nen; a-i-ri-v-nen
                     forms.append(f)
     if relative and theme == "deb" and vowel == "" and aor3 != "-":
         # The relative forms of the passives in -d- (u-Cn-d-eb-a, ga-m-i-Cn-d-a, ga-v-u-Cn-d-i):
