@@ -175,11 +175,11 @@ class GrammarRows(unittest.TestCase):
         self.assertIn("111033", self.codes("გამოუცხვია"))
 
     def test_a_dictionary_verb_takes_the_noun_of_the_table_verb_of_its_present(self):
-        # wa-vard-eb-a has no noun among the dictionary's forms: it takes that of the
-        # table's vard-eb-a with its own preverb, not one guessed from its root (wavareba).
-        known = {vg.internal(w) for w in ("წავარდება", "წავარდა", "წავვარდი")}
+        # da-grZel-d-eb-a has no noun among the dictionary's forms: it takes that of the
+        # table's ga-grZel-d-eb-a with its own preverb, not one guessed from its root.
+        known = {vg.internal(w) for w in ("დაგრძელდება", "დაგრძელდა", "დავგრძელდი")}
         nouns = {noun for _, noun, source in vg.grammar_verbs(known) if source == "dictionary-classified"}
-        self.assertEqual(nouns, {vg.internal("წავარდნა")})
+        self.assertEqual(nouns, {vg.internal("დაგრძელება")})
 
     def test_a_dictionary_passive_takes_the_noun_of_the_transitive_of_its_root(self):
         # Ca-i-wer-eb-a is the passive of wer-s (wera): Cawera, not Cawereba; one in -d-
