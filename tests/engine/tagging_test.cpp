@@ -33,6 +33,18 @@ class TaggingTest : public BundledSuite {
     return TagReadings(slots);
   }
 
+  // The case of each chosen reading ("-" for none), of the words of part of speech upos
+  // alone when one is given, separated by spaces.
+  std::string Cases(std::string_view sentence, std::string_view upos = {}) {
+    std::string out;
+    for (const WordAnalysis& r : Tagged(sentence)) {
+      if (!upos.empty() && r.Upos != upos) continue;
+      if (!out.empty()) out += ' ';
+      out += r.Feat("Case").empty() ? std::string_view("-") : r.Feat("Case");
+    }
+    return out;
+  }
+
   struct Sentence {
     const char* Text;
     const char* Tags;
@@ -92,36 +104,19 @@ TEST_F(TaggingTest, TheGenitiveOfAStemInOBeforeItsNoun) {
 // in an oblique case, the form in -i in the nominative, genitive and instrumental, a bare
 // vowel stem in any; a form of its own case stays so.
 TEST_F(TaggingTest, AttributesTakeTheCaseOfTheirNoun) {
-  const auto cases = [&](std::string_view sentence) {
-    std::string out;
-    for (const WordAnalysis& r : Tagged(sentence)) {
-      if (!out.empty()) out += ' ';
-      out += r.Feat("Case").empty() ? std::string_view("-") : r.Feat("Case");
-    }
-    return out;
-  };
-  EXPECT_EQ(cases("ამ კაცს დიდი სახლის პატარა ოთახში"), "Dat Dat Gen Gen Dat Dat");
-  EXPECT_EQ(cases("ჩემი მეგობრის ახალ წიგნს"), "Gen Gen Dat Dat");
-  EXPECT_EQ(cases("დიდი ლამაზი სახლით"), "Ins Ins Ins");
-  EXPECT_EQ(cases("ახალმა მასწავლებელმა ორ ბავშვს"), "Erg Erg Dat Dat");
+  EXPECT_EQ(Cases("ამ კაცს დიდი სახლის პატარა ოთახში"), "Dat Dat Gen Gen Dat Dat");
+  EXPECT_EQ(Cases("ჩემი მეგობრის ახალ წიგნს"), "Gen Gen Dat Dat");
+  EXPECT_EQ(Cases("დიდი ლამაზი სახლით"), "Ins Ins Ins");
+  EXPECT_EQ(Cases("ახალმა მასწავლებელმა ორ ბავშვს"), "Erg Erg Dat Dat");
   // A form of its own case, and an attribute with no noun after it.
-  EXPECT_EQ(cases("ეს სახლი დიდია"), "Nom Nom Nom");
-  EXPECT_EQ(cases("სახლი დიდი და ლამაზი იყო"), "Nom Nom - Nom -");
+  EXPECT_EQ(Cases("ეს სახლი დიდია"), "Nom Nom Nom");
+  EXPECT_EQ(Cases("სახლი დიდი და ლამაზი იყო"), "Nom Nom - Nom -");
 }
 
 // The personal pronouns of the first and second person have one form for three cases:
 // the finite verb of the clause tells which argument each is, and its class and series
 // the case of that argument.
 TEST_F(TaggingTest, PersonalPronounsTakeTheCaseTheirVerbGivesThem) {
-  const auto pronounCases = [&](std::string_view sentence) {
-    std::string out;
-    for (const WordAnalysis& r : Tagged(sentence)) {
-      if (r.Upos != "PRON") continue;
-      if (!out.empty()) out += ' ';
-      out += r.Feat("Case");
-    }
-    return out;
-  };
   for (const auto& [sentence, cases] : std::vector<std::pair<const char*, const char*>>{
            {"მე წიგნს ვწერ", "Nom"},
            {"მე წიგნი დავწერე", "Erg"},
@@ -131,7 +126,7 @@ TEST_F(TaggingTest, PersonalPronounsTakeTheCaseTheirVerbGivesThem) {
            {"ჩვენ მას ვეხმარებით", "Nom Dat"},
            {"თქვენ მოხვედით", "Nom"},
        })
-    EXPECT_EQ(pronounCases(sentence), cases) << sentence;
+    EXPECT_EQ(Cases(sentence, "PRON"), cases) << sentence;
 }
 
 TEST_F(TaggingTest, TheNeighboursOfConjunctionsPostpositionsAndModals) {
