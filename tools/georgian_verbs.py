@@ -285,23 +285,29 @@ class Verbs:
 
     def conjugation_rows(self):
         rows = [r for out, _ in self.classes.values() for r in out]
-        return sorted(rows + quotative_rows(rows), key=collation_key)
+        finals = collections.defaultdict(set)  # class -> the last letters of its roots
+        for row in self.roots:
+            root, _, cls = row.split(",")[:3]
+            finals[cls].add(root[-1:])
+        vowel_final = {cls for cls, last in finals.items() if last <= set("aeiou")}
+        return sorted(rows + quotative_rows(rows, vowel_final), key=collation_key)
 
     def verbroot_rows(self):
         return sorted(self.roots, key=collation_key)
 
 
-def quotative_rows(rows):
+def quotative_rows(rows, vowel_final=frozenset()):
     """The rows of the finite forms with the particle of reported speech -ო, which any of
     them takes (მოვალო "I will come, he says", წაიკითხაო, გავიდეო): a copy of each row whose
-    ending is not empty (the bare stem with -ო is the optative's form, დაწერო), unless its
-    class already has a row of that key."""
+    ending is not empty (the bare stem with -ო is the optative's form, დაწერო) or whose
+    class has only roots ending in a vowel (შე-უ-ძლია-ო), unless its class already has a
+    row of that key."""
     keys = {tuple(r.split(",")[:2]) for r in rows}
     out = []
     for r in rows:
         fields = r.split(",")
         cls, mid = fields[0], fields[1]
-        if mid.endswith("_"):
+        if mid.endswith("_") and cls not in vowel_final:
             continue
         if (cls, mid + "o") in keys:
             continue

@@ -102,10 +102,18 @@ class Declension:
             elif kind == "particle":
                 self.particles.append((f[1], _dash(f[2]), _dash(f[3]), f[4] if len(f) > 4 else ""))
             elif kind == "copula":
-                self.copula = (_dash(f[2]), _dash(f[3]), frozenset(f[4:]))
+                self.copula = (_dash(f[2]), _dash(f[3]), frozenset(f[5:]), frozenset(f[4]))
             else:
                 raise ValueError(f"declension.txt: unknown line {line!r}")
         self._slots = {}
+
+    @staticmethod
+    def _takes(hosts_of, case, sruli):
+        """Whether a particle of these hosts (declension.txt) follows a form of this case,
+        an extended one when sruli."""
+        if sruli:
+            return "x" in hosts_of
+        return not hosts_of or "*" in hosts_of or case in hosts_of
 
     @staticmethod
     def _final_is_vowel(ending, stem_final_vowel):
@@ -138,16 +146,23 @@ class Declension:
                 hosts.append((base + join + post, Form(form.case, form.number, post=post)))
         for ending, form in hosts:
             put(ending, form)
-            if form.form or form.case == "g":
-                continue  # no particle after an extended form, the old plural, the vocative
+            if form.form == "narTaniani" or form.case == "g":
+                continue  # no particle after the old plural or the vocative
             vowel = self._final_is_vowel(ending, stem_final_vowel)
-            for text, after_v, after_c, cases in self.particles:
+            sruli = form.form == "sruli"
+            for text, after_v, after_c, hosts_of in self.particles:
                 add = after_v if vowel else after_c
-                if add and (not cases or form.case in cases):
-                    put(ending + add, Form(form.case, form.number, form.post, particle=text))
-            if self.copula and (form.case in ("a", "d") and not form.post or form.post in self.copula[2]):
-                add = self.copula[0] if vowel else self.copula[1]
-                put(ending + add, Form(form.case, form.number, form.post, copula=True))
+                if add and self._takes(hosts_of, form.case, sruli):
+                    put(ending + add, Form(form.case, form.number, form.post, particle=text, form=form.form))
+            if sruli or not self.copula:
+                continue
+            after_v, after_c, posts, cases = self.copula
+            if form.case in cases and not form.post or form.post in posts:
+                with_copula = ending + (after_v if vowel else after_c)
+                put(with_copula, Form(form.case, form.number, form.post, copula=True))
+                for text, add, _, hosts_of in self.particles:
+                    if add and ("K" in hosts_of or "k" in hosts_of and form.post):
+                        put(with_copula + add, Form(form.case, form.number, form.post, particle=text, copula=True))
         return out
 
     def slot_forms(self, stem_type, slot):
@@ -635,21 +650,28 @@ class NominalLexicon:
             self.sources[source] += 1
 
     def add_pronoun(self, index, codes, paradigm):
-        cls = f"p{index}"
+        """The stems of a pronoun's paradigm (ის: ის, იგი, მ-ან, მ-ას ...), each with the
+        endings of its own forms; stems that take the same endings share a class, so no
+        stem takes another's (the ც of იგი-ც is no მ-ც)."""
         plain = collections.defaultdict(dict)
         for stem, ending, form in paradigm:
             plain[stem][ending] = form
+        groups = {}  # endings -> class
         for stem, forms in plain.items():
             final_vowel = stem[-1] in VOWELS
             extended = self.declension.extend(list(forms.items()), final_vowel)
-            for e, form in extended.items():
-                self.endings[cls].add(e)
-                if e:
-                    self.readings.setdefault(e, form)
-            self.add_row(cls, stem, codes, "closed")
+            key = frozenset(extended)
+            if key not in groups:
+                cls = f"p{index}" + ("" if not groups else chr(ord("a") + len(groups)))
+                groups[key] = cls
+                for e, form in extended.items():
+                    self.endings[cls].add(e)
+                    if e:
+                        self.readings.setdefault(e, form)
+                if "" in self.endings[cls]:
+                    self.order.append(cls)
+            self.add_row(groups[key], stem, codes, "closed")
         self.sources["closed"] += 1
-        if "" in self.endings[cls]:
-            self.order.append(cls)
 
     def head_rows(self):
         """(head B, head A): the classes of the empty ending, closed classes first, then

@@ -82,6 +82,17 @@ class Declension(unittest.TestCase):
         self.assertEqual(forms["სახლშია"], ("c", "ში", "", True))
         self.assertNotIn("სახლმაა", forms)  # no copula after the ergative
         self.assertEqual(forms_of("დედა", "A")["დედაც"], ("a", "", "ც", False))
+        # The copula after the instrumental and the adverbial; -ვე and -ღა after the
+        # instrumental; the quotative after any form, the extended ones and the copula
+        # too; -ც after the copula.
+        for form, reading in [("სახლითაა", ("e", "", "", True)), ("სახლადაა", ("f", "", "", True)),
+                              ("სახლითვე", ("e", "", "ვე", False)), ("სახლითღა", ("e", "", "ღა", False)),
+                              ("სახლსღა", ("c", "", "ღა", False)), ("სახლითო", ("e", "", "ო", False)),
+                              ("სახლმაო", ("b", "", "ო", False)), ("სახლისაო", ("d", "", "ო", False)),
+                              ("სახლიაო", ("a", "", "ო", True)), ("სახლშიაც", ("c", "ში", "ც", True))]:
+            self.assertEqual(forms[form], reading, form)
+        for form in ("სახლმაღა", "სახლმავე", "სახლიაღა", "სახლიაც", "სახლოო"):
+            self.assertNotIn(form, forms, form)
 
     def test_attributive_stem_of_modifiers(self):
         self.assertIn(("at", "დიდ"), g.Base("დიდი", "K", "", "zed", "t").rows())
@@ -98,6 +109,18 @@ class Tables(unittest.TestCase):
         lemmas = {lemma: codes for lemma, _, _, codes in g.numerals()}
         for lemma, codes in [("ოცდაერთი", "ric,rdn"), ("მეოთხე", "ric,rig"), ("მეოთხედი", "ric,wil"), ("პირველი", "ric,rig")]:
             self.assertEqual(lemmas[lemma], codes, lemma)
+
+    def test_pronoun_stems_keep_their_own_endings(self):
+        # ის has the stems ის, იგი and მ- (მან, მას): the particle of იგი-ც is no მ-ც.
+        lex = g.NominalLexicon(g.Declension())
+        closed = g.Closed()
+        for i, (codes, paradigm) in enumerate(closed.pronouns, 1):
+            lex.add_pronoun(i, codes, paradigm)
+        lex.freeze()
+        for word in ("იგიც", "ისიც", "მასაც", "მისთვისაც", "ამასაც", "ესეც", "მეც", "ვინც", "ვისაც"):
+            self.assertTrue(lex.accepts(word), word)
+        for word in ("მც", "მვე", "ესც", "ამც", "ვც", "მაო"):
+            self.assertFalse(lex.accepts(word), word)
 
     def test_shapes(self):
         a = g.Adjectives()

@@ -96,8 +96,10 @@ class BundledLexicon : public testing::BundledSuite {};
 TEST_F(BundledLexicon, HeadRowsAcceptTheBareStems) {
   // The head taken after loading and for UseEndingHeadB != 0: the closed classes first
   // (so da is the conjunction before the noun), the modifiers, the vowel stems (oo those
-  // in a doubled vowel, saboloo).
-  const std::string closed = "_,x,xz,xzc,p1,p2,p3,p4,p5,p6,p7,p8,p9,p10,p11,p12,";
+  // in a doubled vowel, saboloo). A pronoun's stems that take other endings have classes
+  // of their own (p5b beside p5).
+  const std::string closed =
+      "_,x,xz,xzc,p1,p2,p3,p4,p5,p5b,p6,p7,p7b,p7c,p8,p9,p9b,p9c,p10,p10c,p11,p12,p12b,";
   EXPECT_EQ(engine_->EndingHeadB, closed + "at,af,ef,o,oo,");
   // UseEndingHeadB = 0 also accepts the bare consonant stem of nouns.
   EXPECT_EQ(engine_->EndingHeadA, closed + "at,af,ef,o,oo,k,kf,");
