@@ -198,8 +198,11 @@ the analyses of a word the likeliest in its place is given; a word without analy
 gets a guess from its ending (a noun's case, number and lemma from its case ending).
 An attribute takes the case of the noun after it where its form allows (ამ კაცს,
 დიდი სახლის), and a personal pronoun of the first or second person the case that the
-verb of its clause gives its argument (მე დავწერე: ergative). Punctuation marks are
-tokens of their own (PUNCT), as are numbers (NUM) and other text (X).
+verb of its clause gives its argument (მე დავწერე: ergative). Words joined by hyphens
+are one token, read as their last part with the parts before in the lemma
+(შაბათ-კვირის: შაბათ-კვირა), and a particle of reported speech after a hyphen is a
+token of its own (-მეთქი, PART). Punctuation marks are tokens of their own (PUNCT), as
+are numbers (NUM) and other text (X).
 
 Options:
   -j N    annotate with N threads (default 1); the output is the same

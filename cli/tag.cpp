@@ -78,6 +78,38 @@ void SplitGap(std::string_view gap, size_t base, bool internal, std::vector<Piec
   }
 }
 
+// The particles of reported speech that follow a word after a hyphen (მოვალ-მეთქი).
+bool IsQuoteParticle(std::string_view word) { return word == "meTqi" || word == "Tqo"; }
+
+bool Touches(const Piece& before, const Piece& after) {
+  return after.End - after.Written.size() == before.End;
+}
+
+// Words joined by hyphens are one word, as Georgian writes its pair and repeated words
+// (ნელ-ნელა, ჭამა-სმა, ორი-სამი); its Word keeps the hyphens. A particle of reported
+// speech is a word of its own, with its hyphen before it (-მეთქი, Word "-meTqi").
+std::vector<Piece> JoinHyphenated(std::vector<Piece> pieces) {
+  std::vector<Piece> out;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    Piece& piece = pieces[i];
+    const bool hyphen = piece.What == Kind::Mark && piece.Written == "-" && i + 1 < pieces.size() &&
+                        pieces[i + 1].What == Kind::Word && Touches(piece, pieces[i + 1]);
+    if (hyphen && IsQuoteParticle(pieces[i + 1].Word)) {
+      Piece& next = pieces[++i];
+      out.push_back({Kind::Word, "-" + next.Written, "-" + next.Word, next.End});
+    } else if (hyphen && !out.empty() && out.back().What == Kind::Word &&
+               Touches(out.back(), piece) && out.back().Written.front() != '-') {
+      Piece& next = pieces[++i];
+      out.back().Written += "-" + next.Written;
+      out.back().Word += "-" + next.Word;
+      out.back().End = next.End;
+    } else {
+      out.push_back(std::move(piece));
+    }
+  }
+  return out;
+}
+
 std::vector<Piece> Pieces(const TextCodec& codec, std::string_view sentence) {
   std::vector<Piece> pieces;
   size_t done = 0;
@@ -87,7 +119,7 @@ std::vector<Piece> Pieces(const TextCodec& codec, std::string_view sentence) {
     pieces.push_back({Kind::Word, std::move(token.Written), RemoveHyphens(token.Word), done});
   }
   SplitGap(sentence.substr(done), done, codec.Internal(), pieces);
-  return pieces;
+  return JoinHyphenated(std::move(pieces));
 }
 
 bool EndsClause(std::string_view mark) {
@@ -106,9 +138,23 @@ std::string Column(std::string_view text) {
 
 const std::vector<WordAnalysis>& WordReadings::Of(const std::string& word) {
   if (auto found = known_.find(word); found != known_.end()) return found->second;
+  std::vector<WordAnalysis> readings;
+  if (word.starts_with('-')) {
+    // The enclitic particle of reported speech after its hyphen.
+    const std::string particle = word.substr(1);
+    readings = TaggingReadings(particle, AnalyseWordValues(engine_, particle));
+    for (WordAnalysis& r : readings) r.Upos = "PART";
+  } else if (const size_t hyphen = word.rfind('-'); hyphen != std::string::npos) {
+    // A hyphenated word is read as its last part, which takes the endings, with the parts
+    // before it in its lemma (შაბათ-კვირის: შაბათ-კვირა).
+    const std::string last = word.substr(hyphen + 1);
+    readings = TaggingReadings(last, AnalyseWordValues(engine_, last));
+    for (WordAnalysis& r : readings) r.Lemma = word.substr(0, hyphen + 1) + r.Lemma;
+  } else {
+    readings = TaggingReadings(word, AnalyseWordValues(engine_, word));
+  }
   if (known_.size() >= kMaxRemembered) known_.clear();
-  return known_.emplace(word, TaggingReadings(word, AnalyseWordValues(engine_, word)))
-      .first->second;
+  return known_.emplace(word, std::move(readings)).first->second;
 }
 
 std::string TagSentence(WordReadings& readings, const TextCodec& codec, std::string_view sentence,

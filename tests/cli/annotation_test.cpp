@@ -102,6 +102,33 @@ TEST(ToolAnnotation, TagTakesNoInvisibleOrControlCharacterForAToken) {
                          "\n");
 }
 
+TEST(ToolAnnotation, TagKeepsHyphenatedWordsWhole) {
+  ToolSetup tool;
+  // A pair word is one token, read as its last part with the first in its lemma; the
+  // particle of reported speech is a token of its own with its hyphen; a hyphen between
+  // blanks, or before a word after a blank, is a mark.
+  const ToolRun run =
+      tool.Run({"tag"}, "კაც-" + kSaxlis + " " + kWers + "-მეთქი - " + kKaci + " -" + kKaci);
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  std::vector<std::tuple<std::string, std::string, std::string>> tokens;
+  std::istringstream lines(run.Out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream cells(line);
+    std::string id, form, lemma, upos;
+    std::getline(cells, id, '\t');
+    std::getline(cells, form, '\t');
+    std::getline(cells, lemma, '\t');
+    std::getline(cells, upos, '\t');
+    tokens.emplace_back(form, lemma, upos);
+  }
+  using T = std::tuple<std::string, std::string, std::string>;
+  EXPECT_EQ(tokens, (std::vector<T>{T{"კაც-" + kSaxlis, "კაც-" + kSaxli, "NOUN"},
+                                    T{kWers, "წერა", "VERB"}, T{"-მეთქი", "მეთქი", "PART"},
+                                    T{"-", "-", "PUNCT"}, T{kKaci, kKaci, "NOUN"},
+                                    T{"-", "-", "PUNCT"}, T{kKaci, kKaci, "NOUN"}}));
+}
+
 TEST(ToolAnnotation, TagWithThreadsGivesTheSameOutputAndReportsBadFiles) {
   ToolSetup tool;
   std::string text;
