@@ -290,7 +290,8 @@ class Verbs:
             root, _, cls = row.split(",")[:3]
             finals[cls].add(root[-1:])
         vowel_final = {cls for cls, last in finals.items() if last <= set("aeiou")}
-        return sorted(rows + quotative_rows(rows, vowel_final), key=collation_key)
+        return sorted(rows + quotative_rows(rows, vowel_final) + also_rows(rows, vowel_final),
+                      key=collation_key)
 
     def verbroot_rows(self):
         return sorted(self.roots, key=collation_key)
@@ -312,6 +313,24 @@ def quotative_rows(rows, vowel_final=frozenset()):
         if (cls, mid + "o") in keys:
             continue
         out.append(",".join([cls, mid + "o"] + fields[2:]))
+    return out
+
+
+def also_rows(rows, vowel_final=frozenset()):
+    """The rows of the finite forms that end in a vowel with the particle -ც
+    "also, indeed" (მოვიდაც, თქვაც, დავწერეც, იყოც): a copy of each such row (the empty
+    ending of a class whose roots end in a vowel too), unless its class has that key."""
+    keys = {tuple(r.split(",")[:2]) for r in rows}
+    out = []
+    for r in rows:
+        fields = r.split(",")
+        cls, mid = fields[0], fields[1]
+        last = mid[-1]
+        if last == "_" and cls not in vowel_final or last not in "_aeiou":
+            continue
+        if (cls, mid + "c") in keys:
+            continue
+        out.append(",".join([cls, mid + "c"] + fields[2:]))
     return out
 
 

@@ -139,6 +139,10 @@ const VerbCase kVerbCases[] = {
     {"SeuZliao", "saSualo-vnebiTi", "sasxviso", "awmyo", "mas;is", "cd", "Zlia"},
     {"ambobdeo", "moqmedebiTi", "neitraluri", "awmyos kavSirebiTi", "Sen;mas", "ae", "ambobde"},
     {"dawerao", "moqmedebiTi", "neitraluri", "uwyveteli", "man;is", "bd", "wer"},
+    // The particle -c "also, indeed" after a form that ends in a vowel.
+    {"dawerac", "moqmedebiTi", "neitraluri", "uwyveteli", "man;is", "bd", "wer"},
+    {"davwerec", "moqmedebiTi", "neitraluri", "uwyveteli", "me;is", "bd", "wer"},
+    {"gaakeTac", "moqmedebiTi", "neitraluri", "uwyveteli", "man;is", "bd", "keT"},
 };
 
 TEST_F(BundledVerbs, FormsHaveTheirReadingAndTag) {
