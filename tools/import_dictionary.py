@@ -256,6 +256,18 @@ def plural_only_junk(word, flags, known, verb_form):
     return verb_form(word) or word[:-1] + "ება" in known and not word.endswith(("ული", "ილი", "ელი"))
 
 
+def verb_form_noun(word, known, verb_form):
+    """Whether a flagged noun entry is a verb form the source took for a noun: the aorist
+    or imperative of the second person in -ე (გახდე, დაწერე, აღწერე), or the perfect of
+    a participle in -ილ/-ულ/-ოლ with the copula's -ა (დაჭრილა "he has been wounded",
+    თქმულა), whose participle the list has."""
+    if not verb_form(word):
+        return False
+    if word.endswith("ე"):
+        return True
+    return len(word) >= 6 and word.endswith(("ილა", "ულა", "ოლა")) and word[:-1] + "ი" in known
+
+
 # The singular forms that show an entry in -a to be a noun of its own (ბურთულა-ს).
 A_SINGULAR_EVIDENCE = ("ს", "მ", "ში", "ზე", "თან", "ც", "დან", "სთვის")
 # Nouns that look like a plural carrier and are words of their own (დაფი "drum", კუბი "cube",
@@ -574,6 +586,9 @@ def build(entries, aff, infer_min):
     plural_junk = {n for n in nouns if plural_only_junk(n, flags_of.get(n, frozenset()), known, verbs.gives)}
     stats["flagged plural-only entries that are no nouns"] = len(plural_junk)
     nouns = [n for n in nouns if n not in plural_junk]
+    verb_forms = {n for n in nouns if verb_form_noun(n, known, verbs.gives)}
+    stats["flagged noun entries that are verb forms"] = len(verb_forms)
+    nouns = [n for n in nouns if n not in verb_forms]
     lex = nominal_grammar.build(
         [(w, "dictionary") for w in nouns] + [(w, "inferred") for w in inferred],
         plain_words,
@@ -603,6 +618,11 @@ def build(entries, aff, infer_min):
             if not flags:
                 words.add(form)  # every plain word of the dictionary stays listed
             elif not lex.accepts(form, "b") and not lex.verbs.gives(form):
+                if word in verb_forms:
+                    # The case forms of a verb form are no words (დაწერე-სთან, გახდე-ში).
+                    lex.junk_removed["declined verb form"].append(form)
+                    lex.junk_repaired[form] = form
+                    continue
                 bad = repaired_noun_form(word, form) if flags & NOUN_FLAGS.keys() else None
                 if bad and form not in plain_words:
                     lex.junk_removed[bad[0]].append(form)

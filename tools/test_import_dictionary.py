@@ -146,6 +146,14 @@ SFX NS   ა   ის   ა
                                   ("ანტილოპა", {"NP"}, False), ("ამულეტი", {"NP"}, False),
                                   ("ქანდაკი", {"NP", "NS"}, False)]:
             self.assertEqual(dic.plural_only_junk(word, frozenset(flags), known, verb_form), junk, word)
+        # A noun entry that is a verb form of the second person in -ე, or a participle's
+        # perfect in -ილა; the masdar that is an aorist too (დაწერა) and a noun in -ი that is
+        # a verb form (ხედი) stay nouns.
+        known = {"დაჭრილი", "დაჭრილა", "დაწერე", "დაწერა", "ხედი"}
+        verb_form = {"დაჭრილა", "დაწერე", "დაწერა", "ხედი", "ალა"}.__contains__
+        for word, junk in [("დაწერე", True), ("დაჭრილა", True), ("დაწერა", False), ("ხედი", False),
+                           ("ალა", False), ("ტყე", False)]:
+            self.assertEqual(dic.verb_form_noun(word, known | {"ალი"}, verb_form), junk, word)
 
     def test_listed_words_of_a_clear_shape(self):
         # მარიკა beside მარიკას is a noun with every form; a two-letter syllable the source
