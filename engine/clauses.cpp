@@ -143,12 +143,17 @@ std::optional<size_t> MainClause(const std::vector<ClauseWord>& words,
                     [&](size_t w) { return words[w].SpeechBefore; }))
       return c;
   }
-  std::optional<size_t> main;
+  // The first main clause whose verb is no modal and reports no speech (diax rCebao,
+  // fiqroben filosofosebi: the verb with the quotative -o is the speech's).
+  std::optional<size_t> main, quoted;
   for (size_t c = 0; c < clauses.size(); ++c) {
     if (clauses[c].Subordinate) continue;
-    if (!words[*clauses[c].Verb].Modal) return c;
-    if (!main) main = c;
+    const ClauseWord& verb = words[*clauses[c].Verb];
+    if (!verb.Modal && !verb.Quoted) return c;
+    if (verb.Modal && !main) main = c;
+    if (!verb.Modal && !quoted) quoted = c;
   }
+  if (quoted) return quoted;
   if (main || clauses.empty()) return main;
   return clauses.size() - 1;
 }

@@ -15,6 +15,7 @@ struct ClauseWord {
   bool GuessedVerb = false;   // no analysis, but the shape of a verb form
   bool AlsoNominal = false;   // a verb that has nominal analyses too (axsnas, gaxdes)
   bool Modal = false;         // a modal (unda, SeiZleba): "it may be", "one must"
+  bool Quoted = false;        // a verb with the quotative -o: the verb of a reported speech
   bool Coordinator = false;   // da, magram, an ...: joins two clauses
   bool Subordinator = false;  // rom, roca, romelic ...: opens a subordinate clause
   bool MarkBefore = false;    // a punctuation mark stands between it and the word before

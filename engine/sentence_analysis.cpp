@@ -152,6 +152,38 @@ std::string RoleCases(std::string_view word, const std::string& tags,
   return cases;
 }
 
+// Whether a nominal reading ends in the enclitic copula or the quotative particle
+// (saxlSia "is in the house", gakeTebaa, saWmelio "food, he said"): the word is then
+// the predicate of a clause of its own or a word of a quotation, no argument of the verb.
+bool CopulaOrQuoted(const TGeorgian& engine, const WordAnalysis& r) {
+  if (r.Pieces.size() < 2) return false;
+  const int row = engine.FindCaseRow(r.Pieces.back());
+  if (row < 0) return false;
+  const std::string header = engine.CaseTable.Items[0] + ",";
+  const std::vector<std::string_view> names = CommaFields(header);
+  const std::vector<std::string_view> values =
+      CommaFields(engine.CaseTable.Items[static_cast<size_t>(row)]);
+  for (size_t f = 0; f < names.size() && f < values.size(); ++f) {
+    if (names[f] == "meSveli" && !values[f].empty()) return true;
+    if (names[f] == "nawilaki" && values[f] == "o") return true;
+  }
+  return false;
+}
+
+// Whether every nominal reading of a word, of which it has one at least, is one of
+// CopulaOrQuoted.
+bool NominalStandsApart(const TGeorgian& engine, const std::vector<WordAnalysis>& readings) {
+  bool nominal = false;
+  for (const WordAnalysis& r : readings) {
+    if (r.Upos == "VERB" || r.Upos == "AUX" || r.Upos == "ADV" || r.Upos == "ADP" ||
+        r.Upos == "CCONJ" || r.Upos == "SCONJ" || r.Upos == "PART" || r.Upos == "INTJ")
+      continue;
+    if (!CopulaOrQuoted(engine, r)) return false;
+    nominal = true;
+  }
+  return nominal;
+}
+
 // Whether a word stands before a noun as its modifier: its likeliest reading is
 // attributive (an adjective, a numeral, a caseless pronoun, a possessive, a demonstrative
 // declined as an adjective), or every
@@ -263,6 +295,19 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       c.GuessedVerb = known->second;
     }
     c.Modal = c.Verb && upos == "AUX" && closed.front().Screeve == 0;
+    // A verb form with the quotative -o (rCebao "it remains, they say") is the verb of a
+    // reported speech: the form without it has the same reading.
+    const std::string& word = words.Items[w];
+    if (c.Verb && word.size() > 2 && word.back() == 'o') {
+      const std::vector<WordAnalysis>& with = readingsOf(word);
+      const std::vector<WordAnalysis>& without = readingsOf(word.substr(0, word.size() - 1));
+      c.Quoted = std::any_of(with.begin(), with.end(), [&](const WordAnalysis& r) {
+        return (r.Upos == "VERB" || r.Upos == "AUX") &&
+               std::any_of(without.begin(), without.end(), [&](const WordAnalysis& b) {
+                 return b.Upos == r.Upos && b.Lemma == r.Lemma && b.Feats == r.Feats;
+               });
+      });
+    }
     c.Coordinator = upos == "CCONJ";
     c.Subordinator =
         upos == "SCONJ" ||
@@ -291,7 +336,7 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     for (size_t w : clauses[*main].Words) inClause[w] = true;
     std::vector<std::string> cases(tags.size());
     for (size_t w = 0; w < tags.size(); ++w) {
-      if (inClause[w]) {
+      if (inClause[w] && !NominalStandsApart(*this, readingsOf(words.Items[w]))) {
         cases[w] = RoleCases(words.Items[w], tags[w], readingsOf(words.Items[w]),
                              clauseWords[w].GuessedVerb);
       }

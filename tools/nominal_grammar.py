@@ -875,6 +875,9 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
             continue
         if word in closed.no_nouns or verb_form(word) or is_copula_lemma(word, known):
             continue
+        # A listed word with the quotative -ო (საჭმელი-ო, უთხრა-ო) has no shape of its own.
+        if word.endswith("ო") and (word[:-1] in known or verb_form(word[:-1])):
+            continue
         codes = adjectives.shape_codes(word)
         if not codes and word.endswith("ი") and len(word) >= 6 and word[:-1] in plain_words:
             # The list shows the bare stem before a noun and two case forms: an adjective.

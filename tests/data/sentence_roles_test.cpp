@@ -143,6 +143,12 @@ const RolesCase kRoles[] = {
     // A subordinate clause before or after the main one keeps its words.
     {"roca deda movida, bavSvi wigns kiTxulobda.", "kiTxulobda", "bavSvi", "wigns", ""},
     {"kaci fiqrobs, rom deda werils wers.", "fiqrobs", "kaci", "", ""},
+    // A verb with the quotative -o is the reported speech's, not the predicate; a noun
+    // with the quotative or with the copula fills no role of the verb.
+    {"saxlSi rCebao, fiqrobs kaci.", "fiqrobs", "kaci", "", ""},
+    {"saWmelio, gvipasuxebda deda.", "gvipasuxebda", "deda", "", ""},
+    {"kaci fiqrobs, werili saxlSia.", "fiqrobs", "kaci", "", ""},
+    {"deda ambobs, bavSvi kargia.", "ambobs", "deda", "", ""},
 };
 
 TEST_F(BundledSentences, RolesByCaseAlignmentAndClauses) {
