@@ -641,8 +641,16 @@ std::vector<WordAnalysis> GuessReadings(std::string_view word) {
   std::vector<std::string_view> classes = GuessClasses(word);
   // Any word the lexicon lacks that may be a noun may be a name as well, which its
   // neighbours tell.
-  if (std::find(classes.begin(), classes.end(), "NOUN") != classes.end())
-    classes.push_back("PROPN");
+  // An ergative in -m after an -i, -e, -o or -u that the stem keeps (sofi-m, hilde-m) is
+  // a foreign word's, and of the foreign words the lexicon lacks names are the likeliest.
+  const auto noun = std::find(classes.begin(), classes.end(), "NOUN");
+  if (noun != classes.end()) {
+    const size_t n = word.size();
+    const bool foreign = n > 3 && word[n - 1] == 'm' &&
+                         (word[n - 2] == 'i' || word[n - 2] == 'e' || word[n - 2] == 'o' ||
+                          word[n - 2] == 'u');
+    classes.insert(foreign ? noun : classes.end(), "PROPN");
+  }
   std::vector<WordAnalysis> guesses;
   for (std::string_view upos : classes) {
     std::optional<WordAnalysis> declined;

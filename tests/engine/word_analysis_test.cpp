@@ -409,7 +409,9 @@ TEST(Tagging, GuessesFromTheShapeOfTheWord) {
       {"mwvanisferi", "ADJ", "mwvanisferi", "_"},
       {"gamoqveyneba", "NOUN", "gamoqveyneba", "_"},
       {"gaiReba", "VERB", "gaiReba", "_"},
-      {"verikom", "NOUN", "veriko", "Case=Erg|Number=Sing"},
+      // An ergative in -m after a vowel the stem keeps (-i, -e, -o, -u) is a name's.
+      {"verikom", "PROPN", "veriko", "Case=Erg|Number=Sing"},
+      {"emilim", "PROPN", "emili", "Case=Erg|Number=Sing"},
       {"sofisac", "NOUN", "sofi", "Case=Gen|Number=Sing"},
       // The quoting -o after a verb form; after a noun with the copula, no case.
       {"wavidao", "VERB", "wavidao", "_"},
