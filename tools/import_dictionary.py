@@ -256,14 +256,19 @@ def plural_only_junk(word, flags, known, verb_form):
     return verb_form(word) or word[:-1] + "ება" in known and not word.endswith(("ული", "ილი", "ელი"))
 
 
-def verb_form_noun(word, known, verb_form):
+def verb_form_noun(word, known, verb_form, nouns=frozenset()):
     """Whether a flagged noun entry is a verb form the source took for a noun: the aorist
-    or imperative of the second person in -ე (გახდე, დაწერე, აღწერე), or the perfect of
-    a participle in -ილ/-ულ/-ოლ with the copula's -ა (დაჭრილა "he has been wounded",
-    თქმულა), whose participle the list has."""
+    or imperative of the second person in -ე (გახდე, დაწერე, აღწერე), the future of the
+    second person in -ი after a preverb beside the noun in -ა of its stem (გამოცდი beside
+    გამოცდა, whose plural გამოცდები is), or the perfect of a participle in -ილ/-ულ/-ოლ
+    with the copula's -ა (დაჭრილა "he has been wounded", თქმულა), whose participle the
+    list has."""
     if not verb_form(word):
         return False
     if word.endswith("ე"):
+        return True
+    if (word.endswith("ი") and word[:-1] + "ა" in nouns
+            and any(word.startswith(p) and len(word) > len(p) + 2 for p in nominal_grammar.PREVERBS)):
         return True
     return len(word) >= 6 and word.endswith(("ილა", "ულა", "ოლა")) and word[:-1] + "ი" in known
 
@@ -586,7 +591,8 @@ def build(entries, aff, infer_min):
     plural_junk = {n for n in nouns if plural_only_junk(n, flags_of.get(n, frozenset()), known, verbs.gives)}
     stats["flagged plural-only entries that are no nouns"] = len(plural_junk)
     nouns = [n for n in nouns if n not in plural_junk]
-    verb_forms = {n for n in nouns if verb_form_noun(n, known, verbs.gives)}
+    noun_set = set(nouns)
+    verb_forms = {n for n in nouns if verb_form_noun(n, known, verbs.gives, noun_set)}
     stats["flagged noun entries that are verb forms"] = len(verb_forms)
     nouns = [n for n in nouns if n not in verb_forms]
     lex = nominal_grammar.build(

@@ -153,7 +153,12 @@ SFX NS   ა   ის   ა
         verb_form = {"დაჭრილა", "დაწერე", "დაწერა", "ხედი", "ალა"}.__contains__
         for word, junk in [("დაწერე", True), ("დაჭრილა", True), ("დაწერა", False), ("ხედი", False),
                            ("ალა", False), ("ტყე", False)]:
-            self.assertEqual(dic.verb_form_noun(word, known | {"ალი"}, verb_form), junk, word)
+            self.assertEqual(dic.verb_form_noun(word, known | {"ალი"}, verb_form, {"გამოცდა"}), junk, word)
+        # A verb form in -ი after a preverb beside the noun in -ა of its stem; a noun in -ი
+        # without a preverb stays one (ტენი beside ტენა).
+        verb_form = {"გამოცდი", "გამოცდა", "ტენი"}.__contains__
+        for word, junk in [("გამოცდი", True), ("ტენი", False)]:
+            self.assertEqual(dic.verb_form_noun(word, known, verb_form, {"გამოცდა", "ტენა"}), junk, word)
 
     def test_listed_words_of_a_clear_shape(self):
         # მარიკა beside მარიკას is a noun with every form; a two-letter syllable the source
