@@ -135,6 +135,10 @@ const VerbCase kVerbCases[] = {
     {"aqvs", "saSualo-vnebiTi", "sasxviso", "awmyo", "mas;is", "cd", "aqv"},
     {"gvaqvs", "saSualo-vnebiTi", "sasxviso", "awmyo", "Cven;is", "cd", "aqv"},
     {"sZuls", "saSualo-vnebiTi", "neitraluri", "awmyo", "mas;is", "cd", "Zul"},
+    // ... and their imperfects: hunger, cold, surprise.
+    {"mSioda", "saSualo-vnebiTi", "neitraluri", "uwyveteli", "me", "c", "Sioda"},
+    {"sciodaT", "saSualo-vnebiTi", "neitraluri", "uwyveteli", "maT", "c", "cioda"},
+    {"ukvirda", "saSualo-vnebiTi", "sasxviso", "uwyveteli", "mas;is", "cd", "kvirda"},
     // The quotative -o of reported speech, also after a root ending in its vowel.
     {"SeuZliao", "saSualo-vnebiTi", "sasxviso", "awmyo", "mas;is", "cd", "Zlia"},
     {"ambobdeo", "moqmedebiTi", "neitraluri", "awmyos kavSirebiTi", "Sen;mas", "ae", "ambobde"},
