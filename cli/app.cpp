@@ -200,8 +200,9 @@ An attribute takes the case of the noun after it where its form allows (ამ �
 დიდი სახლის), and a personal pronoun of the first or second person the case that the
 verb of its clause gives its argument (მე დავწერე: ergative). Words joined by hyphens
 are one token, read as their last part with the parts before in the lemma
-(შაბათ-კვირის: შაბათ-კვირა), and a particle of reported speech after a hyphen is a
-token of its own (-მეთქი, PART). Punctuation marks are tokens of their own (PUNCT), as
+(შაბათ-კვირის: შაბათ-კვირა), a number joined to letters is one token (მე-20 the
+ordinal, 10-ზე with the case of its ending), and a particle of reported speech after a
+hyphen is a token of its own (-მეთქი, PART). Punctuation marks are tokens of their own (PUNCT), as
 are numbers (NUM) and other text (X).
 
 Options:

@@ -81,6 +81,26 @@ void SplitGap(std::string_view gap, size_t base, bool internal, std::vector<Piec
 // The particles of reported speech that follow a word after a hyphen (მოვალ-მეთქი).
 bool IsQuoteParticle(std::string_view word) { return word == "meTqi" || word == "Tqo"; }
 
+// A number joined to letters by a hyphen: the ordinal with me- (me-20), or a cardinal
+// with the case ending or postposition after it (10-ze, 1990-iani, 2-jer), whose case
+// the case table gives.
+WordAnalysis NumberReading(const TGeorgian& engine, const std::string& word) {
+  WordAnalysis r;
+  r.Upos = "NUM";
+  r.Lemma = word;
+  const size_t hyphen = word.rfind('-');
+  const bool ordinal = word.starts_with("me-");
+  if (!ordinal && hyphen != std::string::npos) {
+    static constexpr const char* kCases[] = {"Nom", "Erg", "Dat", "Gen", "Ins", "Ess", "Voc"};
+    const std::string letter = engine.CaseOfEnding(word.substr(hyphen + 1));
+    r.Lemma = word.substr(0, hyphen);
+    if (letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'g')
+      r.Feats.emplace_back("Case", kCases[letter[0] - 'a']);
+  }
+  r.Feats.emplace_back("NumType", ordinal ? "Ord" : "Card");
+  return r;
+}
+
 bool Touches(const Piece& before, const Piece& after) {
   return after.End - after.Written.size() == before.End;
 }
@@ -89,20 +109,27 @@ bool Touches(const Piece& before, const Piece& after) {
 // (ნელ-ნელა, ჭამა-სმა, ორი-სამი); its Word keeps the hyphens. A particle of reported
 // speech is a word of its own, with its hyphen before it (-მეთქი, Word "-meTqi").
 std::vector<Piece> JoinHyphenated(std::vector<Piece> pieces) {
+  const auto part = [](const Piece& p) { return p.What == Kind::Word || p.What == Kind::Number; };
   std::vector<Piece> out;
   for (size_t i = 0; i < pieces.size(); ++i) {
     Piece& piece = pieces[i];
     const bool hyphen = piece.What == Kind::Mark && piece.Written == "-" && i + 1 < pieces.size() &&
-                        pieces[i + 1].What == Kind::Word && Touches(piece, pieces[i + 1]);
-    if (hyphen && IsQuoteParticle(pieces[i + 1].Word)) {
+                        part(pieces[i + 1]) && Touches(piece, pieces[i + 1]);
+    if (hyphen && pieces[i + 1].What == Kind::Word && IsQuoteParticle(pieces[i + 1].Word)) {
       Piece& next = pieces[++i];
       out.push_back({Kind::Word, "-" + next.Written, "-" + next.Word, next.End});
-    } else if (hyphen && !out.empty() && out.back().What == Kind::Word &&
-               Touches(out.back(), piece) && out.back().Written.front() != '-') {
+    } else if (hyphen && !out.empty() && part(out.back()) && Touches(out.back(), piece) &&
+               out.back().Written.front() != '-' &&
+               (out.back().What == Kind::Word || pieces[i + 1].What == Kind::Word)) {
+      // Words and numbers joined by hyphens (მე-20 the ordinal, 10-ზე a number with its
+      // case ending) are one word too; the digits are the same in every coding.
       Piece& next = pieces[++i];
-      out.back().Written += "-" + next.Written;
-      out.back().Word += "-" + next.Word;
-      out.back().End = next.End;
+      Piece& joined = out.back();
+      if (joined.What == Kind::Number) joined.Word = joined.Written;
+      joined.Written += "-" + next.Written;
+      joined.Word += "-" + (next.What == Kind::Number ? next.Written : next.Word);
+      joined.What = Kind::Word;
+      joined.End = next.End;
     } else {
       out.push_back(std::move(piece));
     }
@@ -144,6 +171,8 @@ const std::vector<WordAnalysis>& WordReadings::Of(const std::string& word) {
     const std::string particle = word.substr(1);
     readings = TaggingReadings(particle, AnalyseWordValues(engine_, particle));
     for (WordAnalysis& r : readings) r.Upos = "PART";
+  } else if (std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    readings.push_back(NumberReading(engine_, word));
   } else if (const size_t hyphen = word.rfind('-'); hyphen != std::string::npos) {
     // A hyphenated word is read as its last part, which takes the endings, with the parts
     // before it in its lemma (შაბათ-კვირის: შაბათ-კვირა).
