@@ -273,6 +273,20 @@ def verb_form_noun(word, known, verb_form, nouns=frozenset()):
     return len(word) >= 6 and word.endswith(("ილა", "ულა", "ოლა")) and word[:-1] + "ი" in known
 
 
+def verbal_noun_stem_plural(entry, flags, form, known):
+    """Whether a form is the plural that the source's plural rule made of the stem of a
+    verbal noun in -ება (აფეთქ-ი: აფეთქ-ებ-ზე, whose noun აფეთქება has the plural
+    აფეთქებებზე): the entry needs an affix and has only the plural's rule. Its forms in -ებს
+    stay, which are a verb's present (ამაღლებს)."""
+    if "&v" not in flags or flags & NOUN_FLAGS.keys() != {"NP"} or not entry.endswith("ი"):
+        return False
+    if entry[:-1] + "ება" not in known:
+        return False
+    ending = form[len(entry) - 1 :]
+    return (form.startswith(entry[:-1]) and ending.startswith("ებ")
+            and not ending[2:].startswith("ს"))
+
+
 # The singular forms that show an entry in -a to be a noun of its own (ბურთულა-ს).
 A_SINGULAR_EVIDENCE = ("ს", "მ", "ში", "ზე", "თან", "ც", "დან", "სთვის")
 # Nouns that look like a plural carrier and are words of their own (დაფი "drum", კუბი "cube",
@@ -628,6 +642,10 @@ def build(entries, aff, infer_min):
                     # The case forms of a verb form are no words (დაწერე-სთან, გახდე-ში).
                     lex.junk_removed["declined verb form"].append(form)
                     lex.junk_repaired[form] = form
+                    continue
+                if verbal_noun_stem_plural(word, flags, form, known):
+                    lex.junk_removed["plural of a verbal noun's stem"].append(form)
+                    lex.junk_repaired[form] = form[: len(word) - 1] + "ებ" + form[len(word) - 1 :]
                     continue
                 bad = repaired_noun_form(word, form) if flags & NOUN_FLAGS.keys() else None
                 if bad and form not in plain_words:

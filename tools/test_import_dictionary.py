@@ -159,6 +159,15 @@ SFX NS   ა   ის   ა
         verb_form = {"გამოცდი", "გამოცდა", "ტენი"}.__contains__
         for word, junk in [("გამოცდი", True), ("ტენი", False)]:
             self.assertEqual(dic.verb_form_noun(word, known, verb_form, {"გამოცდა", "ტენა"}), junk, word)
+        # The plural rule on the stem of a verbal noun in -ება: junk but for the present
+        # in -ებს; an entry with the singular's flags too, or without a noun in -ება, keeps
+        # its forms.
+        known = {"აფეთქება", "ამაღლება"}
+        for entry, flags, form, junk in [
+                ("აფეთქი", {"&v", "NP"}, "აფეთქებზე", True), ("აფეთქი", {"&v", "NP"}, "აფეთქები", True),
+                ("ამაღლი", {"&v", "NP"}, "ამაღლებს", False), ("ამაღლი", {"&v", "NP"}, "ამაღლებსაც", False),
+                ("აფეთქი", {"&v", "NP", "NS"}, "აფეთქებზე", False), ("ქალამნი", {"&v", "NP"}, "ქალამნებზე", False)]:
+            self.assertEqual(dic.verbal_noun_stem_plural(entry, frozenset(flags), form, known), junk, form)
 
     def test_listed_words_of_a_clear_shape(self):
         # მარიკა beside მარიკას is a noun with every form; a two-letter syllable the source
