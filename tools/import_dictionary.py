@@ -273,14 +273,15 @@ def verb_form_noun(word, known, verb_form, nouns=frozenset()):
     return len(word) >= 6 and word.endswith(("ილა", "ულა", "ოლა")) and word[:-1] + "ი" in known
 
 
-def verbal_noun_stem_plural(entry, flags, form, known):
+def verbal_noun_stem_plural(entry, flags, form, known, verb_form=lambda w: False):
     """Whether a form is the plural that the source's plural rule made of the stem of a
     verbal noun in -ება (აფეთქ-ი: აფეთქ-ებ-ზე, whose noun აფეთქება has the plural
-    აფეთქებებზე): the entry needs an affix and has only the plural's rule. Its forms in -ებს
-    stay, which are a verb's present (ამაღლებს)."""
-    if "&v" not in flags or flags & NOUN_FLAGS.keys() != {"NP"} or not entry.endswith("ი"):
+    აფეთქებებზე): the entry has only the plural's rule and needs an affix, or is the
+    aorist of that noun's verb (დაბადა: დაბადებზე). Its forms in -ებს stay, which are a
+    verb's present (ამაღლებს)."""
+    if flags & NOUN_FLAGS.keys() != {"NP"} or entry[:-1] + "ება" not in known:
         return False
-    if entry[:-1] + "ება" not in known:
+    if not ("&v" in flags and entry.endswith("ი") or entry.endswith("ა") and verb_form(entry)):
         return False
     ending = form[len(entry) - 1 :]
     return (form.startswith(entry[:-1]) and ending.startswith("ებ")
@@ -643,7 +644,7 @@ def build(entries, aff, infer_min):
                     lex.junk_removed["declined verb form"].append(form)
                     lex.junk_repaired[form] = form
                     continue
-                if verbal_noun_stem_plural(word, flags, form, known):
+                if verbal_noun_stem_plural(word, flags, form, known, lex.verbs.gives):
                     lex.junk_removed["plural of a verbal noun's stem"].append(form)
                     lex.junk_repaired[form] = form[: len(word) - 1] + "ებ" + form[len(word) - 1 :]
                     continue

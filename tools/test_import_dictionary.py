@@ -166,8 +166,10 @@ SFX NS   ა   ის   ა
         for entry, flags, form, junk in [
                 ("აფეთქი", {"&v", "NP"}, "აფეთქებზე", True), ("აფეთქი", {"&v", "NP"}, "აფეთქები", True),
                 ("ამაღლი", {"&v", "NP"}, "ამაღლებს", False), ("ამაღლი", {"&v", "NP"}, "ამაღლებსაც", False),
-                ("აფეთქი", {"&v", "NP", "NS"}, "აფეთქებზე", False), ("ქალამნი", {"&v", "NP"}, "ქალამნებზე", False)]:
-            self.assertEqual(dic.verbal_noun_stem_plural(entry, frozenset(flags), form, known), junk, form)
+                ("აფეთქი", {"&v", "NP", "NS"}, "აფეთქებზე", False), ("ქალამნი", {"&v", "NP"}, "ქალამნებზე", False),
+                ("დაბადა", {"NP"}, "დაბადებზე", True), ("მიწათმოქმედი", {"NP"}, "მიწათმოქმედები", False)]:
+            self.assertEqual(dic.verbal_noun_stem_plural(entry, frozenset(flags), form, known | {"დაბადება", "მიწათმოქმედება"},
+                                                         {"დაბადა"}.__contains__), junk, form)
 
     def test_listed_words_of_a_clear_shape(self):
         # მარიკა beside მარიკას is a noun with every form; a two-letter syllable the source
