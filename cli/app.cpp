@@ -179,8 +179,10 @@ Reports the predicate, the subject and the objects of a sentence, one role a lin
 the label of the role, a tab and the word. The arguments are joined by blanks into one
 sentence. The predicate is the verb of the first main clause (not one of a clause that
 რომ, როცა, რომელიც… open), and its roles are words of its own clause, in the cases
-the verb asks for. A sentence without a verb has no predicate and gives the line
-"no predicate found".
+the verb asks for. A noun or adjective with the enclitic copula (ექიმია "is a doctor",
+სახლშია) is a predicate too, with its subject in the nominative; a verb with the
+quotative -ო is that of a reported speech, and the author's verb is the predicate. A
+sentence without either has no predicate and gives the line "no predicate found".
 
 Options:
   --json  one JSON object instead: {"sentence": ..., "predicate": ..., "subject": ...,

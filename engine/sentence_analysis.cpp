@@ -155,7 +155,7 @@ std::string RoleCases(std::string_view word, const std::string& tags,
 // Whether a nominal reading ends in the enclitic copula or the quotative particle
 // (saxlSia "is in the house", gakeTebaa, saWmelio "food, he said"): the word is then
 // the predicate of a clause of its own or a word of a quotation, no argument of the verb.
-bool CopulaOrQuoted(const TGeorgian& engine, const WordAnalysis& r) {
+bool CopulaOrQuoted(const TGeorgian& engine, const WordAnalysis& r, bool copulaOnly = false) {
   if (r.Pieces.size() < 2) return false;
   const int row = engine.FindCaseRow(r.Pieces.back());
   if (row < 0) return false;
@@ -165,20 +165,21 @@ bool CopulaOrQuoted(const TGeorgian& engine, const WordAnalysis& r) {
       CommaFields(engine.CaseTable.Items[static_cast<size_t>(row)]);
   for (size_t f = 0; f < names.size() && f < values.size(); ++f) {
     if (names[f] == "meSveli" && !values[f].empty()) return true;
-    if (names[f] == "nawilaki" && values[f] == "o") return true;
+    if (names[f] == "nawilaki" && values[f] == "o" && !copulaOnly) return true;
   }
   return false;
 }
 
 // Whether every nominal reading of a word, of which it has one at least, is one of
-// CopulaOrQuoted.
-bool NominalStandsApart(const TGeorgian& engine, const std::vector<WordAnalysis>& readings) {
+// CopulaOrQuoted (with copulaOnly, one with the copula).
+bool NominalStandsApart(const TGeorgian& engine, const std::vector<WordAnalysis>& readings,
+                        bool copulaOnly = false) {
   bool nominal = false;
   for (const WordAnalysis& r : readings) {
     if (r.Upos == "VERB" || r.Upos == "AUX" || r.Upos == "ADV" || r.Upos == "ADP" ||
         r.Upos == "CCONJ" || r.Upos == "SCONJ" || r.Upos == "PART" || r.Upos == "INTJ")
       continue;
-    if (!CopulaOrQuoted(engine, r)) return false;
+    if (!CopulaOrQuoted(engine, r, copulaOnly)) return false;
     nominal = true;
   }
   return nominal;
@@ -279,6 +280,10 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     const std::span<const ClosedWord> closed = ClosedWordReadings(words.Items[w]);
     const std::string_view upos = closed.empty() ? std::string_view() : closed.front().Upos;
     c.Verb = tags[w].rfind("v:", 0) == 0;
+    // A noun or adjective with the enclitic copula (mwerlia "is a writer", saxlSia) is
+    // the predicate of its clause, as the copula's verb would be.
+    const bool copula = !c.Verb && NominalStandsApart(*this, readingsOf(words.Items[w]), true);
+    c.Verb = c.Verb || copula;
     // ... or, right before a noun, a nominal reading without a case (myof, the bare
     // participle before its noun: sarkeSi myof qals).
     c.AlsoNominal =
@@ -326,7 +331,10 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
   const std::optional<size_t> main = MainClause(clauseWords, clauses);
   if (main) predicate = clauses[*main].Verb;
   if (predicate) {
-    std::string verbTags = tags[*predicate].substr(2);
+    // The copula's tag: a subject in the nominative and no object.
+    std::string verbTags =
+        tags[*predicate].rfind("v:", 0) == 0 ? tags[*predicate].substr(2) : std::string("a;");
+
     for (char& c : verbTags) {
       if (c == ';') c = ',';
     }
@@ -354,7 +362,9 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     static constexpr std::string_view kLinkingVerbs[] = {"yofna", "gaxdoma", "xdena", "darCena",
                                                          "rCena", "Cena",    "Tvla",  "gamodgma"};
     const std::vector<WordAnalysis>& predicateReadings = readingsOf(words.Items[*predicate]);
+    const bool copulaPredicate = tags[*predicate].rfind("v:", 0) != 0;
     const bool linking =
+        copulaPredicate ||
         std::any_of(predicateReadings.begin(), predicateReadings.end(), [](const WordAnalysis& r) {
           return r.Upos == "AUX" || std::find(std::begin(kLinkingVerbs), std::end(kLinkingVerbs),
                                               r.Lemma) != std::end(kLinkingVerbs);

@@ -149,6 +149,10 @@ const RolesCase kRoles[] = {
     {"saWmelio, gvipasuxebda deda.", "gvipasuxebda", "deda", "", ""},
     {"kaci fiqrobs, werili saxlSia.", "fiqrobs", "kaci", "", ""},
     {"deda ambobs, bavSvi kargia.", "ambobs", "deda", "", ""},
+    // Without a verb, the noun or adjective with the copula is the predicate, and the
+    // nominative beside it its subject.
+    {"Cemi Zma kargi eqimia.", "eqimia", "Zma", "", ""},
+    {"bavSvi saxlSia.", "saxlSia", "bavSvi", "", ""},
 };
 
 TEST_F(BundledSentences, RolesByCaseAlignmentAndClauses) {
