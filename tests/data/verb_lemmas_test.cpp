@@ -50,6 +50,9 @@ const LemmaCase kLemmaCases[] = {
     {"icis", "codna", ""},
     {"unda", "ndoma", ""},
     {"izams", "qmna", "zma"},
+    // A present stem and another of the aorist in one row (i-svr-i-s, gada-i-srol-a).
+    {"gadaisvris", "gadasrola", "gadasvra"},
+    {"gadaisrolos", "gadasrola", ""},
     // The verbs of feeling with a dative subject name the noun of the feeling; their
     // screeves with a preverb that preverb's masdar.
     {"uyvars", "siyvaruli", "yvareba"},
