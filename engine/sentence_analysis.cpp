@@ -60,6 +60,12 @@ bool HasNumber(const std::vector<WordAnalysis>& readings, std::string_view numbe
   return !named;
 }
 
+// Parts of speech that are no argument of a verb.
+bool NoArgument(std::string_view upos) {
+  return upos == "VERB" || upos == "AUX" || upos == "ADV" || upos == "ADP" || upos == "CCONJ" ||
+         upos == "SCONJ" || upos == "PART" || upos == "INTJ";
+}
+
 // The case letters in which a word can fill a role of the predicate: those of its
 // nominal analyses (a verb form is no subject or object). A pronoun of the closed-class
 // table takes its own case, the personal pronouns me, Sen, Cven, Tqven all three; its
@@ -124,9 +130,7 @@ std::string RoleCases(std::string_view word, const std::string& tags,
       return "";
     std::string cases;
     for (const WordAnalysis& r : readings) {
-      if (r.Upos == "VERB" || r.Upos == "AUX" || r.Upos == "ADV" || r.Upos == "ADP" ||
-          r.Upos == "CCONJ" || r.Upos == "SCONJ" || r.Upos == "PART" || r.Upos == "INTJ")
-        continue;
+      if (NoArgument(r.Upos)) continue;
       const std::string_view c = r.Feat("Case");
       const char letter = c == "Nom" ? 'a' : c == "Erg" ? 'b' : c == "Dat" ? 'c' : '\0';
       if (letter != '\0' && cases.find(letter) == std::string::npos) cases += letter;
@@ -152,34 +156,45 @@ std::string RoleCases(std::string_view word, const std::string& tags,
   return cases;
 }
 
+// The columns of the case table that mark the enclitic copula and the particle.
+struct EncliticColumns {
+  size_t Copula = std::string::npos, Particle = std::string::npos;
+};
+
+EncliticColumns EncliticColumnsOf(const TGeorgian& engine) {
+  EncliticColumns columns;
+  if (engine.CaseTable.Count() == 0) return columns;
+  const std::string header = engine.CaseTable.Items[0] + ",";
+  const std::vector<std::string_view> names = CommaFields(header);
+  for (size_t f = 0; f < names.size(); ++f) {
+    if (names[f] == "meSveli") columns.Copula = f;
+    if (names[f] == "nawilaki") columns.Particle = f;
+  }
+  return columns;
+}
+
 // Whether a nominal reading ends in the enclitic copula or the quotative particle
 // (saxlSia "is in the house", gakeTebaa, saWmelio "food, he said"): the word is then
 // the predicate of a clause of its own or a word of a quotation, no argument of the verb.
-bool CopulaOrQuoted(const TGeorgian& engine, const WordAnalysis& r, bool copulaOnly = false) {
+bool CopulaOrQuoted(const TGeorgian& engine, const EncliticColumns& columns, const WordAnalysis& r,
+                    bool copulaOnly) {
   if (r.Pieces.size() < 2) return false;
   const int row = engine.FindCaseRow(r.Pieces.back());
   if (row < 0) return false;
-  const std::string header = engine.CaseTable.Items[0] + ",";
-  const std::vector<std::string_view> names = CommaFields(header);
   const std::vector<std::string_view> values =
       CommaFields(engine.CaseTable.Items[static_cast<size_t>(row)]);
-  for (size_t f = 0; f < names.size() && f < values.size(); ++f) {
-    if (names[f] == "meSveli" && !values[f].empty()) return true;
-    if (names[f] == "nawilaki" && values[f] == "o" && !copulaOnly) return true;
-  }
-  return false;
+  if (columns.Copula < values.size() && !values[columns.Copula].empty()) return true;
+  return !copulaOnly && columns.Particle < values.size() && values[columns.Particle] == "o";
 }
 
 // Whether every nominal reading of a word, of which it has one at least, is one of
 // CopulaOrQuoted (with copulaOnly, one with the copula).
-bool NominalStandsApart(const TGeorgian& engine, const std::vector<WordAnalysis>& readings,
-                        bool copulaOnly = false) {
+bool NominalStandsApart(const TGeorgian& engine, const EncliticColumns& columns,
+                        const std::vector<WordAnalysis>& readings, bool copulaOnly = false) {
   bool nominal = false;
   for (const WordAnalysis& r : readings) {
-    if (r.Upos == "VERB" || r.Upos == "AUX" || r.Upos == "ADV" || r.Upos == "ADP" ||
-        r.Upos == "CCONJ" || r.Upos == "SCONJ" || r.Upos == "PART" || r.Upos == "INTJ")
-      continue;
-    if (!CopulaOrQuoted(engine, r, copulaOnly)) return false;
+    if (NoArgument(r.Upos)) continue;
+    if (!CopulaOrQuoted(engine, columns, r, copulaOnly)) return false;
     nominal = true;
   }
   return nominal;
@@ -273,6 +288,7 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
   // after a subordinate clause the verb that follows it); the words that can fill its
   // roles are those of its clause.
   const std::vector<char> marks = MarksBeforeWords(sentence);
+  const EncliticColumns enclitics = EncliticColumnsOf(*this);
   std::vector<ClauseWord> clauseWords(tags.size());
   std::unordered_map<std::string_view, bool> guessedVerbs;
   for (size_t w = 0; w < tags.size(); ++w) {
@@ -282,7 +298,8 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     c.Verb = tags[w].rfind("v:", 0) == 0;
     // A noun or adjective with the enclitic copula (mwerlia "is a writer", saxlSia) is
     // the predicate of its clause, as the copula's verb would be.
-    const bool copula = !c.Verb && NominalStandsApart(*this, readingsOf(words.Items[w]), true);
+    const bool copula =
+        !c.Verb && NominalStandsApart(*this, enclitics, readingsOf(words.Items[w]), true);
     c.Verb = c.Verb || copula;
     // ... or, right before a noun, a nominal reading without a case (myof, the bare
     // participle before its noun: sarkeSi myof qals).
@@ -344,7 +361,7 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     for (size_t w : clauses[*main].Words) inClause[w] = true;
     std::vector<std::string> cases(tags.size());
     for (size_t w = 0; w < tags.size(); ++w) {
-      if (inClause[w] && !NominalStandsApart(*this, readingsOf(words.Items[w]))) {
+      if (inClause[w] && !NominalStandsApart(*this, enclitics, readingsOf(words.Items[w]))) {
         cases[w] = RoleCases(words.Items[w], tags[w], readingsOf(words.Items[w]),
                              clauseWords[w].GuessedVerb);
       }
