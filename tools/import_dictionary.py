@@ -471,6 +471,13 @@ def inferred_nouns(entries, known, lemmas, min_evidence):
         if last in "იე" and is_surname(to_internal(stem if last == "ი" else word)):
             found.append(word)
             continue
+        # The future of the second person beside its verbal noun (დათვლი, გაშლი beside
+        # დათვლა, გაშლა): the cut stem's forms are the verbal noun's. (The preverb ა- begins
+        # too many names and nouns: არსენი.)
+        if (last == "ი" and stem + "ა" in lemmas and stem[-1:] not in nominal_grammar.VOWELS
+                and any(word.startswith(p) and len(word) > len(p) + 2 for p in nominal_grammar.PREVERBS
+                        if len(p) > 1)):
+            continue
         if last == "ი":
             evidence = sum(stem + e in known for e in K_EVIDENCE)
         elif last == "ა":

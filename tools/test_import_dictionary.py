@@ -206,6 +206,13 @@ SFX NS   ა   ის   ა
         for stem in ("ZmisSvil", "mamulisSvil", "dedmamiSvil"):
             self.assertEqual(dic.qualification(stem), "ars", stem)
 
+    def test_inferred_nouns(self):
+        # Plain entries with case forms of their stem in the list are nouns, but for the
+        # future of the second person beside its verbal noun (დათვლი: დათვლის is დათვლა's).
+        entries = [(w, frozenset()) for w in ("დათვლი", "ჩითილი", "არსენი", "წერილი")]
+        known = {"დათვლის", "დათვლით", "დათვლად", "ჩითილის", "ჩითილით", "არსენის", "არსენით", "წერილს"}
+        self.assertEqual(dic.inferred_nouns(entries, known, {"დათვლა", "არსენა"}, 2), ["ჩითილი", "არსენი"])
+
     def test_listed_forms_without_a_base(self):
         # ტონი and ტონის alone make no base; their stem gets a class of those two endings,
         # which describes them and accepts no other form.
