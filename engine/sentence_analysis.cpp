@@ -60,6 +60,11 @@ bool HasNumber(const std::vector<WordAnalysis>& readings, std::string_view numbe
   return !named;
 }
 
+// Whether the likeliest reading is of that part of speech.
+bool FirstIs(const std::vector<WordAnalysis>& readings, std::string_view upos) {
+  return !readings.empty() && readings.front().Upos == upos;
+}
+
 // Parts of speech that are no argument of a verb.
 bool NoArgument(std::string_view upos) {
   return upos == "VERB" || upos == "AUX" || upos == "ADV" || upos == "ADP" || upos == "CCONJ" ||
@@ -389,8 +394,16 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     std::vector<std::string> phraseCases(tags.size());  // of the noun an attached word is before
     std::vector<bool> attached(tags.size(), false);
     for (size_t w = tags.size(); w-- > 0;) {
-      if (!inClause[w] || w + 1 >= tags.size() || !inClause[w + 1] || clauseWords[w + 1].MarkBefore)
-        continue;
+      if (!inClause[w] || w + 1 >= tags.size() || !inClause[w + 1]) continue;
+      // Adjectives in a row set off by commas qualify the noun after the last of them
+      // (uzarmazari, didTava, mxarbeWiani jini).
+      if (clauseWords[w + 1].MarkBefore) {
+        const bool series = marks.size() == tags.size() && marks[w + 1] == ',' && attached[w + 1] &&
+                            ClosedWordReadings(words.Items[w]).empty() &&
+                            FirstIs(readingsOf(words.Items[w]), "ADJ") &&
+                            FirstIs(readingsOf(words.Items[w + 1]), "ADJ");
+        if (!series) continue;
+      }
       const std::string& word = words.Items[w];
       const std::string& next = words.Items[w + 1];
       // The noun of a postposition written apart (sikvdilis Semdeg, Sens win) is none of

@@ -153,6 +153,8 @@ const RolesCase kRoles[] = {
     // nominative beside it its subject.
     {"Cemi Zma kargi eqimia.", "eqimia", "Zma", "", ""},
     {"bavSvi saxlSia.", "saxlSia", "bavSvi", "", ""},
+    // Adjectives in a row set off by commas qualify the noun after the last of them.
+    {"man iyida lamazi, didi, wiTeli vaSli.", "iyida", "man", "vaSli", ""},
 };
 
 TEST_F(BundledSentences, RolesByCaseAlignmentAndClauses) {
