@@ -164,7 +164,8 @@ Shows every grammatical analysis of each word as a block: the pieces of the word
 stem and the other parts, the case features of a noun or the voice, version, screeve
 and pronouns of a verb, and the category labels of the stem. A word of the word list
 or the personal dictionary that no analysis covers is "a listed word, correct without
-an analysis"; any other word without one has "no analysis".
+an analysis"; any other word without one has "no analysis". A word written with
+hyphens (ნელ-ნელა, შაბათ-კვირის) is described part by part, as the check reads it.
 
 Options:
   --raw   print the description lines as the engine gives them, one a line
@@ -510,7 +511,26 @@ int Suggest(const Parsed& parsed, const Settings& settings, Io io) {
   });
 }
 
-int Describe(const Parsed& parsed, const Settings& settings, Io io) {
+// The words of a word written with hyphens (ნელ-ნელა, შაბათ-კვირის), each described on
+// its own as the check takes them; a hyphen at either end belongs to the word.
+std::vector<std::string> HyphenParts(const std::string& arg) {
+  std::vector<std::string> parts;
+  size_t begin = 0;
+  for (size_t at = arg.find('-', 1); at != std::string::npos && at + 1 < arg.size();
+       at = arg.find('-', begin)) {
+    if (at > begin) parts.push_back(arg.substr(begin, at - begin));
+    begin = at + 1;
+  }
+  parts.push_back(arg.substr(begin));
+  return parts;
+}
+
+int Describe(const Parsed& given, const Settings& settings, Io io) {
+  Parsed parsed = given;
+  parsed.Operands.clear();
+  for (const std::string& arg : given.Operands) {
+    for (std::string& part : HyphenParts(arg)) parsed.Operands.push_back(std::move(part));
+  }
   std::unique_ptr<TGeorgian> engine = OpenEngine(ConfigPath(settings));
   const TextCodec codec(engine->Config(), settings.Internal);
   if (parsed.Has("--raw") && parsed.Has("--json"))

@@ -37,6 +37,18 @@ TEST(ToolAnnotation, DescribeJsonOneObjectAWord) {
   EXPECT_NE(both.Err.find("--raw or --json"), std::string::npos) << both.Err;
 }
 
+TEST(ToolAnnotation, DescribeTakesAWordWithHyphensPartByPart) {
+  ToolSetup tool;
+  const ToolRun run = tool.Run({"describe", "--json", kKaci + "-" + kSaxlis});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  std::istringstream lines(run.Out);
+  std::vector<std::string> words;
+  for (std::string line; std::getline(lines, line);) {
+    words.push_back(line.substr(0, line.find("\",\"correct\"")));
+  }
+  EXPECT_EQ(words, (std::vector<std::string>{R"({"word":")" + kKaci, R"({"word":")" + kSaxlis}));
+}
+
 TEST(ToolAnnotation, SyntaxJsonNamesTheRolesOrNull) {
   ToolSetup tool;
   const ToolRun run = tool.Run({"syntax", "--json", kKaci, kWers, kWerils + "."});
