@@ -438,6 +438,8 @@ def repaired_noun_form(entry, form):
 # whose presence in the word list shows that a bare entry is a noun.
 K_EVIDENCE = ("ის", "ით", "ს", "მა", "ში", "ზე", "თან", "ად", "ები", "ების", "ებს", "ებში", "იდან", "ისთვის",
               "ისგან", "ამდე", "ებზე", "ებთან", "ებიდან", "ებით", "ივით", "ებივით")
+# ... those of them that a noun in -ა or -ე of the same stem does not make.
+K_OWN_EVIDENCE = ("ს", "მა", "ში", "ზე", "თან", "ივით", "საც", "მაც", "სა")
 A_EVIDENCE_KEPT = ("ს", "ში", "ზე", "მ", "მა", "სთან", "ად", "მდე")
 V_EVIDENCE = ("ს", "მ", "ში", "ზე", "თი", "დან", "სთვის", "ები", "ების", "ებს", "ებში", "სთან")
 A_EVIDENCE_CUT = ("ის", "ით", "ები", "ების", "ებს", "იდან", "ისთვის", "ისგან", "ებში", "ებზე")
@@ -477,6 +479,12 @@ def inferred_nouns(entries, known, lemmas, min_evidence):
         if (last == "ი" and stem + "ა" in lemmas and stem[-1:] not in nominal_grammar.VOWELS
                 and any(word.startswith(p) and len(word) > len(p) + 2 for p in nominal_grammar.PREVERBS
                         if len(p) > 1)):
+            continue
+        # A noun in -ა or -ე of the same stem (დილა beside a plain დილი) makes the forms of
+        # the cut stem (დილ-ის, დილ-ით, დილ-ები): the entry in -ი needs a form of a
+        # consonant stem of its own (პარასკევ-ს, ღვიძლ-ში) to be another noun.
+        if (last == "ი" and (stem + "ა" in lemmas or stem + "ე" in lemmas)
+                and not any(stem + e in known for e in K_OWN_EVIDENCE)):
             continue
         if last == "ი":
             evidence = sum(stem + e in known for e in K_EVIDENCE)

@@ -209,9 +209,13 @@ SFX NS   ა   ის   ა
     def test_inferred_nouns(self):
         # Plain entries with case forms of their stem in the list are nouns, but for the
         # future of the second person beside its verbal noun (დათვლი: დათვლის is დათვლა's).
-        entries = [(w, frozenset()) for w in ("დათვლი", "ჩითილი", "არსენი", "წერილი")]
-        known = {"დათვლის", "დათვლით", "დათვლად", "ჩითილის", "ჩითილით", "არსენის", "არსენით", "წერილს"}
-        self.assertEqual(dic.inferred_nouns(entries, known, {"დათვლა", "არსენა"}, 2), ["ჩითილი", "არსენი"])
+        # Beside a noun in -ა of its stem an entry in -ი needs a form of its own consonant
+        # stem (პარასკევს), not only those of the cut stem that the other noun makes (დილის).
+        entries = [(w, frozenset()) for w in ("დათვლი", "ჩითილი", "არსენი", "წერილი", "დილი", "პარასკევი")]
+        known = {"დათვლის", "დათვლით", "დათვლად", "ჩითილის", "ჩითილით", "არსენის", "არსენით", "არსენს",
+                 "წერილს", "დილის", "დილით", "დილად", "პარასკევის", "პარასკევით", "პარასკევს"}
+        self.assertEqual(dic.inferred_nouns(entries, known, {"დათვლა", "არსენა", "დილა", "პარასკევა"}, 2),
+                         ["ჩითილი", "არსენი", "პარასკევი"])
 
     def test_listed_forms_without_a_base(self):
         # ტონი and ტონის alone make no base; their stem gets a class of those two endings,
