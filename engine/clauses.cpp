@@ -68,23 +68,31 @@ std::vector<Clause> CutClauses(const std::vector<ClauseWord>& words) {
     verbsFrom[w] = (pieceEnds ? 0 : verbsFrom[w + 1]) + (Verbal(words[w]) ? 1 : 0);
   }
   std::vector<Clause> clauses;
-  std::vector<bool> apart;   // a piece without a verb that joins no clause
-  std::vector<bool> verbal;  // a clause with a verb, analysed or guessed
+  std::vector<bool> apart;    // a piece without a verb that joins no clause
+  std::vector<bool> verbal;   // a clause with a verb, analysed or guessed
+  std::vector<bool> waiting;  // a piece without a verb of a subordinate clause
+  bool carried = false;       // the piece before waits for its verb
   size_t pieceEnd = 0;
   for (size_t begin = 0; begin < words.size(); begin = pieceEnd) {
     pieceEnd = begin + 1;
     while (pieceEnd < words.size() && !words[pieceEnd].MarkBefore) ++pieceEnd;
     Clause clause;
+    clause.Subordinate = carried && !words[begin].ColonBefore;
     bool hasVerb = false;
+    bool opens = false;  // a subordinator that some word of the piece follows
     for (size_t w = begin; w < pieceEnd; ++w) {
       const ClauseWord& word = words[w];
       const bool verbAfter = verbsFrom[w] > (Verbal(word) ? 1u : 0u);
       if (hasVerb && ((word.Coordinator && verbAfter) || word.Subordinator ||
                       (clause.Subordinate && !Verbal(word) && verbAfter))) {
+        const bool coordinated =
+            clause.Subordinate && word.Coordinator && verbAfter && !word.Subordinator;
         clauses.push_back(std::move(clause));
         apart.push_back(false);
         verbal.push_back(true);
+        waiting.push_back(false);
         clause = Clause();
+        clause.Subordinate = coordinated;
         hasVerb = false;
       }
       clause.Words.push_back(w);
@@ -92,11 +100,16 @@ std::vector<Clause> CutClauses(const std::vector<ClauseWord>& words) {
         clause.Verb = w;
       hasVerb = hasVerb || Verbal(word);
       clause.Subordinate = clause.Subordinate || word.Subordinator;
+      opens = opens || (word.Subordinator && !word.Compares && w + 1 < pieceEnd);
     }
     // A piece after a colon without a verb is a quotation or a list; one that a
-    // subordinator opens (rogorc TabaSiri, "like plaster") a comparison or an adjunct.
-    apart.push_back(!hasVerb && (words[begin].ColonBefore || clause.Subordinate));
+    // subordinator of a comparison opens (rogorc TabaSiri, "like plaster") a comparison
+    // or an adjunct.
+    const bool waits = !hasVerb && !words[begin].ColonBefore && (opens || carried);
+    apart.push_back(!hasVerb && !waits && (words[begin].ColonBefore || clause.Subordinate));
     verbal.push_back(hasVerb);
+    waiting.push_back(waits);
+    carried = waits;
     clauses.push_back(std::move(clause));
   }
   // A piece without a verb joins a clause with one, unless it stands apart: the next
@@ -122,9 +135,13 @@ std::vector<Clause> CutClauses(const std::vector<ClauseWord>& words) {
       continue;
     }
     if (apart[c] || verbal[c]) continue;
-    const size_t to = nextMain[c + 1] != none ? nextMain[c + 1]
-                      : next[c + 1] != none   ? next[c + 1]
-                                              : before;
+    // A subordinate clause that no verb follows has lost it (the verb is one the analysis
+    // does not know): its words are none of another clause's.
+    if (waiting[c] && next[c + 1] == none) continue;
+    const size_t to = waiting[c]                ? next[c + 1]
+                      : nextMain[c + 1] != none ? nextMain[c + 1]
+                      : next[c + 1] != none     ? next[c + 1]
+                                                : before;
     if (to == none) continue;
     std::vector<size_t>& into = withVerbs[placeOf[to]].Words;
     into.insert(into.end(), clauses[c].Words.begin(), clauses[c].Words.end());

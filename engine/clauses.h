@@ -18,6 +18,7 @@ struct ClauseWord {
   bool Quoted = false;        // a verb with the quotative -o: the verb of a reported speech
   bool Coordinator = false;   // da, magram, an ...: joins two clauses
   bool Subordinator = false;  // rom, roca, romelic ...: opens a subordinate clause
+  bool Compares = false;      // vidre, TiTqos ...: may open a comparison without a verb
   bool MarkBefore = false;    // a punctuation mark stands between it and the word before
   bool ColonBefore = false;   // ... and the mark is a colon
   bool SpeechBefore = false;  // ... and a dash after it: the author's words after a speech
@@ -45,9 +46,14 @@ bool IsPunctuationWord(std::string_view word);
 // The clauses of a sentence. Punctuation marks cut it into pieces; a coordinator between
 // two verbs of one piece, a subordinator after a verb, and the end of a subordinate
 // clause's verb before another verb cut a piece further. A clause is subordinate when it
-// holds a subordinator. A piece without a verb (a vocative, an apposition, a word set
-// off by commas) belongs to the next main clause, else to the next clause, else to the
-// one before; one after a colon (a quotation, a list) belongs to none. A word without
+// holds a subordinator, or follows a coordinator in the piece of a subordinate clause
+// (roca isxdnen da saubrobdnen: both under roca). A piece without a verb (a vocative, an
+// apposition, a word set off by commas) belongs to the next main clause, else to the
+// next clause, else to the one before; one after a colon (a quotation, a list) belongs to
+// none. A piece without a verb that a subordinator opens and that goes on after it
+// (romelsac yoveldRe, dilis rva saaTze, sauzme mohqonda: a relative clause that commas
+// interrupt) waits for its verb: it and the pieces up to the next with a verb are one
+// subordinate clause. One of a comparison (rogorc wesi, vidre me) stands apart. A word without
 // analysis that has the shape of a verb form makes a clause of its own, which keeps its
 // words but has no verb and so is left out. The verb of a clause is its last verb
 // without nominal analyses, else its last verb (a modal or a verb that takes a verb after

@@ -339,6 +339,10 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     c.Subordinator =
         upos == "SCONJ" ||
         (!closed.empty() && closed.front().Feats.find("PronType=Rel") != std::string_view::npos);
+    static constexpr std::string_view kComparing[] = {"rogorc",   "vidre", "TiTqos",
+                                                      "TiTqosda", "viTom", "viTarca"};
+    c.Compares = std::find(std::begin(kComparing), std::end(kComparing), words.Items[w]) !=
+                 std::end(kComparing);
     // Tu ara "or not" (aris Tu ara cxovreba?) asks the clause's own question: no clause
     // begins there, and ara is the negation, no verb.
     if (words.Items[w] == "Tu" && w + 1 < tags.size() && words.Items[w + 1] == "ara")

@@ -78,11 +78,11 @@ def surface(run):
     return "".join(t.form for t in run)
 
 
-def gold_roles(sentence):
+def gold_roles(sentence, longest=8):
     """(predicate, subject, direct object, indirect object) as surface words, or None when
-    the sentence is longer than eight words or its root is no finite verb."""
+    the sentence is longer than longest words or its root is no finite verb."""
     runs = sentence.surface_words()
-    if len(runs) > 8:
+    if len(runs) > longest:
         return None
     word_of = {}
     for run in runs:
@@ -113,6 +113,8 @@ def main(argv):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--build", default="build")
     ap.add_argument("--list", type=int, default=0)
+    ap.add_argument("--longest", type=int, default=8,
+                    help="the syntax report is measured on sentences of at most so many words")
     args = ap.parse_args(argv[1:])
     if not ud_corpus.ud_files():
         print("no annotated text: nothing measured")
@@ -145,7 +147,7 @@ def main(argv):
     total = same = 0
     misses = []
     for s in sentences:
-        gold = gold_roles(s)
+        gold = gold_roles(s, args.longest)
         if gold is None:
             continue
         total += 1
@@ -158,7 +160,7 @@ def main(argv):
             same += 1
         else:
             misses.append((s.text, want, got))
-    print(f"sentences of at most eight words with a finite root: {total}")
+    print(f"sentences of at most {args.longest} words with a finite root: {total}")
     print(f"  syntax report as the gold (predicate, subject, objects): {same} ({100 * same / max(1, total):.1f}%)")
     for text, want, got in misses[: args.list]:
         print(f"    {text} | gold {want} | report {got}")

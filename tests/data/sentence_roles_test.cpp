@@ -143,6 +143,13 @@ const RolesCase kRoles[] = {
     // A subordinate clause before or after the main one keeps its words.
     {"roca deda movida, bavSvi wigns kiTxulobda.", "kiTxulobda", "bavSvi", "wigns", ""},
     {"kaci fiqrobs, rom deda werils wers.", "fiqrobs", "kaci", "", ""},
+    // ... also where commas interrupt it before its verb, or a coordinator joins two of
+    // its verbs; a comparison without a verb stands apart.
+    {"qali, romelsac yoveldRe, dilis rva saaTze, sauzme mohqonda, dRes ar mosula.", "mosula",
+     "qali", "", ""},
+    {"roca isxdnen da laparakobdnen, megobarma werili dawera.", "dawera", "megobarma", "werili",
+     ""},
+    {"kaci, rogorc wesi, werils wers.", "wers", "kaci", "werils", ""},
     // A verb with the quotative -o is the reported speech's, not the predicate; a noun
     // with the quotative or with the copula fills no role of the verb.
     {"saxlSi rCebao, fiqrobs kaci.", "fiqrobs", "kaci", "", ""},

@@ -39,8 +39,8 @@ TEST(Clauses, MarksBeforeWords) {
 
 // Words of a sentence written as letters: v a verb, m a modal, h a verb that is a noun
 // too, g a word of a verb's shape without analysis, d a coordinator, r a subordinator,
-// n any other word; a comma, a colon or a dash (the end of a speech) before a letter is a
-// mark before that word.
+// c a subordinator of a comparison, n any other word; a comma, a colon or a dash (the end of a
+// speech) before a letter is a mark before that word.
 std::vector<ClauseWord> Words(std::string_view shape) {
   std::vector<ClauseWord> words;
   char mark = '\0';
@@ -55,7 +55,8 @@ std::vector<ClauseWord> Words(std::string_view shape) {
     if (c == 'h') w.Verb = w.AlsoNominal = true;
     w.Modal = c == 'm';
     w.Coordinator = c == 'd';
-    w.Subordinator = c == 'r';
+    w.Subordinator = c == 'r' || c == 'c';
+    w.Compares = c == 'c';
     w.MarkBefore = mark != '\0';
     w.ColonBefore = mark == ':';
     w.SpeechBefore = mark == '-';
@@ -109,6 +110,18 @@ TEST(Clauses, CutAndMainClause) {
       {"nv,rn", "01:1 =0"},
       {"nv:nn", "01:1 =0"},
       {"nnv:nv", "012:2 34:4 =0"},
+      // A coordinator in the piece of a subordinate clause joins two subordinate clauses
+      // (roca isxdnen da saubrobdnen, ...).
+      {"rvdv,nv", "01:1* 23:3* 45:5 =2"},
+      // A piece that a subordinator opens and that commas interrupt before its verb
+      // waits for it: up to that verb it is one subordinate clause (romelsac dilas,
+      // saaTze, sauzme mohqonda, ...), and the pieces before it join the main clause.
+      {"n,rn,n,nv,nv", "12345:5* 067:7 =1"},
+      // ... but not one of a comparison (rogorc wesi, ...), nor a subordinator that ends
+      // its piece (ase rom, ...), nor one that no verb follows.
+      {"n,cn,nv", "034:4 =0"},
+      {"nr,nv", "23:3 =0"},
+      {"nv,rn,n", "01:1 =0"},
       // Every clause subordinate: the last one.
       {"rv,rv", "01:1* 23:3* =1"},
       // A word of a verb's shape without analysis makes a clause of its own, which no
