@@ -235,7 +235,7 @@ SyntaxReport Speller::Syntax(std::string_view sentence) const {
     const TGeorgian::SentenceRoles roles = c.Engine.AnalyseSentence(words);
     const auto word = [&](const std::optional<size_t>& role) -> std::optional<std::string> {
       if (!role) return std::nullopt;
-      return codec.Output(roles.Words.Items[*role]);
+      return codec.Output(roles.RoleWord(*role));
     };
     // As CheckSentence reports them (an object also where the subject is left out).
     SyntaxReport report;

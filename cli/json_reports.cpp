@@ -22,7 +22,7 @@ std::string SyntaxJson(TGeorgian& engine, const TextCodec& codec, std::string_vi
                        std::string_view sentence, const std::vector<Token>& tokens) {
   const TGeorgian::SentenceRoles roles = engine.AnalyseSentence(sentence);
   const auto role = [&](const std::optional<size_t>& index) {
-    return index ? JsonString(WrittenWord(roles.Words.Items[*index], tokens, codec))
+    return index ? JsonString(WrittenWord(roles.RoleWord(*index), tokens, codec))
                  : std::string("null");
   };
   // As the report: no role without a predicate; an object also where the subject is

@@ -147,6 +147,11 @@ class TGeorgian {
     std::optional<size_t> Subject;
     std::optional<size_t> DirectObject;
     std::optional<size_t> IndirectObject;
+    // Whether a word is the later half of one written with a hyphen (k-m, ro-ro-ro-s),
+    // whose last half carries the case; one entry a word.
+    std::vector<bool> JoinedToBefore;
+    // The word that fills a role as written: the halves up to it joined by hyphens.
+    std::string RoleWord(size_t word) const;
   };
   SentenceRoles AnalyseSentence(std::string_view sentence);
 

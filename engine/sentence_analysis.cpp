@@ -293,6 +293,9 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
   // after a subordinate clause the verb that follows it); the words that can fill its
   // roles are those of its clause.
   const std::vector<char> marks = MarksBeforeWords(sentence);
+  roles.JoinedToBefore.assign(tags.size(), false);
+  for (size_t w = 0; w < tags.size() && marks.size() == tags.size(); ++w)
+    roles.JoinedToBefore[w] = marks[w] == '=';
   const EncliticColumns enclitics = EncliticColumnsOf(*this);
   std::vector<ClauseWord> clauseWords(tags.size());
   std::unordered_map<std::string_view, bool> guessedVerbs;
@@ -376,7 +379,16 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       }
       // The first half of a word joined by a hyphen (me-15, el-fosta) is no word of its
       // own: the last half carries the case.
-      if (w > 0 && marks.size() == tags.size() && marks[w] == '=') cases[w - 1].clear();
+      if (w > 0 && marks.size() == tags.size() && marks[w] == '=') {
+        cases[w - 1].clear();
+        // A bare case ending after the hyphen (k-m, nato-s, ro-ro-ro-s: the endings of an
+        // abbreviation, a letter or a foreign word) gives the word its case.
+        const std::string& half = words.Items[w];
+        if (inClause[w] && half.size() <= 3 && readingsOf(half).empty()) {
+          const std::string letter = CaseOfEnding(half);
+          if (letter == "a" || letter == "b" || letter == "c") cases[w] = letter;
+        }
+      }
     }
     // A modifier before the head of its noun phrase belongs to that phrase (Cemi megobari,
     // did saxls, saxlis karebi, Ria fanjridan): the phrase ends in its noun, and its
@@ -721,9 +733,19 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
   return roles;
 }
 
+std::string TGeorgian::SentenceRoles::RoleWord(size_t word) const {
+  size_t first = word;
+  while (first > 0 && first < JoinedToBefore.size() && JoinedToBefore[first]) --first;
+  std::string text;
+  for (size_t w = first; w <= word; ++w) {
+    if (w > first) text += '-';
+    text += Words.Items[w];
+  }
+  return text;
+}
+
 std::string TGeorgian::CheckSentence(int32_t kind, std::string_view sentence) {
   const SentenceRoles roles = AnalyseSentence(sentence);
-  const TGeoList& words = roles.Words;
   const std::vector<std::string>& tags = roles.Tags;
   const std::optional<size_t>& predicate = roles.Predicate;
   const std::optional<size_t>& subject = roles.Subject;
@@ -734,7 +756,7 @@ std::string TGeorgian::CheckSentence(int32_t kind, std::string_view sentence) {
     for (const std::string& t : tags) text += t + ",";
   } else if (kind == 2 && predicate) {
     const auto line = [&](const char* label, const std::optional<size_t>& role) {
-      if (role) text += std::string(label) + "\t" + words.Items[*role] + ",";
+      if (role) text += std::string(label) + "\t" + roles.RoleWord(*role) + ",";
     };
     line("Semasmeneli:", predicate);
     line("qvemdebare: ", subject);

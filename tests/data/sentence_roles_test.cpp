@@ -150,6 +150,10 @@ const RolesCase kRoles[] = {
     {"roca isxdnen da laparakobdnen, megobarma werili dawera.", "dawera", "megobarma", "werili",
      ""},
     {"kaci, rogorc wesi, werils wers.", "wers", "kaci", "werils", ""},
+    // A case ending after a hyphen (an abbreviation's, a letter's) gives the whole word
+    // its role.
+    {"l-m werili dawera.", "dawera", "l-m", "werili", ""},
+    {"nato-s axali wevri hyavs.", "hyavs", "nato-s", "wevri", ""},
     // A verb with the quotative -o is the reported speech's, not the predicate; a noun
     // with the quotative or with the copula fills no role of the verb.
     {"saxlSi rCebao, fiqrobs kaci.", "fiqrobs", "kaci", "", ""},
