@@ -96,8 +96,28 @@ std::vector<Clause> CutClauses(const std::vector<ClauseWord>& words) {
         hasVerb = false;
       }
       clause.Words.push_back(w);
-      if (word.Verb && (!word.AlsoNominal || !clause.Verb || words[*clause.Verb].AlsoNominal))
+      const bool takenBy = word.Verb && word.Subjunctive && !word.AlsoNominal && clause.Verb &&
+                           !words[*clause.Verb].Modal && !words[*clause.Verb].Can &&
+                           !words[*clause.Verb].Subjunctive && !words[*clause.Verb].AlsoNominal;
+      if (takenBy) {
+        // The words after the verb that takes the subjunctive are the subjunctive's
+        // (cdilobs Tavi daaRwios marwuxebs: Tavi and marwuxebs are daaRwios's).
+        Clause complement;
+        complement.Subordinate = true;
+        complement.Verb = w;
+        const auto from = std::find_if(clause.Words.begin(), clause.Words.end(),
+                                       [&](size_t at) { return at > *clause.Verb; });
+        complement.Words.assign(from, clause.Words.end());
+        clause.Words.erase(from, clause.Words.end());
+        clauses.push_back(std::move(clause));
+        apart.push_back(false);
+        verbal.push_back(true);
+        waiting.push_back(false);
+        clause = std::move(complement);
+      } else if (word.Verb &&
+                 (!word.AlsoNominal || !clause.Verb || words[*clause.Verb].AlsoNominal)) {
         clause.Verb = w;
+      }
       hasVerb = hasVerb || Verbal(word);
       clause.Subordinate = clause.Subordinate || word.Subordinator;
       opens = opens || (word.Subordinator && !word.Compares && w + 1 < pieceEnd);

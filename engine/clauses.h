@@ -15,6 +15,8 @@ struct ClauseWord {
   bool GuessedVerb = false;   // no analysis, but the shape of a verb form
   bool AlsoNominal = false;   // a verb that has nominal analyses too (axsnas, gaxdes)
   bool Modal = false;         // a modal (unda, SeiZleba): "it may be", "one must"
+  bool Subjunctive = false;   // a verb of a subjunctive screeve only (wavides, gaxdes)
+  bool Can = false;           // SeuZlia "can": a subjunctive after it is the clause's verb
   bool Quoted = false;        // a verb with the quotative -o: the verb of a reported speech
   bool Coordinator = false;   // da, magram, an ...: joins two clauses
   bool Subordinator = false;  // rom, roca, romelic ...: opens a subordinate clause
@@ -56,8 +58,10 @@ bool IsPunctuationWord(std::string_view word);
 // subordinate clause. One of a comparison (rogorc wesi, vidre me) stands apart. A word without
 // analysis that has the shape of a verb form makes a clause of its own, which keeps its
 // words but has no verb and so is left out. The verb of a clause is its last verb
-// without nominal analyses, else its last verb (a modal or a verb that takes a verb after
-// it comes first: unda wavides).
+// without nominal analyses, else its last verb (a modal comes before the verb it takes:
+// unda wavides), but a subjunctive after another verb is what that verb takes (apirebs
+// gaxdes, cdilobs gaigos): the verb before it is the clause's, unless that is SeuZlia
+// (SegviZlia aviRoT), which the treebanks read as a modal.
 std::vector<Clause> CutClauses(const std::vector<ClauseWord>& words);
 
 // The clause whose verb is the predicate of the sentence: the first main clause of the

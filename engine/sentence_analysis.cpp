@@ -325,6 +325,18 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       c.GuessedVerb = known->second;
     }
     c.Modal = c.Verb && upos == "AUX" && closed.front().Screeve == 0;
+    if (c.Verb && !copula) {
+      const std::vector<WordAnalysis>& readings = readingsOf(words.Items[w]);
+      bool verbal = false, other = false, can = true;
+      for (const WordAnalysis& r : readings) {
+        if (r.Upos != "VERB" && r.Upos != "AUX") continue;
+        verbal = true;
+        other = other || r.Feat("Mood") != "Sub";
+        can = can && r.Lemma == "SeZleba";
+      }
+      c.Subjunctive = verbal && !other;
+      c.Can = verbal && can;
+    }
     // A verb form with the quotative -o (rCebao "it remains, they say") is the verb of a
     // reported speech: the form without it has the same reading.
     const std::string& word = words.Items[w];
@@ -469,6 +481,15 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
                      feats.find("PronType=Int") != std::string_view::npos));
       } else if (!readings.empty()) {
         modifier = Modifier(readings);
+        // A verb form that is an adjective too is the adjective before a noun
+        // (usiamovno eWvi).
+        if (!modifier && clauseWords[w].AlsoNominal && head) {
+          std::vector<WordAnalysis> nominal;
+          for (const WordAnalysis& r : readings) {
+            if (r.Upos != "VERB" && r.Upos != "AUX") nominal.push_back(r);
+          }
+          modifier = Modifier(nominal);
+        }
       } else {
         const std::string& nextCases = head ? cases[w + 1] : phraseCases[w + 1];
         modifier = (head || attached[w + 1]) && !cases[w].empty() && cases[w] == nextCases &&

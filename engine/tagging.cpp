@@ -646,9 +646,9 @@ std::vector<WordAnalysis> GuessReadings(std::string_view word) {
   const auto noun = std::find(classes.begin(), classes.end(), "NOUN");
   if (noun != classes.end()) {
     const size_t n = word.size();
-    const bool foreign = n > 3 && word[n - 1] == 'm' &&
-                         (word[n - 2] == 'i' || word[n - 2] == 'e' || word[n - 2] == 'o' ||
-                          word[n - 2] == 'u');
+    const bool foreign =
+        n > 3 && word[n - 1] == 'm' &&
+        (word[n - 2] == 'i' || word[n - 2] == 'e' || word[n - 2] == 'o' || word[n - 2] == 'u');
     classes.insert(foreign ? noun : classes.end(), "PROPN");
   }
   std::vector<WordAnalysis> guesses;

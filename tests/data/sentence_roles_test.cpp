@@ -150,6 +150,11 @@ const RolesCase kRoles[] = {
     {"roca isxdnen da laparakobdnen, megobarma werili dawera.", "dawera", "megobarma", "werili",
      ""},
     {"kaci, rogorc wesi, werils wers.", "wers", "kaci", "werils", ""},
+    // A subjunctive after a verb is what the verb takes; its words are its own.
+    {"deda apirebs gaxdes eqimi.", "apirebs", "deda", "", ""},
+    {"bavSvi cdilobs werili daweros.", "cdilobs", "bavSvi", "", ""},
+    // A verb form that is an adjective too qualifies the noun after it.
+    {"usiamovno eWvi kacs ipyrobs.", "ipyrobs", "eWvi", "kacs", ""},
     // A case ending after a hyphen (an abbreviation's, a letter's) gives the whole word
     // its role.
     {"l-m werili dawera.", "dawera", "l-m", "werili", ""},

@@ -39,7 +39,8 @@ TEST(Clauses, MarksBeforeWords) {
 
 // Words of a sentence written as letters: v a verb, m a modal, h a verb that is a noun
 // too, g a word of a verb's shape without analysis, d a coordinator, r a subordinator,
-// c a subordinator of a comparison, n any other word; a comma, a colon or a dash (the end of a
+// c a subordinator of a comparison, s a verb of a subjunctive screeve, k SeuZlia "can",
+// n any other word; a comma, a colon or a dash (the end of a
 // speech) before a letter is a mark before that word.
 std::vector<ClauseWord> Words(std::string_view shape) {
   std::vector<ClauseWord> words;
@@ -50,7 +51,9 @@ std::vector<ClauseWord> Words(std::string_view shape) {
       continue;
     }
     ClauseWord w;
-    w.Verb = c == 'v' || c == 'm';
+    w.Verb = c == 'v' || c == 'm' || c == 's' || c == 'k';
+    w.Subjunctive = c == 's';
+    w.Can = c == 'k';
     w.GuessedVerb = c == 'g';
     if (c == 'h') w.Verb = w.AlsoNominal = true;
     w.Modal = c == 'm';
@@ -122,6 +125,13 @@ TEST(Clauses, CutAndMainClause) {
       {"n,cn,nv", "034:4 =0"},
       {"nr,nv", "23:3 =0"},
       {"nv,rn,n", "01:1 =0"},
+      // A subjunctive after another verb is what that verb takes (apirebs gaxdes eqimi):
+      // the verb before it is the clause's, the words after that verb the subjunctive's;
+      // after a modal or SeuZlia the subjunctive is the clause's verb.
+      {"nvnsn", "01:1 234:3* =0"},
+      {"nms", "012:2 =0"},
+      {"nksn", "0123:2 =0"},
+      {"nvs,nv", "01:1 2:2* 34:4 =0"},
       // Every clause subordinate: the last one.
       {"rv,rv", "01:1* 23:3* =1"},
       // A word of a verb's shape without analysis makes a clause of its own, which no
