@@ -505,6 +505,17 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
         const std::string& nextCases = head ? cases[w + 1] : phraseCases[w + 1];
         modifier = nextCases.find(cases[w][0]) != std::string::npos;
       }
+      // A given name before a family name keeps the form of the nominative, or its bare
+      // stem, in every case (nika beriZem, giorgi xuciSvils): it belongs to the name after
+      // it, which the lexicon knows as a person's name or does not know at all.
+      const auto person = [&](const std::string& name) {
+        return FirstIs(readingsOf(name), "PROPN") &&
+               DescribeWord(name).find("adamianTa") != std::string::npos;
+      };
+      const bool givenName = !modifier && head && closed.empty() &&
+                             (cases[w].empty() || cases[w] == "a") && person(word) &&
+                             (readingsOf(next).empty() || person(next));
+      modifier = modifier || givenName;
       if (!head && !attached[w + 1]) continue;
       const std::string& nounCases = head ? cases[w + 1] : phraseCases[w + 1];
       // An adjective of a vowel stem keeps its form in every case (patara saxls).
@@ -524,7 +535,7 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
                                [](const WordAnalysis& r) { return r.Feat("Case") == "Gen"; });
       const bool bareHead = nounCases.empty() && (!beforeGenitive || cases[w].empty() ||
                                                   cases[w].find('a') != std::string::npos);
-      const bool agrees = cases[w].empty() || bareHead || invariant || genitive ||
+      const bool agrees = cases[w].empty() || bareHead || invariant || genitive || givenName ||
                           cases[w].find_first_of(nounCases) != std::string::npos;
       // A demonstrative before a noun in its case is its determiner (es kaci, is wigni).
       const bool determiner = (word == "es" || word == "is" || word == "ege") &&

@@ -155,6 +155,10 @@ const RolesCase kRoles[] = {
     {"bavSvi cdilobs werili daweros.", "cdilobs", "bavSvi", "", ""},
     // A verb form that is an adjective too qualifies the noun after it.
     {"usiamovno eWvi kacs ipyrobs.", "ipyrobs", "eWvi", "kacs", ""},
+    // A given name before a family name belongs to it; before another noun it is a
+    // role of its own.
+    {"giorgi beriZem werili dawera.", "dawera", "beriZem", "werili", ""},
+    {"nino eqimma gasinja.", "gasinja", "eqimma", "nino", ""},
     // A case ending after a hyphen (an abbreviation's, a letter's) gives the whole word
     // its role.
     {"l-m werili dawera.", "dawera", "l-m", "werili", ""},
