@@ -903,12 +903,62 @@ LISTED_ENDINGS = ("ი", "ის", "ს", "ით", "მა", "ად", "ში"
 LISTED_CLASS = "l"
 
 
+# Of them, the case forms that no verb form and seldom an adjective's form is: one of
+# them beside the entry shows a noun, which then takes the whole declension (ხუფი, ხუფის;
+# ნოკაუტი, ნოკაუტში). (-ს and -ით end verb forms, -ად mostly the adverbs of adjectives.)
+LISTED_NOUN_ENDINGS = ("ის", "მა", "ში", "ზე", "ები", "ების")
+# ... those on the oblique stem, where a stem that may lose its vowel shows that it keeps it.
+LISTED_OBLIQUE_ENDINGS = ("ის", "ები", "ების")
+
+
+def may_lose_vowel(stem):
+    """Whether a consonant stem ends as those that drop their last vowel before a vowel
+    (მეგობარ-ი, მეგობრ-ის; ბალან-ი, ბალნ-ის; ნიფხავ-ი, ნიფხვ-ის): a vowel and a sonorant
+    or -ვ."""
+    return len(stem) > 3 and stem[-2] in "აეო" and stem[-1] in "ლრნმვ"
+
+
+LISTED_NOUN_LEAST = 4  # letters of the stem: a shorter one's forms are one letter from too many words
+
+
+def listed_noun(stem, shown, known, lemmas):
+    """Whether the listed forms of a stem without a base show a noun to decline in full:
+    a stem of LISTED_NOUN_LEAST letters or more, no noun in -ა or -ე of it among the
+    lemmas, one form of LISTED_NOUN_ENDINGS, and where the stem may lose its vowel one of its
+    oblique stem; not the old genitive in -სი of a vowel stem (შორენასი) nor the old plural
+    in -ნი (უწყებანი), whose forms are the other noun's, nor a verb's persons.
+
+    shown: the endings listed, in the order of LISTED_ENDINGS."""
+    if len(stem) < LISTED_NOUN_LEAST or not any(e in LISTED_NOUN_ENDINGS for e in shown):
+        return False
+    # A noun in -ა or -ე of the same stem (დილა beside დილი) makes those forms.
+    if stem + "ა" in lemmas or stem + "ე" in lemmas:
+        return False
+    if may_lose_vowel(stem) and not any(e in LISTED_OBLIQUE_ENDINGS for e in shown):
+        return False
+    if stem.endswith("ს") and stem[:-1] in known:
+        return False
+    # ... nor of the old genitive in -ისი of a consonant stem (ყორნისი of ყორანი).
+    if stem.endswith("ის") and any(stem[:-2] + e in known for e in ("ით", "ად", "ში", "ები", "ზე")):
+        return False
+    # The second and third person of a verb in -ი (და-ი-კვეხნ-ი, და-ი-კვეხნ-ის) begin with
+    # a preverb and a version vowel.
+    if shown == ("ი", "ის") and any(stem.startswith(p) and stem[len(p):len(p) + 1] in "იაუე"
+                                      for p in PREVERBS if len(stem) > len(p) + 3):
+        return False
+    if stem[-2:] in ("ან", "ენ") and any(stem[:-2] + v in known for v in ("", "ა", "ე", "ი")):
+        return False
+    return True
+
+
 def add_listed_forms(lex, plain_words, known, junk, closed, verb_form, qualification):
     """The plain words in -ი of the dictionary that no base gives, with one more case form
-    of their consonant stem in the list (ტონი, ტონის): too little to decline them, so each
-    stem gets a class of just the endings the list shows, which describes those forms as a
-    noun's and accepts nothing the list does not."""
+    of their consonant stem in the list (ტონი, ტონის). A form that only a noun has
+    (listed_noun) makes the entry a noun of the whole declension; otherwise that is too
+    little to decline it, so the stem gets a class of just the endings the list shows,
+    which describes those forms as a noun's and accepts nothing the list does not."""
     sets = {}
+    added = False
     for word in sorted(plain_words):
         stem = word[:-1]
         if not word.endswith("ი") or len(word) < 4 or stem[-1] in VOWELS or word in lex.lemmas or word in junk:
@@ -920,12 +970,15 @@ def add_listed_forms(lex, plain_words, known, junk, closed, verb_form, qualifica
         shown = tuple(e for e in LISTED_ENDINGS if stem + e in known and not verb_form(stem + e))
         if len(shown) < 2:
             continue
+        if listed_noun(stem, shown, known, lex.lemmas):
+            added = lex.add_base(Base(word, "K", "", qualification(word), "listed noun"), plain_words) or added
+            continue
         cls = sets.setdefault(shown, f"{LISTED_CLASS}{len(sets) + 1}")
         lex._class(cls, {e: lex.readings.get(e) or Form("a", "sg") for e in shown})
         lex.lemmas[word] = "listed"
         lex.sources["listed"] += 1
         lex.add_row(cls, stem, qualification(word), "listed")
-    if sets:
+    if sets or added:
         lex.freeze()
 
 

@@ -227,6 +227,21 @@ SFX NS   ა   ის   ა
         self.assertEqual(lex.lemmas.get("ტონი"), "listed")
         self.assertNotIn("ბარბი", lex.lemmas)
 
+    def test_listed_forms_that_only_a_noun_has(self):
+        # A form no verb has (ნოკაუტის) makes the entry a noun of the whole declension,
+        # unless the stem may lose its vowel and the form does not show whether it does
+        # (ბალანში: ბალანის or ბალნის?), or the two are a verb's second and third person
+        # (დაიკვეხნი, დაიკვეხნის).
+        aff, entries = load(self.AFF, ["ნოკაუტი", "ნოკაუტის", "ბალანი", "ბალანში", "დაიკვეხნი", "დაიკვეხნის"])
+        lex, _, _, _ = dic.build(entries, aff, 2)
+        self.assertEqual(lex.lemmas.get("ნოკაუტი"), "listed noun")
+        for form in ("ნოკაუტმა", "ნოკაუტით", "ნოკაუტებში", "ნოკაუტისთვის"):
+            self.assertTrue(lex.accepts(form), form)
+        self.assertEqual(lex.lemmas.get("ბალანი"), "listed")
+        self.assertFalse(lex.accepts("ბალანის"))
+        self.assertEqual(lex.lemmas.get("დაიკვეხნი"), "listed")
+        self.assertFalse(lex.accepts("დაიკვეხნმა"))
+
 
 if __name__ == "__main__":
     unittest.main()
