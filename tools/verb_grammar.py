@@ -333,7 +333,8 @@ def transitive(fields):
         for pv in preverbs or [""]:
             series_two(pv, "u", 3)
     # Series III, inverted: the perfect from the future stem, the pluperfect from the aorist's.
-    if fvowel in ("", "a", "i") and ftheme in ("", "eb", "av", "am", "ev", "i", "ob") and froot[:1] not in "aeio":
+    # A verb in u- has the same (mi-u-Tit-eb-s: mi-u-Tit-eb-ia, mi-e-Tit-eb-in-a).
+    if fvowel in ("", "a", "i", "u") and ftheme in ("", "eb", "av", "am", "ev", "i", "ob") and froot[:1] not in "aeio":
         if ftheme == "ob":
             # ga-u-Tb-ia, mo-u-wyv-ia: the v that the present lost comes back, and may
             # before the n of ga-u-c(v)n-ia, u-grZ(v)n-ia
@@ -398,7 +399,8 @@ def intransitive(fields, relative=False):
             r = short if screeve > 1 else root
             forms += series_forms(pv, vowel, r, theme, endings, 2, version, screeve + shift, objects, "a", marker3)
     if aor3 != "-":
-        avowel, stem1, kind = aorist_stem(aor1, first, True)
+        # A root of one letter after e- or i- (e-bm-eb-a, ga-v-e-b-i, ga-e-b-a).
+        avowel, stem1, kind = aorist_stem(aor1, first, True, "", vowel if len(root) <= 2 else "")
         _, stem3, third = aorist_stem(aor3, first, False, marker3, avowel)
         suffixal = theme == "deb"
         if suffixal:
@@ -414,8 +416,11 @@ def intransitive(fields, relative=False):
         ablaut = kind == "i" and stem3 != stem1 and not pre
         if ablaut and third == "a" and avowel == "i":
             opt = ENDINGS["opt_a"]
-        elif kind == "i" and third == "a" and avowel in ("i", "e") and stem3.endswith("v") and not pre:
-            opt = ENDINGS["opt_a"]  # a root in -v: da-i-wv-a, da-i-wv-as; da-e-Sv-a, da-e-Sv-as
+        elif kind == "i" and third == "a" and avowel in ("i", "e") and (stem3.endswith("v") or len(stem3) == 1) \
+                and not pre:
+            # a root in -v: da-i-wv-a, da-i-wv-as; da-e-Sv-a, da-e-Sv-as; one of one letter:
+            # ga-e-b-a, ga-e-b-as
+            opt = ENDINGS["opt_a"]
         elif kind == "i" and third == "o":
             opt = ENDINGS["opt_po"]  # ga-v-i-yav-i, ga-i-y-o: ga-i-y-os; da-e-yrdn-o-s, ga-e-cn-o-s
         for pv in preverbs or [""]:
@@ -464,6 +469,10 @@ def intransitive(fields, relative=False):
     noun_body = strip_preverb(noun, first)
     if with_object and theme == "deb" and participle == "-" and noun_body.endswith("eba") and len(noun_body) > 4:
         forms += relative_series_three(noun_body[:-3], noun_body[:-3], "eb")
+    # ... or, with the h- or s- the row writes, in -ena, whose stem takes the endings as it is
+    # (da-s-cd-a, da-cd-en-a: da-s-cden-ia, da-s-cden-oda).
+    elif marker3 and participle == "-" and noun_body.endswith("ena") and len(noun_body) > 4:
+        forms += relative_series_three(noun_body[:-1], noun_body[:-1], "")
     # ... and of one in e- of its root, which in -ev loses its v before -o-.
     if vowel == "e" and participle == "-":
         forms += relative_series_three(root, short, theme)
