@@ -106,6 +106,8 @@ class Tables(unittest.TestCase):
         self.assertEqual(words["და"], "kav")
         self.assertEqual(words["არ"], "naw,uar")
         self.assertIn(("მ", "ის", "d"), {(s, e, f.case) for _, p in closed.pronouns for s, e, f in p})
+        for word, codes in [("მარჯვნიდან", "zms"), ("გამომდინარე", "tan"), ("რომელიღაც", "nac,gnu")]:
+            self.assertEqual(words[word], codes, word)
         lemmas = {lemma: codes for lemma, _, _, codes in g.numerals()}
         for lemma, codes in [("ოცდაერთი", "ric,rdn"), ("მეოთხე", "ric,rig"), ("მეოთხედი", "ric,wil"), ("პირველი", "ric,rig")]:
             self.assertEqual(lemmas[lemma], codes, lemma)
@@ -117,7 +119,8 @@ class Tables(unittest.TestCase):
         for i, (codes, paradigm) in enumerate(closed.pronouns, 1):
             lex.add_pronoun(i, codes, paradigm)
         lex.freeze()
-        for word in ("იგიც", "ისიც", "მასაც", "მისთვისაც", "ამასაც", "ესეც", "მეც", "ვინც", "ვისაც"):
+        for word in ("იგიც", "ისიც", "მასაც", "მისთვისაც", "ამასაც", "ესეც", "მეც", "ვინც", "ვისაც", "შენსკენ",
+                     "ჩემსკენაც"):
             self.assertTrue(lex.accepts(word), word)
         for word in ("მც", "მვე", "ესც", "ამც", "ვც", "მაო"):
             self.assertFalse(lex.accepts(word), word)
