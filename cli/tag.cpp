@@ -101,6 +101,9 @@ WordAnalysis NumberReading(const TGeorgian& engine, const std::string& word) {
   return r;
 }
 
+// The longest abbreviation that takes a case ending after a hyphen (აშშ-ში, ეუთო-ს).
+constexpr size_t kLongestAbbreviation = 5;
+
 bool Touches(const Piece& before, const Piece& after) {
   return after.End - after.Written.size() == before.End;
 }
@@ -177,8 +180,28 @@ const std::vector<WordAnalysis>& WordReadings::Of(const std::string& word) {
     // A hyphenated word is read as its last part, which takes the endings, with the parts
     // before it in its lemma (შაბათ-კვირის: შაბათ-კვირა).
     const std::string last = word.substr(hyphen + 1);
+    const std::string first = word.substr(0, hyphen);
     readings = TaggingReadings(last, AnalyseWordValues(engine_, last));
     for (WordAnalysis& r : readings) r.Lemma = word.substr(0, hyphen + 1) + r.Lemma;
+    // A case ending after the hyphen of a letter or an abbreviation (კ-მ, სსრკ-ში, ნატო-ს):
+    // the name it stands for, in that case.
+    // A word the lexicon knows before it (ნატო-ს) keeps its part of speech.
+    const std::string letter = engine_.CaseOfEnding(last);
+    if (first.find('-') == std::string::npos && first.size() <= kLongestAbbreviation &&
+        last.size() <= 4 && letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'g') {
+      static constexpr const char* kCases[] = {"Nom", "Erg", "Dat", "Gen", "Ins", "Ess", "Voc"};
+      const std::vector<WordAnalysis> own = AnalyseWordValues(engine_, first);
+      const auto nominal = std::find_if(own.begin(), own.end(), [](const WordAnalysis& r) {
+        return r.Upos == "NOUN" || r.Upos == "PROPN";
+      });
+      if (own.empty() || nominal != own.end()) {
+        WordAnalysis name;
+        name.Upos = own.empty() ? "PROPN" : nominal->Upos;
+        name.Lemma = first;
+        name.Feats.emplace_back("Case", kCases[letter[0] - 'a']);
+        readings.assign(1, std::move(name));
+      }
+    }
   } else {
     readings = TaggingReadings(word, AnalyseWordValues(engine_, word));
   }

@@ -123,8 +123,10 @@ double Score(const std::vector<TagSlot>& slots, size_t i, size_t r) {
        (FirstIs(slots[i - 1], "PROPN") && slots[i - 1].Readings->front().Pieces.size() == 1 &&
         !slots[i - 1].Word.ends_with("is"))))
     score += 3;
+  // (Not a conjunction or another closed-class word that a name's bare stem spells: rom,
+  // "Rome" bare, before a name is the conjunction.)
   if (reading.Upos == "PROPN" && reading.Pieces.size() == 1 && !slots[i].Word.ends_with("is") &&
-      i + 1 < slots.size()) {
+      i + 1 < slots.size() && ClosedWordReadings(slots[i].Word).empty()) {
     const std::string_view next = slots[i + 1].Word;
     if (FirstIs(slots[i + 1], "PROPN")) score += 3;
     // Before a ruler's title the bare stem is a name rather than an attribute.

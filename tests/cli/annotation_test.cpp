@@ -118,10 +118,10 @@ TEST(ToolAnnotation, TagKeepsHyphenatedWordsWhole) {
   ToolSetup tool;
   // A pair word is one token, read as its last part with the first in its lemma; the
   // particle of reported speech is a token of its own with its hyphen; so are a number
-  // with me- or a case ending; a hyphen between blanks, or before a word after a blank,
-  // is a mark.
+  // with me- or a case ending, and a letter or an abbreviation with a case ending, a name
+  // in that case; a hyphen between blanks, or before a word after a blank, is a mark.
   const ToolRun run = tool.Run({"tag"}, "კაც-" + kSaxlis + " " + kWers + "-მეთქი - " + kKaci +
-                                            " -" + kKaci + " მე-20 10-ში 7 - 8");
+                                            " -" + kKaci + " მე-20 10-ში 7 - 8 კ-ის აშშ-ზე");
   EXPECT_EQ(run.Status, 0) << run.Err;
   std::vector<std::tuple<std::string, std::string, std::string>> tokens;
   std::istringstream lines(run.Out);
@@ -136,12 +136,12 @@ TEST(ToolAnnotation, TagKeepsHyphenatedWordsWhole) {
     tokens.emplace_back(form, lemma, upos);
   }
   using T = std::tuple<std::string, std::string, std::string>;
-  EXPECT_EQ(tokens,
-            (std::vector<T>{T{"კაც-" + kSaxlis, "კაც-" + kSaxli, "NOUN"}, T{kWers, "წერა", "VERB"},
-                            T{"-მეთქი", "მეთქი", "PART"}, T{"-", "-", "PUNCT"},
-                            T{kKaci, kKaci, "NOUN"}, T{"-", "-", "PUNCT"}, T{kKaci, kKaci, "NOUN"},
-                            T{"მე-20", "მე-20", "NUM"}, T{"10-ში", "10", "NUM"}, T{"7", "7", "NUM"},
-                            T{"-", "-", "PUNCT"}, T{"8", "8", "NUM"}}));
+  EXPECT_EQ(tokens, (std::vector<T>{
+                        T{"კაც-" + kSaxlis, "კაც-" + kSaxli, "NOUN"}, T{kWers, "წერა", "VERB"},
+                        T{"-მეთქი", "მეთქი", "PART"}, T{"-", "-", "PUNCT"}, T{kKaci, kKaci, "NOUN"},
+                        T{"-", "-", "PUNCT"}, T{kKaci, kKaci, "NOUN"}, T{"მე-20", "მე-20", "NUM"},
+                        T{"10-ში", "10", "NUM"}, T{"7", "7", "NUM"}, T{"-", "-", "PUNCT"},
+                        T{"8", "8", "NUM"}, T{"კ-ის", "კ", "PROPN"}, T{"აშშ-ზე", "აშშ", "PROPN"}}));
 }
 
 TEST(ToolAnnotation, TagWithThreadsGivesTheSameOutputAndReportsBadFiles) {

@@ -137,6 +137,8 @@ TEST_F(TaggingTest, TheNeighboursOfConjunctionsPostpositionsAndModals) {
       {"თუ მოვა გავიხარებ", "SCONJ VERB VERB"},
       {"ჩაი თუ ყავა", "NOUN CCONJ NOUN"},
       {"ვიცი თუ რა მოხდა", "VERB SCONJ PRON VERB"},
+      // A conjunction before a name stays one, though a name's bare stem spells it (რომ).
+      {"ვიცი რომ ნინო მოვა", "VERB SCONJ PROPN VERB"},
       // A postposition after a genitive, a form in -Tan or a pronoun in the dative.
       {"ომის შემდეგ წავიდა", "NOUN ADP VERB"},
       {"მასთან ერთად წავიდა", "PRON ADP VERB"},
