@@ -183,7 +183,11 @@ sentence. The predicate is the verb of the first main clause (not one of a claus
 the verb asks for. A noun or adjective with the enclitic copula (ექიმია "is a doctor",
 სახლშია) is a predicate too, with its subject in the nominative; a verb with the
 quotative -ო is that of a reported speech, and the author's verb is the predicate. A
-sentence without either has no predicate and gives the line "no predicate found".
+subjunctive right after another verb is what that verb takes (აპირებს გახდეს
+"intends to become"): the verb before it is the predicate, unless that is a modal
+(უნდა, შეიძლება, შეუძლია). A word written with a hyphen fills a role whole, and a
+case ending after the hyphen (ნატო-ს, კ-მ) gives it its case. A sentence without a
+verb or a copula has no predicate and gives the line "no predicate found".
 
 Options:
   --json  one JSON object instead: {"sentence": ..., "predicate": ..., "subject": ...,
