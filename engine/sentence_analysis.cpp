@@ -213,8 +213,10 @@ bool Modifier(const std::vector<WordAnalysis>& readings) {
   if (readings.empty()) return false;
   const WordAnalysis& first = readings.front();
   if (IsAttributive(first) || first.Feat("Poss") == "Yes") return true;
-  // A demonstrative declined as an adjective (iseTi, amgvari, amdeni grZnoba).
-  if (first.Upos == "PRON" && first.Feat("PronType") == "Dem" && first.Lemma.ends_with('i'))
+  // A demonstrative declined as an adjective (iseTi, amgvari, amdeni grZnoba), or one of
+  // "the same", which stands so before its noun in every case (amave kiTxvebs).
+  if (first.Upos == "PRON" && first.Feat("PronType") == "Dem" &&
+      (first.Lemma.ends_with('i') || first.Lemma.ends_with("ave")))
     return true;
   return std::all_of(readings.begin(), readings.end(), [](const WordAnalysis& r) {
     return (r.Upos == "NOUN" || r.Upos == "PROPN" || r.Upos == "ADJ") &&
@@ -437,9 +439,13 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       // The noun of a postposition written apart (sikvdilis Semdeg, Sens win) is none of
       // the verb's; rogorc stands before its noun.
       const std::span<const ClosedWord> nextClosed = ClosedWordReadings(next);
+      // It heads a phrase of its own, which the genitives and modifiers before it join
+      // (didi saxlis aSenebis Semdeg).
       if (next != "rogorc" && std::any_of(nextClosed.begin(), nextClosed.end(),
                                           [](const ClosedWord& c) { return c.Upos == "ADP"; })) {
         cases[w].clear();
+        attached[w] = true;
+        phraseCases[w].clear();
         continue;
       }
       const std::vector<WordAnalysis>& readings = readingsOf(word);
@@ -463,7 +469,8 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
         continue;
       }
       // A pronoun in a case (is, es, man) is no modifier, a caseless one (am, im), a
-      // possessive or a demonstrative declined as an adjective (iseTi, amdeni) is; a word
+      // possessive, a demonstrative declined as an adjective (iseTi, amdeni) or one of
+      // "the same" before its noun in any case (amave kiTxvebs, imave dros) is; a word
       // without analyses only right before its noun, in its case.
       bool modifier = false;
       if (!closed.empty()) {
@@ -474,7 +481,7 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
                    (upos == "PRON" && feats.find("Case=") == std::string_view::npos &&
                     feats.find("Person=") == std::string_view::npos) ||
                    (upos == "PRON" && feats.find("PronType=Dem") != std::string_view::npos &&
-                    closed.front().Lemma.ends_with('i')) ||
+                    (closed.front().Lemma.ends_with('i') || word.ends_with("ave"))) ||
                    // raRac wigni, ra saqme: "some", "what" before their noun.
                    (upos == "PRON" && head &&
                     (feats.find("PronType=Ind") != std::string_view::npos ||

@@ -155,6 +155,10 @@ const RolesCase kRoles[] = {
     {"bavSvi cdilobs werili daweros.", "cdilobs", "bavSvi", "", ""},
     // A verb form that is an adjective too qualifies the noun after it.
     {"usiamovno eWvi kacs ipyrobs.", "ipyrobs", "eWvi", "kacs", ""},
+    // The genitives and modifiers before a postposition's noun belong to it; amave
+    // "the same" qualifies its noun in any case.
+    {"didi saxlis aSenebis Semdeg kacma werili dawera.", "dawera", "kacma", "werili", ""},
+    {"amave kiTxvebs kacma pasuxi gasca.", "gasca", "kacma", "pasuxi", "kiTxvebs"},
     // A given name before a family name belongs to it; before another noun it is a
     // role of its own.
     {"giorgi beriZem werili dawera.", "dawera", "beriZem", "werili", ""},
