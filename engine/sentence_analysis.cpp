@@ -505,11 +505,13 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       // Of two nouns side by side in the nominative or the ergative, the first belongs to
       // the second (sisxami dila, sofi amundseni, sarkeSi myofi gogona): no verb but a
       // linking one has two arguments in either case, and the modifiers of Georgian come
-      // before their noun.
-      if (!modifier && !linking && closed.empty() && !readings.empty() &&
-          NounLike(readings, word) && (cases[w] == "a" || cases[w] == "b") &&
-          (head || attached[w + 1])) {
-        const std::string& nextCases = head ? cases[w + 1] : phraseCases[w + 1];
+      // before their noun. (So do two words that the lexicon does not know, read as nouns
+      // by their endings: a first name and a family name, erika koxuti.)
+      if (!modifier && !linking && closed.empty() &&
+          (readings.empty() ? word.size() <= kLongestWord && !clauseWords[w].GuessedVerb
+                            : NounLike(readings, word)) &&
+          (cases[w] == "a" || cases[w] == "b") && (head || attached[w + 1])) {
+        const std::string& nextCases = attached[w + 1] ? phraseCases[w + 1] : cases[w + 1];
         modifier = nextCases.find(cases[w][0]) != std::string::npos;
       }
       // A given name before a family name keeps the form of the nominative, or its bare
@@ -689,6 +691,16 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
         std::any_of(verbReadings.begin(), verbReadings.end(), verbal) &&
         std::all_of(verbReadings.begin(), verbReadings.end(),
                     [&](const WordAnalysis& r) { return !verbal(r) || r.Lemma == "codna"; });
+    // A personal pronoun (mas, maT, me ...) names a person, as a noun of persons does.
+    const auto personalPronoun = [&](size_t w) {
+      const std::span<const ClosedWord> closed = ClosedWordReadings(words.Items[w]);
+      return !closed.empty() && closed.front().Upos == "PRON" &&
+             closed.front().Feats.find("PronType=Prs") != std::string_view::npos;
+    };
+    const auto namesPerson = [&](size_t w) {
+      return personalPronoun(w) ||
+             DescribeWord(words.Items[w]).find("adamianTa") != std::string::npos;
+    };
     const auto rolesOf = [&](std::string_view tag) {
       TagRoles r;
       if (!tag.empty()) {
@@ -713,7 +725,8 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
             firstWith('c', {r.Subject, predicate, r.DirectObject, r.IndirectObject}, indirectWords);
         if (tag[1] == 'e' && tag[2] == 'f' && r.DirectObject && r.IndirectObject) {
           const auto describedAs = [&](const Role& w, std::string_view label) {
-            return DescribeWord(words.Items[*w]).find(label) != std::string::npos;
+            return personalPronoun(*w) ||
+                   DescribeWord(words.Items[*w]).find(label) != std::string::npos;
           };
           const bool personFirst = describedAs(r.DirectObject, "adamianTa");
           const bool personSecond = describedAs(r.IndirectObject, "adamianTa");
@@ -757,9 +770,16 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     const bool medial = firstVerbal != verbReadings.end() && firstVerbal->Feat("Voice") == "Mid";
     if (medial && !chosen.DirectObject && !chosen.IndirectObject && !tag.empty())
       chosen.DirectObject = firstWith('c', {chosen.Subject, predicate}, objectWords);
-    if (!chosen.IndirectObject && !tag.empty() && objectWords.Only.empty())
+    if (!chosen.IndirectObject && !tag.empty() && objectWords.Only.empty()) {
       chosen.IndirectObject =
           firstWith('c', {chosen.Subject, predicate, chosen.DirectObject}, indirectWords);
+      // Of two datives the one that names a person is the indirect object (deda mas
+      // CanTas glejs, "tears the bag from her").
+      if (chosen.IndirectObject && chosen.DirectObject &&
+          cases[*chosen.DirectObject].find('c') != std::string::npos &&
+          namesPerson(*chosen.DirectObject) && !namesPerson(*chosen.IndirectObject))
+        std::swap(chosen.DirectObject, chosen.IndirectObject);
+    }
     // Beside an indirect object of the first or second person that no word names, a
     // dative is the direct object (ras geubnebian?).
     if (!chosen.IndirectObject && !chosen.DirectObject && !indirectWords.Only.empty())

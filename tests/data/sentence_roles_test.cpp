@@ -163,6 +163,9 @@ const RolesCase kRoles[] = {
     // role of its own.
     {"giorgi beriZem werili dawera.", "dawera", "beriZem", "werili", ""},
     {"nino eqimma gasinja.", "gasinja", "eqimma", "nino", ""},
+    {"maswavlebeli nino beriZe binaSi Sevida.", "Sevida", "beriZe", "", ""},
+    // Of two datives of a relative verb the person is the indirect object.
+    {"deda xelidan glejs mas CanTas.", "glejs", "deda", "CanTas", "mas"},
     // A case ending after a hyphen (an abbreviation's, a letter's) gives the whole word
     // its role.
     {"l-m werili dawera.", "dawera", "l-m", "werili", ""},
