@@ -168,6 +168,9 @@ int SwapEditDistance(std::string_view a, std::string_view b) {
   return previous[b.size()];
 }
 
+// The stem class of the bare consonant stems of modifiers (did, axal).
+constexpr std::string_view kAttributiveClass = "at";
+
 ReadingKeys ReadingKeysOf(TGeorgian& engine, std::string_view word) {
   // The columns of the case table that mark such a piece: the particle, the extended or
   // old plural form, the copula.
@@ -183,7 +186,15 @@ ReadingKeys ReadingKeysOf(TGeorgian& engine, std::string_view word) {
   int fewest = -1, share = -1;
   for (const TGeorgian::AcceptedCut& cut : engine.AcceptedCuts(word)) {
     int marks = 0, cutShare = kShareOfOtherWords;
-    if (!cut.Verb && cut.Ending.empty() && shareField < names.size()) cutShare = kShareOfBareStems;
+    if (!cut.Verb && cut.Ending.empty() && shareField < names.size()) {
+      cutShare = kShareOfBareStems;
+      // The bare consonant stem of a modifier (axal, Cem) stands only before a noun: a
+      // form as common as a case ending, not the headword (axali) it is one letter from.
+      const std::vector<TGeorgian::NounStemRow> rows = engine.NounStems(cut.Root, "");
+      if (!rows.empty() && std::all_of(rows.begin(), rows.end(),
+                                       [](const auto& r) { return r.Class == kAttributiveClass; }))
+        cutShare = kShareOfOtherWords;
+    }
     const int row = cut.Verb || cut.Ending.empty() ? -1 : engine.FindCaseRow(cut.Ending);
     if (row >= 0) {
       const std::vector<std::string_view> values =

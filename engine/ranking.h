@@ -125,10 +125,11 @@ struct ReadingKeys {
   // with it, how many in a thousand the dictionary lists: the case table's column wili
   // (its third field, which the analysis does not read), written by the importer. The
   // empty ending counts kShareOfBareStems: the bare stem is the headword of the stems
-  // that take it (deda, a closed-class word). A verb form, a word without a nominal
-  // reading and an ending without a share count kShareOfOtherWords, about that of a
-  // common case ending (-s 392, -ma 243), so that the key neither prefers nor drops them;
-  // so does every word of a case table without the column.
+  // that take it (deda, a closed-class word), except the bare consonant stem of a
+  // modifier (axal before its noun), which counts kShareOfOtherWords. A verb form, a word without a
+  // nominal reading and an ending without a share count kShareOfOtherWords, about that of a common
+  // case ending (-s 392, -ma 243), so that the key neither prefers nor drops them; so does every
+  // word of a case table without the column.
   int Share;
 };
 constexpr int kShareOfBareStems = 1000;

@@ -441,6 +441,18 @@ TEST(Ranking, TheCommonestWordsBeforeRarerForms) {
       "iyo");
 }
 
+// The bare stem of a vowel stem is its headword (deda), that of a consonant stem the form
+// of a modifier before its noun (axal saxls): axalR, one letter from both, meant axali.
+TEST(Ranking, TheBareStemOfAModifierIsNoHeadword) {
+  const auto engine = zelvorin::testing::BundledEngine();
+  if (!engine) GTEST_SKIP() << "no bundled lexicon";
+  EXPECT_EQ(ReadingKeysOf(*engine, "deda").Share, kShareOfBareStems);
+  EXPECT_EQ(ReadingKeysOf(*engine, "axal").Share, kShareOfOtherWords);
+  EXPECT_EQ(
+      RankCandidates("axalR", {"axal", "axali"}, 10, TieBreak::Likeliest, engine.get()).front(),
+      "axali");
+}
+
 // The Likeliest ranking stated literally on the bundled lexicon: each candidate's place
 // is the number of candidates whose keys come first, compared one after another.
 TEST(Ranking, LikeliestAgreesWithALiteralOrderOnTheBundledLexicon) {
