@@ -290,26 +290,25 @@ class Verbs:
             root, _, cls = row.split(",")[:3]
             finals[cls].add(root[-1:])
         vowel_final = {cls for cls, last in finals.items() if last <= set("aeiou")}
-        return sorted(rows + quotative_rows(rows, vowel_final) + also_rows(rows, vowel_final),
+        return sorted(rows + quotative_rows(rows) + also_rows(rows, vowel_final),
                       key=collation_key)
 
     def verbroot_rows(self):
         return sorted(self.roots, key=collation_key)
 
 
-def quotative_rows(rows, vowel_final=frozenset()):
+def quotative_rows(rows):
     """The rows of the finite forms with the particle of reported speech -ო, which any of
-    them takes (მოვალო "I will come, he says", წაიკითხაო, გავიდეო): a copy of each row whose
-    ending is not empty (the bare stem with -ო is the optative's form, დაწერო) or whose
-    class has only roots ending in a vowel (შე-უ-ძლია-ო), unless its class already has a
-    row of that key."""
+    them takes (მოვალო "I will come, he says", წაიკითხაო, გავიდეო, შე-უ-ძლია-ო): a copy of
+    each row, unless its class already has a row of that key.  The ending-less persons of
+    a verb without a thematic suffix take it too (გა-გი-მხელ-ო "I will reveal it to you,
+    he says", მო-გ-წერ-ო), which the optative of the same letters (მო-გ-წერ-ო "that I
+    write to you") stands beside in a class of its own."""
     keys = {tuple(r.split(",")[:2]) for r in rows}
     out = []
     for r in rows:
         fields = r.split(",")
         cls, mid = fields[0], fields[1]
-        if mid.endswith("_") and cls not in vowel_final:
-            continue
         if (cls, mid + "o") in keys:
             continue
         out.append(",".join([cls, mid + "o"] + fields[2:]))

@@ -241,11 +241,13 @@ class VerbRows(unittest.TestCase):
     def test_particle_rows(self):
         rows = ["w1,v_e,1106132,", "w1,_a,1106332,", "w1,v_,1101132,", "w1,_s,1101332,",
                 "w2,u_,4301332,", "w1,_ac,1106332,"]
-        # The quotative after every non-empty ending, and after the empty one only where
-        # the roots end in a vowel (Se-u-Zlia-o); -c after the endings in a vowel.
-        self.assertEqual(sorted(gv.quotative_rows(rows, {"w2"})),
+        # The quotative after every ending, the empty one too (Se-u-Zlia-o, v-wer-o "I write,
+        # he says"); -c after the endings in a vowel.
+        self.assertEqual(sorted(gv.quotative_rows(rows)),
                          ["w1,_aco,1106332,", "w1,_ao,1106332,", "w1,_so,1101332,", "w1,v_eo,1106132,",
-                          "w2,u_o,4301332,"])
+                          "w1,v_o,1101132,", "w2,u_o,4301332,"])
+        # Not where the class has that key already.
+        self.assertEqual(gv.quotative_rows(["w3,v_,1104132,", "w3,v_o,1108132,"]), ["w3,v_oo,1108132,"])
         self.assertEqual(sorted(gv.also_rows(rows, {"w2"})), ["w1,v_ec,1106132,", "w2,u_c,4301332,"])
 
     def test_split_stem(self):

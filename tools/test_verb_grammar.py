@@ -218,6 +218,71 @@ class GrammarRows(unittest.TestCase):
             with self.subTest(form=form):
                 self.assertEqual(self.codes(form), set())
 
+    def test_series_three_of_the_verb_of_thinking(self):
+        # ჰგონია: the perfect ჰგონებია and the pluperfect ჰგონებოდა, the markers without the
+        # vowel (version 1); ეგონა is the imperfect and the aorist.
+        cases = (("მგონებია", "411013"), ("ჰგონებია", "411033"), ("გგონებიათ", "411053"),
+                 ("ჰგონებოდა", "411133"), ("გვგონებოდა", "411143"), ("ჰგონებოდათ", "411163"),
+                 ("ეგონა", "430233"), ("ეგონა", "430733"), ("მეგონა", "430213"))
+        for form, code in cases:
+            with self.subTest(form=form):
+                self.assertIn(code, self.codes(form))
+        for form in ("მგონებია", "ჰგონებია"):
+            with self.subTest(form=form):
+                self.assertEqual({c for c in self.codes(form) if c[2:4] == "02"}, set())
+
+    def test_plural_indirect_object_of_a_relative_intransitive(self):
+        # Series I and II: the nominative is the subject, and beside its third person
+        # singular -T names a plural dative of the third person (object 6).
+        cases = (("ეჩვენებათ", "230136"), ("ეჩვენებოდათ", "230236"), ("ეჩვენებოდეთ", "230336"),
+                 ("ეკუთვნით", "230136"), ("ეკუთვნოდათ", "230236"), ("დაეხმარათ", "230736"),
+                 ("დაეხმაროთ", "230836"), ("შეუჩნდებათ", "230436"), ("შეუჩნდათ", "230736"))
+        for form, code in cases:
+            with self.subTest(form=form):
+                self.assertIn(code, self.codes(form))
+        # Not with a subject of another person, nor after the -ian or -nen of the plural,
+        # nor in series III or the imperative.
+        for form in ("ვეჩვენებათ", "ეჩვენებიანთ", "დაეხმარნენთ", "დახმარებიათ", "შეუჩნდით"):
+            with self.subTest(form=form):
+                self.assertEqual({c for c in self.codes(form) if c[5] == "6"}, set())
+
+    def test_perfect_of_a_relative_passive_in_d_with_the_marker_of_its_root(self):
+        # +უ-...-დება and +ა-...-დება write no s- or h-: series III takes the one the root's
+        # first letter calls for, with the form without it beside it.
+        cases = (("შესჩენია", "231033"), ("შეჩენია", "231033"), ("შესჩენოდა", "231133"),
+                 ("შემჩენია", "231031"), ("შევჩენივარ", "231013"),
+                 ("დაჰკავშირებია", "231033"), ("დაკავშირებია", "231033"),
+                 ("დაჰკვირვებოდა", "231133"), ("დაკვირვებოდა", "231133"),
+                 ("დანებებია", "231033"), ("დაჰპირებია", "231033"))
+        for form, code in cases:
+            with self.subTest(form=form):
+                self.assertIn(code, self.codes(form))
+        # The marker of the other kind, a marker before one that takes none, and the
+        # marker with the subject's v- or an object marker.
+        for form in ("დასკავშირებია", "შეჰჩენია", "დასნებებია", "შევსჩენივარ", "შემსჩენია"):
+            with self.subTest(form=form):
+                self.assertEqual(self.codes(form), set())
+
+    def test_verbs_of_prose_written_out_or_with_a_preverb_of_their_present(self):
+        cases = (("ბარდნიდა", "310230"), ("გრილოდა", "210230"), ("გელით", "230135"), ("მელის", "230131"),
+                 ("მოგახსენებ", "130112"), ("მოგახსენებ", "130412"), ("დამართნია", "231033"),
+                 ("დაეძებდნენ", "110263"), ("სჩადის", "110133"), ("ჩადიოდა", "110233"),
+                 ("მიეშურებიან", "230163"), ("ეთაყვანებოდნენ", "230263"), ("გყოფნის", "230132"),
+                 ("ეყოფა", "230433"), ("მიმოდის", "210130"), ("მიიჩქარის", "310130"),
+                 ("დასჭირვებია", "411033"), ("ექნა", "111133"), ("უქნია", "111033"), ("ფლობდეს", "110333"),
+                 ("დაუჯდა", "230733"), ("უხდება", "230133"), ("მიისწრაფვის", "310130"),
+                 ("თვლემს", "310130"), ("სუფევს", "310130"), ("მიიკვლევს", "120133"),
+                 ("გაიკვლევს", "120433"), ("მიუკვლევია", "111033"), ("აძვრნენ", "210760"),
+                 ("ავძვერი", "210710"), ("მომენატრე", "430712"), ("მოენატრე", "430732"),
+                 ("მოვენატრე", "430731"))
+        for form, code in cases:
+            with self.subTest(form=form):
+                self.assertIn(code, self.codes(form))
+        for form in ("ვმიმოდის", "ვსჩადი", "ვფლობს", "ვთვლემს", "ვაძვრნენ", "დავეძებს", "მოვენატრა",
+                     "მიმეკვლევს", "ვეყოფა", "ვბარდნის"):
+            with self.subTest(form=form):
+                self.assertEqual(self.codes(form), set())
+
     def test_transitive_stems_of_one_letter_and_in_v(self):
         self.assertIn("130733", self.codes("აუგო"))  # a-g-eb-s: the objective u-g-o
         self.assertEqual(self.codes("აუაგო"), set())

@@ -147,6 +147,18 @@ def split_marker(stem):
     return "", stem
 
 
+# The consonants before which the third-person indirect object is written s- (the dentals
+# and affricates) and h- (the velars, uvulars and labials): s-Cen-ia, h-kavSir-eb-ia.
+S_BEFORE = frozenset("dTtZcwWCj")
+H_BEFORE = frozenset("gkqypfb")
+
+
+def marker_before(root):
+    """The s- or h- of a third-person indirect object before the root, or "" for none."""
+    first = root[:1]
+    return "s" if first in S_BEFORE else "h" if first in H_BEFORE else ""
+
+
 def strip_marker(form, marker):
     """An aorist of the third person written with the marker (ჰკითხა) without it."""
     if marker and form.startswith(marker):
@@ -155,12 +167,13 @@ def strip_marker(form, marker):
 
 
 def series_forms(preverb, vowel, root, theme, endings, voice, version, screeve, objects, third_vowel="a",
-                 marker3=""):
+                 marker3="", keep_bare=False):
     """The forms of one screeve for every subject and object person.  marker3: the h- or
     s- that a verb without a version vowel puts before the root for a third-person
     indirect object (ჰ-კითხ-ა, ს-ცემ-ს); the subject's v- takes its place (ვ-კითხ-ე).
     The forms without s-, which the written language has beside those with it (წერს,
-    სწერს), stand beside them; h- is written (ჰკრა, not კრა: კარი stays the door)."""
+    სწერს), stand beside them; h- is written (ჰკრა, not კრა: კარი stays the door), unless
+    keep_bare says the forms without it are written too."""
     forms = []
     for obj in objects:
         for subject in PERSONS:
@@ -173,7 +186,7 @@ def series_forms(preverb, vowel, root, theme, endings, voice, version, screeve, 
             prefix = prefix_for(subject, obj, vowel)
             fcode = code(voice, version, screeve, subject, obj or 0)
             marked = marker3 and obj == 3 and not vowel and not prefix
-            if not marked or marker3 == "s":
+            if not marked or marker3 == "s" or keep_bare:
                 forms.append(Form(preverb, prefix, root, ending, fcode))
             if marked:
                 forms.append(Form(preverb, marker3, root, ending, fcode))
@@ -455,13 +468,18 @@ def intransitive(fields, relative=False):
     def relative_series_three(root3, short3, theme3):
         # Series III of a relative intransitive: the subject stays in the nominative; the
         # indirect object's markers stand without the vowel (da-v-xmar-eb-i-var,
-        # da-m-xmar-eb-ia, a-rev-ia, a-re-oda).
+        # da-m-xmar-eb-ia, a-rev-ia, a-re-oda).  Where the row writes no s- or h- (its
+        # present has the vowel u- or a- in its place: Se-u-Cn-d-a), the third person takes
+        # the one its root's first letter calls for (Se-s-Cen-ia, da-h-kavSir-eb-ia), and
+        # the form without it, which is written too, stands beside it.
         out = []
+        marker = marker3 or (marker_before(root3) if with_object else "")
         for pv in preverbs or [""]:
             for endings, screeve in ((ENDINGS["perf_rel"], 10), (ENDINGS["plup_rel"], 11),
                                      (ENDINGS["psubj3_rel"], 12)):
                 r = short3 if screeve > 10 else root3
-                out += series_forms(pv, "", r, theme3, endings, 2, 3, screeve, objects, "a", marker3)
+                out += series_forms(pv, "", r, theme3, endings, 2, 3, screeve, objects, "a", marker,
+                                    keep_bare=not marker3)
         return out
 
     # Of one in -d- with an indirect object it is made of the verbal noun in -eba
@@ -469,9 +487,10 @@ def intransitive(fields, relative=False):
     noun_body = strip_preverb(noun, first)
     if with_object and theme == "deb" and participle == "-" and noun_body.endswith("eba") and len(noun_body) > 4:
         forms += relative_series_three(noun_body[:-3], noun_body[:-3], "eb")
-    # ... or, with the h- or s- the row writes, in -ena, whose stem takes the endings as it is
-    # (da-s-cd-a, da-cd-en-a: da-s-cden-ia, da-s-cden-oda).
-    elif marker3 and participle == "-" and noun_body.endswith("ena") and len(noun_body) > 4:
+    # ... or in -ena, whose stem takes the endings as it is (da-s-cd-a, da-cd-en-a:
+    # da-s-cden-ia, da-s-cden-oda; Se-u-Cn-d-a, Se-Cen-a: Se-s-Cen-ia).
+    elif (marker3 or with_object and theme == "deb") and participle == "-" and noun_body.endswith("ena") \
+            and len(noun_body) >= 4:
         forms += relative_series_three(noun_body[:-1], noun_body[:-1], "")
     # ... and of one in e- of its root, which in -ev loses its v before -o-.
     if vowel == "e" and participle == "-":
@@ -647,6 +666,27 @@ def internal_fields(fields):
 KINDS = {"T": transitive, "P": intransitive, "M": medial, "I": indirect}
 
 
+def plural_indirect_objects(forms):
+    """The forms of a relative intransitive with a plural indirect object of the third
+    person: in series I and II the subject is the nominative one, and beside a subject of
+    the third person singular the -T of the plural names the dative (e-Cven-eb-a-T "it
+    seems to them", e-Cven-eb-od-a-T, e-Cven-a-T, e-Cven-o-T).  The verbs with a dative
+    subject (class I) count that dative with their -T, and series III of the relatives
+    has its own forms."""
+    out = []
+    for f in forms:
+        c = f.code
+        if c[0] == "2" and c[1] == "3" and c[4:6] == "33" and 1 <= int(c[2:4]) <= 8:
+            if f.ending.endswith("s"):
+                ending = f.ending[:-1] + "T"  # e-Cven-eb-od-e-s: e-Cven-eb-od-e-T
+            elif f.ending[-1:] in VOWELS:
+                ending = f.ending + "T"
+            else:
+                continue
+            out.append(Form(f.preverb, f.prefix, f.root, ending, c[:5] + "6" + c[6:]))
+    return out
+
+
 def grammar_verbs(known=()):
     """[(forms, verbal noun, source)] of every verb of the tables, and of the verbs of the
     dictionary's forms (known, internal coding) that classify() finds, in the internal coding."""
@@ -660,7 +700,7 @@ def grammar_verbs(known=()):
         fields = internal_fields(fields)
         # The frequent verbs have the relative forms of their passives in -d- too.
         forms, noun, _ = intransitive(fields, True) if fields[0] == "P" else KINDS[fields[0]](fields)
-        verbs.append((forms, noun, "frequent-verb"))
+        verbs.append((forms + plural_indirect_objects(forms), noun, "frequent-verb"))
         present = fields[2].replace("-", "").replace("+", "").lstrip("*")
         preverbs = [p for p in fields[1].split(",") if p and p != "-"]
         for pv in preverbs or ["-"]:
@@ -695,11 +735,11 @@ def grammar_verbs(known=()):
                 if roots:
                     fields = fields[:-1] + (pv + transitive_nouns[roots[0]],)
                     forms, noun, _ = KINDS[fields[0]](list(fields))
-            verbs.append((forms, noun, "dictionary-classified"))
+            verbs.append((forms + plural_indirect_objects(forms), noun, "dictionary-classified"))
     for fields in read_table("irregular.txt"):
         fields = internal_fields(fields)
         for forms, noun in irregular(fields):
-            verbs.append((forms, noun, "irregular"))
+            verbs.append((forms + plural_indirect_objects(forms), noun, "irregular"))
     return verbs
 
 

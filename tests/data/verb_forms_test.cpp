@@ -143,6 +143,14 @@ const VerbCase kVerbCases[] = {
     {"SeuZliao", "saSualo-vnebiTi", "sasxviso", "awmyo", "mas;is", "cd", "Zlia"},
     {"ambobdeo", "moqmedebiTi", "neitraluri", "awmyos kavSirebiTi", "Sen;mas", "ae", "ambobde"},
     {"dawerao", "moqmedebiTi", "neitraluri", "uwyveteli", "man;is", "bd", "wer"},
+    // ... and after the ending-less persons of a verb without a thematic suffix, where the
+    // same letters are also the optative (mo-g-wer-o).
+    {"gagimxelo", "moqmedebiTi", "sasxviso", "myofadi", "me;Sen;mas", "aef", "mxel"},
+    {"mogwero", "moqmedebiTi", "neitraluri", "myofadi", "me;Sen", "ae", "wer"},
+    {"mogwero", "moqmedebiTi", "neitraluri", "II kavSirebiTi", "me;Sen", "bd", "wer"},
+    {"vwero", "moqmedebiTi", "neitraluri", "awmyo", "me;mas", "ae", "wer"},
+    // The -T of a plural indirect object of the third person beside a singular subject.
+    {"eCvenebodaT", "vnebiTi", "sasxviso", "uwyveteli", "is;maT", "af", "Cven"},
     // The particle -c "also, indeed" after a form that ends in a vowel.
     {"dawerac", "moqmedebiTi", "neitraluri", "uwyveteli", "man;is", "bd", "wer"},
     {"davwerec", "moqmedebiTi", "neitraluri", "uwyveteli", "me;is", "bd", "wer"},
