@@ -290,6 +290,15 @@ def verbal_noun_stem_plural(entry, flags, form, known, verb_form=lambda w: False
 
 # The singular forms that show an entry in -a to be a noun of its own (ბურთულა-ს).
 A_SINGULAR_EVIDENCE = ("ს", "მ", "ში", "ზე", "თან", "ც", "დან", "სთვის")
+# Flagged noun entries in -ე that write the -ი of a noun of the dictionary as -ე (წერილე
+# beside წერილი, ცენტრე beside ცენტრი): no grammar makes them, and their case forms
+# (წერილეს, წერილეში) are one letter from the real noun's. No rule tells them from the
+# real nouns in -ე beside one in -ი (მხარე "side" and მხარი "shoulder", ყურე "bay" and
+# ყური "ear"), so they are listed.
+MISSPELT_NOUNS = frozenset(
+    "დარგე დედე დიდე ვენახე თავე იმპულსე კავშირე კორპუსე ლაქე ლიტერატურე მამე მხრე ნავე "
+    "ნაკლე ორე ორიგინალე ოცე პაპე პურე სამე სწორე ტერმინე ფულე შტატე ცენტრე წერილე ხატე "
+    "ჯამე".split())
 # Nouns that look like a plural carrier and are words of their own (დაფი "drum", კუბი "cube",
 # ნოტა "diplomatic note", names in -ა beside the noun in -ი: ლომა, ბერა).
 CARRIER_LOOKALIKES = frozenset({"დაფი", "კუბი", "ნოტა", "კოორდინატა", "ლომა", "ბერა", "მერა", "იმედა",
@@ -624,7 +633,9 @@ def build(entries, aff, infer_min):
     noun_set = set(nouns)
     verb_forms = {n for n in nouns if verb_form_noun(n, known, verbs.gives, noun_set)}
     stats["flagged noun entries that are verb forms"] = len(verb_forms)
-    nouns = [n for n in nouns if n not in verb_forms]
+    misspelt = {n for n in nouns if n in MISSPELT_NOUNS}
+    stats["flagged noun entries that misspell another noun"] = len(misspelt)
+    nouns = [n for n in nouns if n not in verb_forms and n not in misspelt]
     lex = nominal_grammar.build(
         [(w, "dictionary") for w in nouns] + [(w, "inferred") for w in inferred],
         plain_words,
@@ -657,6 +668,10 @@ def build(entries, aff, infer_min):
                 if word in verb_forms:
                     # The case forms of a verb form are no words (დაწერე-სთან, გახდე-ში).
                     lex.junk_removed["declined verb form"].append(form)
+                    lex.junk_repaired[form] = form
+                    continue
+                if word in misspelt:
+                    lex.junk_removed["form of a misspelt noun entry"].append(form)
                     lex.junk_repaired[form] = form
                     continue
                 if verbal_noun_stem_plural(word, flags, form, known, lex.verbs.gives):

@@ -124,6 +124,16 @@ SFX NS   ა   ის   ა
         ]:
             self.assertEqual(dic.junk_repair(form, reason), right, form)
 
+    def test_misspelt_noun_entries(self):
+        # წერილე writes the -ი of წერილი as -ე: no base, and its forms are junk, while the
+        # real noun's forms stay.
+        aff, entries = load(self.AFF, ["წერილი/NNNS", "წერილე/NN"])
+        lex, _, _, _ = dic.build(entries, aff, 2)
+        self.assertNotIn("წერილე", lex.lemmas)
+        self.assertIn("წერილე", lex.junk_removed["form of a misspelt noun entry"])
+        self.assertTrue(lex.accepts("წერილს") and lex.accepts("წერილის"))
+        self.assertFalse(lex.accepts("წერილე") or lex.accepts("წერილეს"))
+
     def test_build_declines_every_base(self):
         # The dictionary's own rules give few forms; the grammar gives them all, and drops
         # the vowel stem's ergative in -ma that the rules make.
