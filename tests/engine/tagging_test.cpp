@@ -141,6 +141,7 @@ TEST_F(TaggingTest, TheNeighboursOfConjunctionsPostpositionsAndModals) {
       {"ვიცი რომ ნინო მოვა", "VERB SCONJ PROPN VERB"},
       // A postposition after a genitive, a form in -Tan or a pronoun in the dative.
       {"ომის შემდეგ წავიდა", "NOUN ADP VERB"},
+      {"შემდეგ წავიდა", "ADV VERB"},
       {"მასთან ერთად წავიდა", "PRON ADP VERB"},
       {"ისინი ერთად წავიდნენ", "PRON ADV VERB"},
       {"მას შემდეგ ბევრი იმუშავა", "PRON ADP DET VERB"},
