@@ -432,7 +432,8 @@ def intransitive(fields, relative=False):
         # A strong aorist with ablaut (ga-v-i-xsen-i, ga-i-xsn-a) has the short stem in
         # the third persons (ga-i-xsn-nen) and in its optative (ga-v-i-xsn-a, ga-i-xsn-as).
         ablaut = kind == "i" and stem3 != stem1 and not pre
-        if ablaut and third == "a" and avowel == "i":
+        if ablaut and third == "a" and avowel == "i" and not (not theme and root.endswith("ev")):
+            # (i-qc-ev-a, ga-i-qc-a keeps the -e- of its optative: ga-i-qc-e-s)
             opt = ENDINGS["opt_a"]
         elif kind == "i" and third == "a" and avowel in ("i", "e") and (stem3.endswith("v") or len(stem3) == 1) \
                 and not pre:
