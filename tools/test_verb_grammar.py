@@ -309,6 +309,22 @@ class GrammarRows(unittest.TestCase):
             with self.subTest(form=form):
                 self.assertEqual(self.codes(form), set())
 
+    def test_relatives_of_lying_and_the_collapse(self):
+        # +ა-წვ-ებ-ა and +უ-წვ-ებ-ა with the ablaut of the aorist (დავაწექი, დააწვა), and
+        # ჩამოიქცევა with its participle; a passive in -ev keeps the -e- of its optative
+        # after the ablaut of the aorist (გაიქცა, გაიქცეს; დაიბნა, დაიბნე).
+        cases = (("გაიქცეს", "210830"), ("ჩამოიქცეს", "210830"), ("დაიბნე", "210820"),
+                 ("დააწვება", "230433"), ("დავაწექი", "230713"), ("შემოაწვა", "230733"),
+                 ("მომაწვა", "230731"), ("დააწვნენ", "230763"), ("დააწვეს", "230833"),
+                 ("ჩაუწვა", "230733"), ("ჩავუწექი", "230713"), ("ჩამიწვა", "230731"),
+                 ("ჩამოიქცა", "210730"), ("ჩამოიქცევა", "210430"), ("ჩამოქცეულა", "211030"))
+        for form, code in cases:
+            with self.subTest(form=form):
+                self.assertIn(code, self.codes(form))
+        for form in ("დავაწვა", "ჩავუწვა", "ჩამოვიქცა", "დაუაწვა", "გაიქცას", "დაიბნას"):
+            with self.subTest(form=form):
+                self.assertEqual(self.codes(form), set())
+
     def test_transitive_stems_of_one_letter_and_in_v(self):
         self.assertIn("130733", self.codes("აუგო"))  # a-g-eb-s: the objective u-g-o
         self.assertEqual(self.codes("აუაგო"), set())
