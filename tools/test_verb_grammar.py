@@ -53,7 +53,12 @@ class GrammarRows(unittest.TestCase):
             present = written(f[2])
             # voice, screeve (two digits) and subject person of each principal part
             if cls == "T":
-                expected = {present: "1013", f[4]: "1071", f[5]: "1073"}
+                expected = {f[4]: "1071", f[5]: "1073"}
+                # *იდენს: the stem of the future only (ჩაიდენს), the present is another's.
+                if present.startswith("*"):
+                    expected[f[1].split(",")[0] + present[1:]] = "1043"
+                else:
+                    expected[present] = "1013"
             elif cls == "P":
                 # A present written *ტირდება has no present of its own: its future with
                 # the preverb stands for it.
@@ -280,6 +285,43 @@ class GrammarRows(unittest.TestCase):
                 self.assertIn(code, self.codes(form))
         for form in ("ვმიმოდის", "ვსჩადი", "ვფლობს", "ვთვლემს", "ვაძვრნენ", "დავეძებს", "მოვენატრა",
                      "მიმეკვლევს", "ვეყოფა", "ვბარდნის"):
+            with self.subTest(form=form):
+                self.assertEqual(self.codes(form), set())
+
+    def test_screeves_and_persons_of_the_verbs_of_prose_completed(self):
+        # The subjunctive of the verbs of state and the weather, the object persons of
+        # ფლობს, დაეძებს, ელის and უხდება, the preverbs of თვლემს, and ჩაიდენს without a
+        # present of its own (that is სჩადის).
+        cases = (("ბარდნიდეს", "310330"), ("გრილოდეს", "210330"), ("სუფევდეს", "310330"),
+                 ("მფლობს", "110131"), ("გვფლობდნენ", "110264"), ("გფლობდეთ", "110335"),
+                 ("დაგვეძებს", "110134"), ("დამეძებდა", "110231"), ("დაგეძებდით", "110215"),
+                 ("მელოდა", "230231"), ("გელოდეთ", "230345"), ("ელოდეს", "230333"),
+                 ("ვთვლემდი", "310210"), ("ჩავთვლიმე", "310710"), ("წათვლიმა", "310730"),
+                 ("ჩათვლიმოს", "310830"), ("ჩაუთვლემია", "311030"),
+                 ("სჩადი", "110123"), ("სჩადიოდეს", "110333"), ("ჩაიდენს", "120433"),
+                 ("გვიხდება", "230134"), ("უხდებოდეს", "230333"), ("მოგიხდა", "230732"),
+                 ("მოვუხდი", "230713"), ("მოუხდება", "230433"))
+        for form, code in cases:
+            with self.subTest(form=form):
+                self.assertIn(code, self.codes(form))
+        for form in ("იდენს", "ვიდენდი", "ვთვლემს", "ჩავთვლიმა", "თვლიმა", "ვბარდნიდეს", "ვგრილოდეს",
+                     "ვმფლობ", "დავეძებდეს", "ველოდეს", "ვუუხდები", "გვუხდება", "მოვუხდა"):
+            with self.subTest(form=form):
+                self.assertEqual(self.codes(form), set())
+
+    def test_relatives_of_lying_and_the_collapse(self):
+        # +ა-წვ-ებ-ა and +უ-წვ-ებ-ა with the ablaut of the aorist (დავაწექი, დააწვა), and
+        # ჩამოიქცევა with its participle; a passive in -ev keeps the -e- of its optative
+        # after the ablaut of the aorist (გაიქცა, გაიქცეს; დაიბნა, დაიბნე).
+        cases = (("გაიქცეს", "210830"), ("ჩამოიქცეს", "210830"), ("დაიბნე", "210820"),
+                 ("დააწვება", "230433"), ("დავაწექი", "230713"), ("შემოაწვა", "230733"),
+                 ("მომაწვა", "230731"), ("დააწვნენ", "230763"), ("დააწვეს", "230833"),
+                 ("ჩაუწვა", "230733"), ("ჩავუწექი", "230713"), ("ჩამიწვა", "230731"),
+                 ("ჩამოიქცა", "210730"), ("ჩამოიქცევა", "210430"), ("ჩამოქცეულა", "211030"))
+        for form, code in cases:
+            with self.subTest(form=form):
+                self.assertIn(code, self.codes(form))
+        for form in ("დავაწვა", "ჩავუწვა", "ჩამოვიქცა", "დაუაწვა", "გაიქცას", "დაიბნას"):
             with self.subTest(form=form):
                 self.assertEqual(self.codes(form), set())
 

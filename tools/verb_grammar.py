@@ -283,6 +283,9 @@ def transitive(fields):
     preverbs, present, future, aor1, aor3, noun = fields[1:7]
     preverbs = [] if preverbs == "-" else preverbs.split(",")
     first = preverbs[0] if preverbs else ""
+    # *იდენს: only the stem of the future, the present is another verb's (ჩა-ი-დენ-ს, but
+    # სჩადის, which irregular.txt writes out).
+    no_present = present.startswith("*")
     own_pv, present = present_parts(present)
     # The object that h- or s- marks is an indirect one, as in the objective version; so
     # is that of a verb of giving and showing whose a- is the vowel of its third-person
@@ -295,7 +298,7 @@ def transitive(fields):
     version = 3 if relative else version_of(vowel, 1)
     objects = object_range(1, vowel)
     pres = ENDINGS["pres_i" if theme == "i" else "pres"]
-    for screeve, endings in ((1, pres), (2, ENDINGS["impf"]), (3, ENDINGS["psubj"])):
+    for screeve, endings in () if no_present else ((1, pres), (2, ENDINGS["impf"]), (3, ENDINGS["psubj"])):
         forms += series_forms(own_pv, vowel, root, theme, endings, 1, version, screeve, objects, "a", marker3)
     # The future: the preverb before the present, or a stem of its own.
     fut_pv_list = preverbs if future == "=" else [first]
@@ -337,7 +340,7 @@ def transitive(fields):
     # The objective version, for someone (u-keT-eb-s, m-i-keT-eb-s; ga-u-keT-a): the
     # object markers name the indirect object, the direct one is of the third person.
     if vowel in ("", "a") and avowel in ("", "a") and root[:1] not in VOWELS:
-        for screeve, endings in ((1, pres), (2, ENDINGS["impf"]), (3, ENDINGS["psubj"])):
+        for screeve, endings in () if no_present else ((1, pres), (2, ENDINGS["impf"]), (3, ENDINGS["psubj"])):
             forms += series_forms(own_pv, "u", root, theme, endings, 1, 3, screeve, objects)
         if future == "=":
             for pv in fut_pv_list if fut_pv_list != [""] else [""]:
@@ -400,6 +403,8 @@ def intransitive(fields, relative=False):
     if not stem.endswith(theme):
         theme = ""
     vowel, root = split_vowel(stem[: len(stem) - len(theme)])
+    if with_object and not vowel and len(root) == 2 and root[0] in "aiue" and root[1] in CONSONANTS:
+        vowel, root = root[0], root[1:]  # +u-x-d-eb-a: a root of one letter before -d-
     version = 3 if with_object else version_of(vowel, 2)
     objects = (3, 1, 2, 4, 5) if with_object else object_range(2, vowel)
     forms = []
@@ -427,7 +432,8 @@ def intransitive(fields, relative=False):
         # A strong aorist with ablaut (ga-v-i-xsen-i, ga-i-xsn-a) has the short stem in
         # the third persons (ga-i-xsn-nen) and in its optative (ga-v-i-xsn-a, ga-i-xsn-as).
         ablaut = kind == "i" and stem3 != stem1 and not pre
-        if ablaut and third == "a" and avowel == "i":
+        if ablaut and third == "a" and avowel == "i" and not (not theme and root.endswith("ev")):
+            # (i-qc-ev-a, ga-i-qc-a keeps the -e- of its optative: ga-i-qc-e-s)
             opt = ENDINGS["opt_a"]
         elif kind == "i" and third == "a" and avowel in ("i", "e") and (stem3.endswith("v") or len(stem3) == 1) \
                 and not pre:
