@@ -291,6 +291,13 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     }
     return known->second;
   };
+  // Whether the labels of a word name persons (adamianTa), once for each word.
+  std::unordered_map<std::string_view, bool> personWords;
+  const auto labelledPerson = [&](std::string_view word) {
+    auto [known, added] = personWords.try_emplace(word);
+    if (added) known->second = DescribeWord(word).find("adamianTa") != std::string::npos;
+    return known->second;
+  };
   // The predicate: the verb of the first main clause (of coordinated clauses the first;
   // after a subordinate clause the verb that follows it); the words that can fill its
   // roles are those of its clause.
@@ -518,8 +525,7 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       // stem, in every case (nika beriZem, giorgi xuciSvils): it belongs to the name after
       // it, which the lexicon knows as a person's name or does not know at all.
       const auto person = [&](const std::string& name) {
-        return FirstIs(readingsOf(name), "PROPN") &&
-               DescribeWord(name).find("adamianTa") != std::string::npos;
+        return FirstIs(readingsOf(name), "PROPN") && labelledPerson(name);
       };
       const bool givenName = !modifier && head && closed.empty() &&
                              (cases[w].empty() || cases[w] == "a") && person(word) &&
@@ -698,8 +704,7 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
              closed.front().Feats.find("PronType=Prs") != std::string_view::npos;
     };
     const auto namesPerson = [&](size_t w) {
-      return personalPronoun(w) ||
-             DescribeWord(words.Items[w]).find("adamianTa") != std::string::npos;
+      return personalPronoun(w) || labelledPerson(words.Items[w]);
     };
     const auto rolesOf = [&](std::string_view tag) {
       TagRoles r;
