@@ -96,7 +96,10 @@ std::vector<Clause> CutClauses(const std::vector<ClauseWord>& words) {
         hasVerb = false;
       }
       clause.Words.push_back(w);
-      const bool takenBy = word.Verb && word.Subjunctive && !word.AlsoNominal && clause.Verb &&
+      const bool taken =
+          word.Subjunctive || (word.Pluperfect && clause.Verb && words[*clause.Verb].Past &&
+                               !words[*clause.Verb].Pluperfect);
+      const bool takenBy = word.Verb && taken && !word.AlsoNominal && clause.Verb &&
                            !words[*clause.Verb].Modal && !words[*clause.Verb].Can &&
                            !words[*clause.Verb].Subjunctive && !words[*clause.Verb].AlsoNominal;
       if (takenBy) {

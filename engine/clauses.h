@@ -17,6 +17,8 @@ struct ClauseWord {
   bool Modal = false;         // a modal (unda, SeiZleba): "it may be", "one must"
   bool Subjunctive = false;   // a verb of a subjunctive screeve only (wavides, gaxdes)
   bool Can = false;           // SeuZlia "can": a subjunctive after it is the clause's verb
+  bool Pluperfect = false;    // a verb with a reading of the pluperfect (wasuliyo, daemala)
+  bool Past = false;          // a verb with a reading of the imperfect or the aorist
   bool Quoted = false;        // a verb with the quotative -o: the verb of a reported speech
   bool Coordinator = false;   // da, magram, an ...: joins two clauses
   bool Subordinator = false;  // rom, roca, romelic ...: opens a subordinate clause
@@ -60,8 +62,9 @@ bool IsPunctuationWord(std::string_view word);
 // words but has no verb and so is left out. The verb of a clause is its last verb
 // without nominal analyses, else its last verb (a modal comes before the verb it takes:
 // unda wavides), but a subjunctive after another verb is what that verb takes (apirebs
-// gaxdes, cdilobs gaigos): the verb before it is the clause's, unless that is SeuZlia
-// (SegviZlia aviRoT), which the treebanks read as a modal.
+// gaxdes, cdilobs gaigos), as is a pluperfect after a verb of the past (undoda
+// wasuliyo, cdilobda daemala): the verb before it is the clause's, unless that is
+// SeuZlia (SegviZlia aviRoT), which the treebanks read as a modal.
 std::vector<Clause> CutClauses(const std::vector<ClauseWord>& words);
 
 // The clause whose verb is the predicate of the sentence: the first main clause of the

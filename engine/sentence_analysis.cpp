@@ -336,14 +336,19 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     c.Modal = c.Verb && upos == "AUX" && closed.front().Screeve == 0;
     if (c.Verb && !copula) {
       const std::vector<WordAnalysis>& readings = readingsOf(words.Items[w]);
-      bool verbal = false, other = false, can = true;
+      bool verbal = false, other = false, can = true, pluperfect = false, past = false;
       for (const WordAnalysis& r : readings) {
         if (r.Upos != "VERB" && r.Upos != "AUX") continue;
         verbal = true;
         other = other || r.Feat("Mood") != "Sub";
         can = can && r.Lemma == "SeZleba";
+        pluperfect = pluperfect || r.Feat("Tense") == "Pqp";
+        past = past ||
+               ((r.Feat("Tense") == "Past" || r.Feat("Tense") == "Imp") && r.Feat("Mood") == "Ind");
       }
       c.Subjunctive = verbal && !other;
+      c.Pluperfect = pluperfect;
+      c.Past = past;
       c.Can = verbal && can;
     }
     // A verb form with the quotative -o (rCebao "it remains, they say") is the verb of a

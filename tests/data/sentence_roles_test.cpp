@@ -153,6 +153,9 @@ const RolesCase kRoles[] = {
     // A subjunctive after a verb is what the verb takes; its words are its own.
     {"deda apirebs gaxdes eqimi.", "apirebs", "deda", "", ""},
     {"bavSvi cdilobs werili daweros.", "cdilobs", "bavSvi", "", ""},
+    // ... as is a pluperfect after a verb of the past.
+    {"bavSvs undoda wasuliyo.", "undoda", "bavSvs", "", ""},
+    {"is cdilobda wigni daemala.", "cdilobda", "is", "", ""},
     // A verb form that is an adjective too qualifies the noun after it.
     {"usiamovno eWvi kacs ipyrobs.", "ipyrobs", "eWvi", "kacs", ""},
     // The genitives and modifiers before a postposition's noun belong to it; amave

@@ -40,8 +40,8 @@ TEST(Clauses, MarksBeforeWords) {
 // Words of a sentence written as letters: v a verb, m a modal, h a verb that is a noun
 // too, g a word of a verb's shape without analysis, d a coordinator, r a subordinator,
 // c a subordinator of a comparison, s a verb of a subjunctive screeve, k SeuZlia "can",
-// n any other word; a comma, a colon or a dash (the end of a
-// speech) before a letter is a mark before that word.
+// t a verb of the past, p one of the pluperfect, n any other word; a comma, a colon or a dash (the
+// end of a speech) before a letter is a mark before that word.
 std::vector<ClauseWord> Words(std::string_view shape) {
   std::vector<ClauseWord> words;
   char mark = '\0';
@@ -51,7 +51,9 @@ std::vector<ClauseWord> Words(std::string_view shape) {
       continue;
     }
     ClauseWord w;
-    w.Verb = c == 'v' || c == 'm' || c == 's' || c == 'k';
+    w.Verb = c == 'v' || c == 'm' || c == 's' || c == 'k' || c == 't' || c == 'p';
+    w.Past = c == 't';
+    w.Pluperfect = c == 'p';
     w.Subjunctive = c == 's';
     w.Can = c == 'k';
     w.GuessedVerb = c == 'g';
@@ -132,6 +134,9 @@ TEST(Clauses, CutAndMainClause) {
       {"nms", "012:2 =0"},
       {"nksn", "0123:2 =0"},
       {"nvs,nv", "01:1 2:2* 34:4 =0"},
+      // So is a pluperfect after a verb of the past (undoda wasuliyo), not after another.
+      {"ntp", "01:1 2:2* =0"},
+      {"nvp", "012:2 =0"},
       // Every clause subordinate: the last one.
       {"rv,rv", "01:1* 23:3* =1"},
       // A word of a verb's shape without analysis makes a clause of its own, which no
