@@ -184,8 +184,9 @@ the verb asks for. A noun or adjective with the enclitic copula (ექიმი
 სახლშია) is a predicate too, with its subject in the nominative; a verb with the
 quotative -ო is that of a reported speech, and the author's verb is the predicate. A
 subjunctive right after another verb is what that verb takes (აპირებს გახდეს
-"intends to become"): the verb before it is the predicate, unless that is a modal
-(უნდა, შეიძლება, შეუძლია). A word written with a hyphen fills a role whole, and a
+"intends to become"), as is a pluperfect after a verb of the past (უნდოდა
+წასულიყო): the verb before it is the predicate, unless that is a modal (უნდა,
+შეიძლება, შეუძლია). A word written with a hyphen fills a role whole, and a
 case ending after the hyphen (ნატო-ს, კ-მ) gives it its case. A sentence without a
 verb or a copula has no predicate and gives the line "no predicate found".
 
