@@ -293,7 +293,7 @@ TEST_F(BundledVerbs, RowsKeepTheirFormats) {
 TEST_F(BundledVerbs, FilterRootsGivesVerbRoots) {
   const std::vector<std::string> roots = testing::CommaItems(engine_->FilterRoots("zmn"));
   EXPECT_GT(roots.size(), 150u);  // the first 1001 rows hold a few rows of each root
-  for (const char* root : {"ban", "brun", "gd", "bad"}) {
+  for (const char* root : {"ban", "brun", "blok", "bad"}) {
     EXPECT_TRUE(Contains(roots, root)) << root;
   }
 }
