@@ -325,6 +325,33 @@ class GrammarRows(unittest.TestCase):
             with self.subTest(form=form):
                 self.assertEqual(self.codes(form), set())
 
+    def test_passing_shouting_and_standing_by_someone(self):
+        # u-vl-i-s with the aorist of another root (ča-u-ar-a, ga-m-i-ar-a) and its series
+        # III of the future's root (ča-mo-u-vl-ia, ča-mo-e-vl-o); the medial ჩაივლის in its
+        # conditional and series III; ავლებს; the shouting of ეძახის, იძახის, +აძახებს and
+        # ს+ძახებს; the relatives +ადგება and +უდგება, and იდგამს.
+        cases = (("ჩაუარა", "130733"), ("ჩამიარა", "130731"), ("ჩავუარე", "130713"),
+                 ("გამოგივლი", "130412"), ("ჩაგვივლის", "130434"), ("ჩაუვლიდა", "130533"),
+                 ("გაუაროს", "130833"), ("უვლის", "130133"), ("ჩამოუვლია", "111033"),
+                 ("ჩამოევლო", "111133"), ("გადაივლიდა", "310530"), ("გაიარე", "310920"),
+                 ("გამოუვლიათ", "311060"), ("ევლო", "311130"), ("შეავლო", "110733"),
+                 ("შევავლე", "110713"), ("წაავლებდა", "110533"), ("შეევლო", "111133"),
+                 ("ეძახოდა", "130233"), ("მეძახდნენ", "130261"), ("გეძახის", "130132"),
+                 ("იძახოდა", "310230"), ("მომაძახა", "130731"), ("მივაძახე", "130713"),
+                 ("გასძახა", "130733"), ("ამოგძახებს", "130432"), ("გადაუძახეს", "130763"),
+                 ("გამოიძახება", "210430"), ("მომადგა", "230731"), ("გამოგადგებათ", "230435"),
+                 ("წაადგება", "230433"), ("დავადექი", "230713"), ("განუდგა", "230733"),
+                 ("გამოუდგება", "230433"), ("მივუდექი", "230713"), ("ავდგები", "210410"),
+                 ("იდგებოდნენ", "210560"), ("აიდგა", "120733"), ("გაუდგამს", "111033"),
+                 ("დაადგამს", "130433"))
+        for form, code in cases:
+            with self.subTest(form=form):
+                self.assertIn(code, self.codes(form))
+        for form in ("ჩაუუარა", "ჩავუვლია", "ჩაეარა", "ჩაუარია", "შეავლა", "მიაძახებია",
+                     "ვეძახოდნენ", "გამოვადგა", "განვუდგა", "აიდგამა", "დაუადგა"):
+            with self.subTest(form=form):
+                self.assertEqual(self.codes(form), set())
+
     def test_transitive_stems_of_one_letter_and_in_v(self):
         self.assertIn("130733", self.codes("აუგო"))  # a-g-eb-s: the objective u-g-o
         self.assertEqual(self.codes("აუაგო"), set())

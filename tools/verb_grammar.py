@@ -266,6 +266,10 @@ def aorist_stem(form, preverb, first_person=False, marker="", vowel=""):
         body = body[1:]
     if vowel and len(body) == 3 and body.startswith(vowel) and body[1] in CONSONANTS:
         return vowel, body[1:-1], body[-1]
+    # The u- of a present whose aorist has a root of its own that begins with a vowel
+    # (u-vl-i-s, u-ar-a; ga-m-i-ar-a).
+    if vowel == "u" and len(body) > 3 and body[0] == "u" and body[1] == "a" and body[2] in CONSONANTS:
+        return vowel, body[1:-1], body[-1]
     found, stem = split_vowel(body[:-1])
     return found, stem, body[-1]
 
@@ -313,7 +317,7 @@ def transitive(fields):
             forms += series_forms(pv, fvowel, froot, ftheme, endings, 1, fversion, screeve, objects, "a", marker3)
     # Series II.
     # A root of one letter after the vowel a- (a-g-eb-s): the aorist has them too (a-v-a-g-e).
-    avowel, stem1, kind = aorist_stem(aor1, first, True, "", vowel if len(root) == 1 else "")
+    avowel, stem1, kind = aorist_stem(aor1, first, True, "", vowel if len(root) == 1 or vowel == "u" else "")
     _, stem3, third = aorist_stem(aor3, first, False, marker3, avowel)
     aversion = 3 if relative else version_of(avowel, 1)
     strong = kind == "i"
@@ -373,6 +377,10 @@ def transitive(fields):
             perf, plup_root, plup = "ebia", froot, "ebina"
         elif ftheme in ("av", "am"):
             perf, plup_root, plup = ftheme + "s", stem3, third
+        elif avowel == "u" and stem3[:1] in VOWELS:
+            # An aorist of another root (u-vl-i-s, u-ar-a): the pluperfect is the future's
+            # root with -o (ča-e-vl-o, like ča-u-vl-ia).
+            perf, plup_root, plup = "ia", froot, "o"
         else:
             perf, plup_root, plup = "ia", stem3, third
         for pv in (fut_pv_list if fut_pv_list != [""] else [""]) if perf else ():
