@@ -192,7 +192,7 @@ TEST_F(BundledVerbs, FormsHaveTheLemmaOfTheirVerbalNoun) {
 
 // Forms the language does not have: an aorist without its preverb, a present with one.
 TEST_F(BundledVerbs, PreverbRulesRejectFormsWithoutTheirPreverb) {
-  for (const char* word : {"vwere", "vxate", "vgzavne", "gawers", "daakeTebs"}) {
+  for (const char* word : {"vwere", "vxate", "vgzavne", "gaxatavs", "daakeTebs"}) {
     SCOPED_TRACE(word);
     EXPECT_EQ(engine_->SyntaxTags(word).rfind("v:", 0), std::string::npos);
   }
