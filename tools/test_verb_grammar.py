@@ -31,6 +31,18 @@ class GrammarRows(unittest.TestCase):
     def codes(self, georgian):
         return {c[:6] for c in self.accepted.get(vg.internal(georgian), ())}
 
+    def assert_readings(self, cases):
+        """Each (form, code): the rows give the form that reading."""
+        for form, code in cases:
+            with self.subTest(form=form):
+                self.assertIn(code, self.codes(form))
+
+    def assert_rejected(self, forms):
+        """No row gives any of the forms."""
+        for form in forms:
+            with self.subTest(form=form):
+                self.assertEqual(self.codes(form), set())
+
     def test_every_written_form_of_the_irregular_table(self):
         for fields in vg.read_table("irregular.txt"):
             fields = vg.internal_fields(fields)
@@ -146,9 +158,7 @@ class GrammarRows(unittest.TestCase):
                            ("აირივნენ", "210760"), ("დაინგრნენ", "210760")):
             with self.subTest(form=form):
                 self.assertIn(code, self.codes(form))
-        for form in ("ეწვინენ", "მოეხვინენ", "დაინგრივნენ"):
-            with self.subTest(form=form):
-                self.assertEqual(self.codes(form), set())
+        self.assert_rejected(("ეწვინენ", "მოეხვინენ", "დაინგრივნენ"))
 
     def test_paradigms_of_rows_of_each_kind(self):
         cases = (
@@ -165,12 +175,8 @@ class GrammarRows(unittest.TestCase):
             ("დაგცინის", "130132"),  # a present with a preverb of its own and s-
             ("გაიძულებს", "110132"),
         )
-        for form, code in cases:
-            with self.subTest(form=form):
-                self.assertIn(code, self.codes(form))
-        for form in ("გორდება", "ჩამიკოცნა", "დავსცინე"):
-            with self.subTest(form=form):
-                self.assertEqual(self.codes(form), set())
+        self.assert_readings(cases)
+        self.assert_rejected(("გორდება", "ჩამიკოცნა", "დავსცინე"))
 
     def test_readings_of_verbs_of_prose(self):
         # (form, voice version screeve subject object) of verbs of each kind: transitives in
@@ -213,15 +219,11 @@ class GrammarRows(unittest.TestCase):
             ("ძალუძს", "430133"), ("ძალუძთ", "430163"),
             ("უშვრებიან", "130163"), ("მიშვრები", "130121"),
         )
-        for form, code in cases:
-            with self.subTest(form=form):
-                self.assertIn(code, self.codes(form))
+        self.assert_readings(cases)
         # A subject marker where the form has none, and the third person's ending on the first.
-        for form in ("ვაწვეთებს", "ვიშიშვლა", "ვძალუძს", "ჩავიმუხლა", "ვეთქმის", "დავჯდება",
-                     "გავებას", "დავხვრიპა", "გავუელვა", "ვმცალია", "მივეთითებინა", "ვუშვრება",
-                     "ვეახლა", "დავსცდენოდა"):
-            with self.subTest(form=form):
-                self.assertEqual(self.codes(form), set())
+        self.assert_rejected(("ვაწვეთებს", "ვიშიშვლა", "ვძალუძს", "ჩავიმუხლა", "ვეთქმის", "დავჯდება",
+                             "გავებას", "დავხვრიპა", "გავუელვა", "ვმცალია", "მივეთითებინა", "ვუშვრება",
+                             "ვეახლა", "დავსცდენოდა"))
 
     def test_series_three_of_the_verb_of_thinking(self):
         # ჰგონია: the perfect ჰგონებია and the pluperfect ჰგონებოდა, the markers without the
@@ -229,9 +231,7 @@ class GrammarRows(unittest.TestCase):
         cases = (("მგონებია", "411013"), ("ჰგონებია", "411033"), ("გგონებიათ", "411053"),
                  ("ჰგონებოდა", "411133"), ("გვგონებოდა", "411143"), ("ჰგონებოდათ", "411163"),
                  ("ეგონა", "430233"), ("ეგონა", "430733"), ("მეგონა", "430213"))
-        for form, code in cases:
-            with self.subTest(form=form):
-                self.assertIn(code, self.codes(form))
+        self.assert_readings(cases)
         for form in ("მგონებია", "ჰგონებია"):
             with self.subTest(form=form):
                 self.assertEqual({c for c in self.codes(form) if c[2:4] == "02"}, set())
@@ -242,9 +242,7 @@ class GrammarRows(unittest.TestCase):
         cases = (("ეჩვენებათ", "230136"), ("ეჩვენებოდათ", "230236"), ("ეჩვენებოდეთ", "230336"),
                  ("ეკუთვნით", "230136"), ("ეკუთვნოდათ", "230236"), ("დაეხმარათ", "230736"),
                  ("დაეხმაროთ", "230836"), ("შეუჩნდებათ", "230436"), ("შეუჩნდათ", "230736"))
-        for form, code in cases:
-            with self.subTest(form=form):
-                self.assertIn(code, self.codes(form))
+        self.assert_readings(cases)
         # Not with a subject of another person, nor after the -ian or -nen of the plural,
         # nor in series III or the imperative.
         for form in ("ვეჩვენებათ", "ეჩვენებიანთ", "დაეხმარნენთ", "დახმარებიათ", "შეუჩნდით"):
@@ -259,14 +257,10 @@ class GrammarRows(unittest.TestCase):
                  ("დაჰკავშირებია", "231033"), ("დაკავშირებია", "231033"),
                  ("დაჰკვირვებოდა", "231133"), ("დაკვირვებოდა", "231133"),
                  ("დანებებია", "231033"), ("დაჰპირებია", "231033"))
-        for form, code in cases:
-            with self.subTest(form=form):
-                self.assertIn(code, self.codes(form))
+        self.assert_readings(cases)
         # The marker of the other kind, a marker before one that takes none, and the
         # marker with the subject's v- or an object marker.
-        for form in ("დასკავშირებია", "შეჰჩენია", "დასნებებია", "შევსჩენივარ", "შემსჩენია"):
-            with self.subTest(form=form):
-                self.assertEqual(self.codes(form), set())
+        self.assert_rejected(("დასკავშირებია", "შეჰჩენია", "დასნებებია", "შევსჩენივარ", "შემსჩენია"))
 
     def test_verbs_of_prose_written_out_or_with_a_preverb_of_their_present(self):
         cases = (("ბარდნიდა", "310230"), ("გრილოდა", "210230"), ("გელით", "230135"), ("მელის", "230131"),
@@ -280,13 +274,9 @@ class GrammarRows(unittest.TestCase):
                  ("გაიკვლევს", "120433"), ("მიუკვლევია", "111033"), ("აძვრნენ", "210760"),
                  ("ავძვერი", "210710"), ("მომენატრე", "430712"), ("მოენატრე", "430732"),
                  ("მოვენატრე", "430731"))
-        for form, code in cases:
-            with self.subTest(form=form):
-                self.assertIn(code, self.codes(form))
-        for form in ("ვმიმოდის", "ვსჩადი", "ვფლობს", "ვთვლემს", "ვაძვრნენ", "დავეძებს", "მოვენატრა",
-                     "მიმეკვლევს", "ვეყოფა", "ვბარდნის"):
-            with self.subTest(form=form):
-                self.assertEqual(self.codes(form), set())
+        self.assert_readings(cases)
+        self.assert_rejected(("ვმიმოდის", "ვსჩადი", "ვფლობს", "ვთვლემს", "ვაძვრნენ", "დავეძებს", "მოვენატრა",
+                             "მიმეკვლევს", "ვეყოფა", "ვბარდნის"))
 
     def test_screeves_and_persons_of_the_verbs_of_prose_completed(self):
         # The subjunctive of the verbs of state and the weather, the object persons of
@@ -301,13 +291,9 @@ class GrammarRows(unittest.TestCase):
                  ("სჩადი", "110123"), ("სჩადიოდეს", "110333"), ("ჩაიდენს", "120433"),
                  ("გვიხდება", "230134"), ("უხდებოდეს", "230333"), ("მოგიხდა", "230732"),
                  ("მოვუხდი", "230713"), ("მოუხდება", "230433"))
-        for form, code in cases:
-            with self.subTest(form=form):
-                self.assertIn(code, self.codes(form))
-        for form in ("იდენს", "ვიდენდი", "ვთვლემს", "ჩავთვლიმა", "თვლიმა", "ვბარდნიდეს", "ვგრილოდეს",
-                     "ვმფლობ", "დავეძებდეს", "ველოდეს", "ვუუხდები", "გვუხდება", "მოვუხდა"):
-            with self.subTest(form=form):
-                self.assertEqual(self.codes(form), set())
+        self.assert_readings(cases)
+        self.assert_rejected(("იდენს", "ვიდენდი", "ვთვლემს", "ჩავთვლიმა", "თვლიმა", "ვბარდნიდეს", "ვგრილოდეს",
+                             "ვმფლობ", "დავეძებდეს", "ველოდეს", "ვუუხდები", "გვუხდება", "მოვუხდა"))
 
     def test_relatives_of_lying_and_the_collapse(self):
         # +ა-წვ-ებ-ა and +უ-წვ-ებ-ა with the ablaut of the aorist (დავაწექი, დააწვა), and
@@ -318,12 +304,8 @@ class GrammarRows(unittest.TestCase):
                  ("მომაწვა", "230731"), ("დააწვნენ", "230763"), ("დააწვეს", "230833"),
                  ("ჩაუწვა", "230733"), ("ჩავუწექი", "230713"), ("ჩამიწვა", "230731"),
                  ("ჩამოიქცა", "210730"), ("ჩამოიქცევა", "210430"), ("ჩამოქცეულა", "211030"))
-        for form, code in cases:
-            with self.subTest(form=form):
-                self.assertIn(code, self.codes(form))
-        for form in ("დავაწვა", "ჩავუწვა", "ჩამოვიქცა", "დაუაწვა", "გაიქცას", "დაიბნას"):
-            with self.subTest(form=form):
-                self.assertEqual(self.codes(form), set())
+        self.assert_readings(cases)
+        self.assert_rejected(("დავაწვა", "ჩავუწვა", "ჩამოვიქცა", "დაუაწვა", "გაიქცას", "დაიბნას"))
 
     def test_passing_shouting_and_standing_by_someone(self):
         # u-vl-i-s with the aorist of another root (ča-u-ar-a, ga-m-i-ar-a) and its series
@@ -344,13 +326,9 @@ class GrammarRows(unittest.TestCase):
                  ("გამოუდგება", "230433"), ("მივუდექი", "230713"), ("ავდგები", "210410"),
                  ("იდგებოდნენ", "210560"), ("აიდგა", "120733"), ("გაუდგამს", "111033"),
                  ("დაადგამს", "130433"))
-        for form, code in cases:
-            with self.subTest(form=form):
-                self.assertIn(code, self.codes(form))
-        for form in ("ჩაუუარა", "ჩავუვლია", "ჩაეარა", "ჩაუარია", "შეავლა", "მიაძახებია",
-                     "ვეძახოდნენ", "გამოვადგა", "განვუდგა", "აიდგამა", "დაუადგა"):
-            with self.subTest(form=form):
-                self.assertEqual(self.codes(form), set())
+        self.assert_readings(cases)
+        self.assert_rejected(("ჩაუუარა", "ჩავუვლია", "ჩაეარა", "ჩაუარია", "შეავლა", "მიაძახებია",
+                             "ვეძახოდნენ", "გამოვადგა", "განვუდგა", "აიდგამა", "დაუადგა"))
 
     def test_transitive_stems_of_one_letter_and_in_v(self):
         self.assertIn("130733", self.codes("აუგო"))  # a-g-eb-s: the objective u-g-o
