@@ -734,14 +734,15 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
         r.IndirectObject =
             firstWith('c', {r.Subject, predicate, r.DirectObject, r.IndirectObject}, indirectWords);
         if (tag[1] == 'e' && tag[2] == 'f' && r.DirectObject && r.IndirectObject) {
-          const auto describedAs = [&](const Role& w, std::string_view label) {
-            return personalPronoun(*w) ||
-                   DescribeWord(words.Items[*w]).find(label) != std::string::npos;
+          // A person is a living being too.
+          const auto living = [&](size_t w) {
+            return personalPronoun(w) ||
+                   DescribeWord(words.Items[w]).find("sulieri") != std::string::npos;
           };
-          const bool personFirst = describedAs(r.DirectObject, "adamianTa");
-          const bool personSecond = describedAs(r.IndirectObject, "adamianTa");
-          const bool animateFirst = describedAs(r.DirectObject, "sulieri");
-          const bool animateSecond = describedAs(r.IndirectObject, "sulieri");
+          const bool personFirst = namesPerson(*r.DirectObject);
+          const bool personSecond = namesPerson(*r.IndirectObject);
+          const bool animateFirst = living(*r.DirectObject);
+          const bool animateSecond = living(*r.IndirectObject);
           const bool persons = personFirst && personSecond;
           if (persons) std::swap(r.DirectObject, r.IndirectObject);
           const bool animate = animateFirst && animateSecond;
