@@ -161,6 +161,29 @@ std::string RoleCases(std::string_view word, const std::string& tags,
   return cases;
 }
 
+// Whether a word ends in the genitive -is after a consonant, with or without the particle
+// -c after it (grubax-is, grubax-is-ac), and in no postposition (grubax-is-Tvis).
+bool BareGenitiveShape(std::string_view word) {
+  const std::string_view form = WithoutParticle(word);
+  const size_t n = form.size();
+  return n > 4 && form.ends_with("is") && !Vowel(form[n - 3]) && !form.ends_with("Tvis");
+}
+
+// Whether a word has no reading but a genitive's, or none at all.
+bool OnlyGenitive(const std::vector<WordAnalysis>& readings) {
+  return std::all_of(readings.begin(), readings.end(),
+                     [](const WordAnalysis& r) { return r.Feat("Case") == "Gen"; });
+}
+
+// Whether a word is one of the closed classes that no noun phrase goes on with: a
+// particle, an adverb, a conjunction (sofis ki, sofis aRar, sofis da).
+bool NoNounAfter(std::string_view word) {
+  const std::span<const ClosedWord> closed = ClosedWordReadings(word);
+  if (closed.empty()) return false;
+  const std::string_view upos = closed.front().Upos;
+  return upos == "PART" || upos == "ADV" || upos == "CCONJ" || upos == "SCONJ" || upos == "INTJ";
+}
+
 // The columns of the case table that mark the enclitic copula and the particle.
 struct EncliticColumns {
   size_t Copula = std::string::npos, Particle = std::string::npos;
@@ -402,6 +425,14 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       if (inClause[w] && !NominalStandsApart(*this, enclitics, readingsOf(words.Items[w]))) {
         cases[w] = RoleCases(words.Items[w], tags[w], readingsOf(words.Items[w]),
                              clauseWords[w].GuessedVerb);
+        // A word the lexicon does not know in -is after a consonant is a genitive before
+        // its noun (grubaxis mzareuli), but with no noun after it, the dative of a name
+        // in -i (sofis ar dasWirdeboda, sofis ki uSvela).
+        if (cases[w].empty() && !clauseWords[w].GuessedVerb && !clauseWords[w].Verb &&
+            BareGenitiveShape(words.Items[w]) && OnlyGenitive(readingsOf(words.Items[w])) &&
+            (w + 1 == tags.size() || (!inClause[w + 1] && !clauseWords[w + 1].MarkBefore) ||
+             clauseWords[w + 1].Verb || NoNounAfter(words.Items[w + 1])))
+          cases[w] = "c";
       }
       // The first half of a word joined by a hyphen (me-15, el-fosta) is no word of its
       // own: the last half carries the case.

@@ -122,6 +122,10 @@ const RolesCase kRoles[] = {
     {"Cems oTaxSi bavSvi wevs.", "wevs", "bavSvi", "", ""},
     // A word the lexicon lacks in -is after a consonant is a genitive, in no role.
     {"kacma bluxis werili dawera.", "dawera", "kacma", "werili", ""},
+    // ... but with no noun after it, the dative of a name in -i.
+    {"lusis ar dasWirdeboda wigni.", "dasWirdeboda", "lusis", "wigni", ""},
+    {"lusis ki megobarma uSvela.", "uSvela", "megobarma", "", "lusis"},
+    {"lusis gaecina.", "gaecina", "lusis", "", ""},
     // The predicate's own piece gives the roles first, a piece set off by commas only
     // what it lacks; yvelaferi stands for a noun before any word.
     {"kargi ra, nino, ar ginda aseTi laparaki.", "ginda", "", "laparaki", ""},
