@@ -764,6 +764,12 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
                       {r.Subject, predicate, r.DirectObject, r.IndirectObject}, objectWords);
         r.IndirectObject =
             firstWith('c', {r.Subject, predicate, r.DirectObject, r.IndirectObject}, indirectWords);
+        // The one dative of a verb of three persons is the indirect object where it names
+        // a person, to or for whom it is done (deda Svils uxsnis, mas ubiZgebs); a thing is
+        // the direct object (deda arCevans sTavazobs).
+        if (tag[1] == 'e' && tag[2] == 'f' && r.DirectObject && !r.IndirectObject &&
+            namesPerson(*r.DirectObject))
+          std::swap(r.DirectObject, r.IndirectObject);
         if (tag[1] == 'e' && tag[2] == 'f' && r.DirectObject && r.IndirectObject) {
           // A person is a living being too.
           const auto living = [&](size_t w) {

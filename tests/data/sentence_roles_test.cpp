@@ -114,6 +114,11 @@ const RolesCase kRoles[] = {
     {"ras meubnebi?", "meubnebi", "", "ras", ""},
     // Of two datives the one of a person is the indirect object, in either order.
     {"studenti wignebs megobars ugzavnis.", "ugzavnis", "studenti", "wignebs", "megobars"},
+    // The one dative of a verb of three persons is the indirect object where it is a
+    // person, else the direct object.
+    {"deda Svils uxsnis.", "uxsnis", "deda", "", "Svils"},
+    {"is mas ubiZgebs.", "ubiZgebs", "is", "", "mas"},
+    {"deda werils ugzavnis.", "ugzavnis", "deda", "werils", ""},
     // A noun of a time of day in the dative says when.
     {"momdevno dilas bavSvma werili dawera.", "dawera", "bavSvma", "werili", ""},
     // A genitive takes no modifier in the dative, which is then a noun of its own; a
