@@ -493,7 +493,30 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       }
       const std::vector<WordAnalysis>& readings = readingsOf(word);
       const std::span<const ClosedWord> closed = ClosedWordReadings(word);
-      const bool head = !clauseWords[w + 1].Verb && NounLike(readingsOf(next), next);
+      // A participle that is a noun too (gakveTili "lesson") heads the phrase where no
+      // noun follows it (bolo gakveTili damTavrda).
+      const auto nounAtEnd = [&] {
+        const std::vector<WordAnalysis>& after = readingsOf(next);
+        if (after.empty() || after.front().Feat("VerbForm") != "Part" ||
+            std::none_of(after.begin(), after.end(), [](const WordAnalysis& r) {
+              const std::string_view c = r.Feat("Case");
+              return r.Upos == "NOUN" && (c == "Nom" || c == "Erg" || c == "Dat" || c == "Gen");
+            }))
+          return false;
+        const std::vector<WordAnalysis>& before = readingsOf(word);
+        const std::span<const ClosedWord> closedBefore = ClosedWordReadings(word);
+        if (!(closedBefore.empty()
+                  ? Modifier(before)
+                  : closedBefore.front().Upos == "DET" || closedBefore.front().Upos == "NUM" ||
+                        closedBefore.front().Feats.find("PronType=Dem") != std::string_view::npos))
+          return false;
+        const size_t then = w + 2;
+        return then == tags.size() || !inClause[then] || clauseWords[then].MarkBefore ||
+               clauseWords[then].Verb ||
+               !NounLike(readingsOf(words.Items[then]), words.Items[then]);
+      };
+      const bool head =
+          !clauseWords[w + 1].Verb && (NounLike(readingsOf(next), next) || nounAtEnd());
       // A determiner before a nominal word (yovelive danarCenze, yvela axal) belongs to it;
       // yvelaferi "everything" stands for a noun (yvelafers Semdegisatvis debs).
       if (!closed.empty() && closed.front().Upos == "DET" && closed.front().Lemma != "yvelaferi" &&

@@ -86,6 +86,8 @@ const RolesCase kRoles[] = {
     {"bavSvebma wyaros wyali dalies.", "dalies", "bavSvebma", "wyali", ""},
     // A demonstrative declined as an adjective qualifies its noun.
     {"aseTi kaci movida.", "movida", "kaci", "", ""},
+    // A participle that is a noun too heads its phrase where no noun follows.
+    {"bolo gakveTili damTavrda.", "damTavrda", "gakveTili", "", ""},
     // ... but a linking verb takes a noun in its subject's case: the subject comes first.
     {"es kaci eqimi aris.", "aris", "kaci", "", ""},
     {"bavSvi eqimi gaxda.", "gaxda", "bavSvi", "", ""},
