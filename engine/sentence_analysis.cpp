@@ -637,12 +637,22 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     for (size_t w = 0; w < tags.size(); ++w) standsFor[w] = w;
     for (size_t c = 1; c + 1 < tags.size(); ++c) {
       if (!inClause[c] || !clauseWords[c].Coordinator || !inClause[c - 1]) continue;
-      const size_t first = standsFor[c - 1];
+      size_t first = standsFor[c - 1];
       size_t next = c + 1;
       while (next + 1 < tags.size() && inClause[next] && attached[next]) ++next;
       if (!inClause[next] || cases[first].empty() ||
           cases[first].find_first_of(cases[next]) == std::string::npos)
         continue;
+      // The nouns in the same case that commas set off before the first are the list's
+      // first members (deda, mama da Svili): the first of them stands for all.
+      while (first > 0 && marks.size() == tags.size() && marks[first] == ',' &&
+             inClause[first - 1] && !attached[first - 1] && !cases[first - 1].empty() &&
+             cases[first - 1].find_first_of(cases[first]) != std::string::npos &&
+             NounLike(readingsOf(words.Items[first - 1]), words.Items[first - 1])) {
+        cases[first].clear();
+        standsFor[first] = first - 1;
+        --first;
+      }
       cases[next].clear();
       standsFor[next] = first;
       coordinated[first] = true;

@@ -77,6 +77,8 @@ const RolesCase kRoles[] = {
     {"mTeli dRe bavSvebi ezoSi TamaSoben.", "TamaSoben", "bavSvebi", "", ""},
     {"deda da mama saxls aSeneben.", "aSeneben", "deda", "saxls", ""},
     {"kaci da bavSvebi TamaSoben.", "TamaSoben", "kaci", "", ""},
+    {"deda, mama da Svili sadils Wamen.", "Wamen", "deda", "sadils", ""},
+    {"dedam werili, wigni da gazeTi iyida.", "iyida", "dedam", "werili", ""},
     {"Cemi megobari da misi Svilebi saxls aSeneben.", "aSeneben", "megobari", "saxls", ""},
     // Of two nouns side by side in the nominative, the first belongs to the second ...
     {"ezoSi myofi bavSvi TamaSobs.", "TamaSobs", "bavSvi", "", ""},
