@@ -71,6 +71,16 @@ bool NoArgument(std::string_view upos) {
          upos == "SCONJ" || upos == "PART" || upos == "INTJ";
 }
 
+// Whether a noun names a time of day, a day, a season or a span of time (dilas "in the
+// morning", mravali dRe "for many days").
+bool IsTimeNoun(std::string_view lemma) {
+  static constexpr std::string_view kTimes[] = {
+      "dila",    "saRamo",   "Rame",      "dRe",       "SuadRe",    "Sabati",
+      "kvira",   "orSabaTi", "samSabaTi", "oTxSabaTi", "xuTSabaTi", "paraskevi",
+      "zamTari", "zafxuli",  "gazafxuli", "Semodgoma", "wami",      "weli"};
+  return std::find(std::begin(kTimes), std::end(kTimes), lemma) != std::end(kTimes);
+}
+
 // The case letters in which a word can fill a role of the predicate: those of its
 // nominal analyses (a verb form is no subject or object). A pronoun of the closed-class
 // table takes its own case, the personal pronouns me, Sen, Cven, Tqven all three; its
@@ -125,14 +135,8 @@ std::string RoleCases(std::string_view word, const std::string& tags,
     if (readings.front().Upos == "ADV" || readings.front().Upos == "ADP") return "";
     // A noun of a time of day, a day or a season in the dative says when (dilas, Sabats,
     // momdevno Rames, zamTars), as an adverb does.
-    static constexpr std::string_view kTimes[] = {
-        "dila",    "saRamo",   "Rame",      "dRe",       "SuadRe",    "Sabati",
-        "kvira",   "orSabaTi", "samSabaTi", "oTxSabaTi", "xuTSabaTi", "paraskevi",
-        "zamTari", "zafxuli",  "gazafxuli", "Semodgoma", "wami",      "weli"};
     const WordAnalysis& first = readings.front();
-    if (first.Feat("Case") == "Dat" &&
-        std::find(std::begin(kTimes), std::end(kTimes), first.Lemma) != std::end(kTimes))
-      return "";
+    if (first.Feat("Case") == "Dat" && IsTimeNoun(first.Lemma)) return "";
     std::string cases;
     for (const WordAnalysis& r : readings) {
       if (NoArgument(r.Upos)) continue;
@@ -849,8 +853,20 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
     // likeliest verbal reading of the predicate decides.
     const auto firstVerbal = std::find_if(verbReadings.begin(), verbReadings.end(), verbal);
     const bool medial = firstVerbal != verbReadings.end() && firstVerbal->Feat("Voice") == "Mid";
-    if (medial && !chosen.DirectObject && !chosen.IndirectObject && !tag.empty())
-      chosen.DirectObject = firstWith('c', {chosen.Subject, predicate}, objectWords);
+    // Beside an ergative or dative subject (the aorist, the perfect) it is the nominative,
+    // as a transitive verb's (bavSvma fexburTi iTamaSa, biliki gairbina).
+    // Only a word of the predicate's own piece is taken so, and no span of time (iares
+    // mravali dRe "they walked for many days").
+    if (medial && !chosen.DirectObject && !chosen.IndirectObject && !tag.empty()) {
+      chosen.DirectObject =
+          firstWith(tag[0] == 'a' ? 'c' : 'a', {chosen.Subject, predicate}, objectWords);
+      if (chosen.DirectObject && tag[0] != 'a') {
+        const std::vector<WordAnalysis>& object = readingsOf(words.Items[*chosen.DirectObject]);
+        if (!ownPiece[*chosen.DirectObject] ||
+            (!object.empty() && IsTimeNoun(object.front().Lemma)))
+          chosen.DirectObject.reset();
+      }
+    }
     if (!chosen.IndirectObject && !tag.empty() && objectWords.Only.empty()) {
       chosen.IndirectObject =
           firstWith('c', {chosen.Subject, predicate, chosen.DirectObject}, indirectWords);

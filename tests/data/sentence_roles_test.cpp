@@ -116,6 +116,10 @@ const RolesCase kRoles[] = {
     // object of the first or second person.
     {"ras fiqrob?", "fiqrob", "", "ras", ""},
     {"ras meubnebi?", "meubnebi", "", "ras", ""},
+    // Beside the ergative subject of its aorist, a medial verb's object is the
+    // nominative, but no span of time.
+    {"bavSvma fexburTi iTamaSa.", "iTamaSa", "bavSvma", "fexburTi", ""},
+    {"kacma mravali dRe iara.", "iara", "kacma", "", ""},
     // Of two datives the one of a person is the indirect object, in either order.
     {"studenti wignebs megobars ugzavnis.", "ugzavnis", "studenti", "wignebs", "megobars"},
     // The one dative of a verb of three persons is the indirect object where it is a

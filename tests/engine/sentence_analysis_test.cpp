@@ -57,7 +57,9 @@ TEST_F(SentenceAnalysis, RolesOfEveryTag) {
       // a and b: a subject only; a dative that no role takes is the indirect object of a
       // relative verb, which the tags do not tell from the others
       {"kaci dedas weri", "Semasmeneli:\tweri,qvemdebare: \tkaci,ir_damateba:\tdedas,"},
-      {"dedama kaci weru", "Semasmeneli:\tweru,qvemdebare: \tdedama,"},
+      // ... but weru is a medial aorist, which takes the nominative beside its ergative
+      // subject as its object
+      {"dedama kaci weru", "Semasmeneli:\tweru,qvemdebare: \tdedama,pir_damateba:\tkaci,"},
       // the later verb is the predicate; the earlier one, a verb form, fills no role
       {"weri dedas wers", "Semasmeneli:\twers,pir_damateba:\tdedas,"},
       // the verb of a clause opened by a subordinator or a relative word is not the
