@@ -239,7 +239,8 @@ bool NominalStandsApart(const TGeorgian& engine, const EncliticColumns& columns,
 bool Modifier(const std::vector<WordAnalysis>& readings) {
   if (readings.empty()) return false;
   const WordAnalysis& first = readings.front();
-  if (IsAttributive(first) || first.Feat("Poss") == "Yes") return true;
+  // A determiner (sxva, yoveli) stands before its noun.
+  if (IsAttributive(first) || first.Feat("Poss") == "Yes" || first.Upos == "DET") return true;
   // A demonstrative declined as an adjective (iseTi, amgvari, amdeni grZnoba), or one of
   // "the same", which stands so before its noun in every case (amave kiTxvebs).
   if (first.Upos == "PRON" && first.Feat("PronType") == "Dem" &&
@@ -511,7 +512,8 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
         const std::span<const ClosedWord> closedBefore = ClosedWordReadings(word);
         if (!(closedBefore.empty()
                   ? Modifier(before)
-                  : closedBefore.front().Upos == "DET" || closedBefore.front().Upos == "NUM" ||
+                  : closedBefore.front().Upos == "DET" || closedBefore.front().Upos == "ADJ" ||
+                        closedBefore.front().Upos == "NUM" ||
                         closedBefore.front().Feats.find("PronType=Dem") != std::string_view::npos))
           return false;
         const size_t then = w + 2;
@@ -546,7 +548,7 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       if (!closed.empty()) {
         const std::string_view feats = closed.front().Feats;
         const std::string_view upos = closed.front().Upos;
-        modifier = upos == "NUM" || upos == "DET" ||
+        modifier = upos == "NUM" || upos == "DET" || upos == "ADJ" ||
                    feats.find("Poss=Yes") != std::string_view::npos ||
                    (upos == "PRON" && feats.find("Case=") == std::string_view::npos &&
                     feats.find("Person=") == std::string_view::npos) ||

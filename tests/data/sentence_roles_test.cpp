@@ -78,6 +78,9 @@ const RolesCase kRoles[] = {
     {"deda da mama saxls aSeneben.", "aSeneben", "deda", "saxls", ""},
     {"kaci da bavSvebi TamaSoben.", "TamaSoben", "kaci", "", ""},
     {"deda, mama da Svili sadils Wamen.", "Wamen", "deda", "sadils", ""},
+    // The adjectives of the closed table (sxva, sakuTari) qualify their noun as others do.
+    {"dedasa da sxva qalebs axali saxli aqvT.", "aqvT", "dedasa", "saxli", ""},
+    {"bavSvs Tavisi sakuTari oTaxi aqvs.", "aqvs", "bavSvs", "oTaxi", ""},
     {"dedam werili, wigni da gazeTi iyida.", "iyida", "dedam", "werili", ""},
     {"Cemi megobari da misi Svilebi saxls aSeneben.", "aSeneben", "megobari", "saxls", ""},
     // Of two nouns side by side in the nominative, the first belongs to the second ...
