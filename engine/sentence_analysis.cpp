@@ -433,6 +433,13 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
         // A word the lexicon does not know in -is after a consonant is a genitive before
         // its noun (grubaxis mzareuli), but with no noun after it, the dative of a name
         // in -i (sofis ar dasWirdeboda, sofis ki uSvela).
+        // ... and one in -sa before a coordinator is the full form of the dative or the
+        // genitive, as the first of two nouns has it (futlarsa da instruments).
+        if (tags[w] == "0:" && w + 1 < tags.size() && clauseWords[w + 1].Coordinator &&
+            words.Items[w].size() > 4 && words.Items[w].ends_with("sa")) {
+          const std::string_view shorter(words.Items[w].data(), words.Items[w].size() - 1);
+          cases[w] = RoleCases(shorter, tags[w], {}, false);
+        }
         if (cases[w].empty() && !clauseWords[w].GuessedVerb && !clauseWords[w].Verb &&
             BareGenitiveShape(words.Items[w]) && OnlyGenitive(readingsOf(words.Items[w])) &&
             (w + 1 == tags.size() || (!inClause[w + 1] && !clauseWords[w + 1].MarkBefore) ||

@@ -142,6 +142,8 @@ const RolesCase kRoles[] = {
     {"lusis ar dasWirdeboda wigni.", "dasWirdeboda", "lusis", "wigni", ""},
     {"lusis ki megobarma uSvela.", "uSvela", "megobarma", "", "lusis"},
     {"lusis gaecina.", "gaecina", "lusis", "", ""},
+    // ... and one in -sa before a coordinator is the full form of its case.
+    {"kaci zumbarsa da wigns iWers.", "iWers", "kaci", "zumbarsa", ""},
     // The predicate's own piece gives the roles first, a piece set off by commas only
     // what it lacks; yvelaferi stands for a noun before any word.
     {"kargi ra, nino, ar ginda aseTi laparaki.", "ginda", "", "laparaki", ""},
