@@ -96,6 +96,15 @@ std::string RoleCases(std::string_view word, const std::string& tags,
   for (std::string_view who : {"vin", "vinc", "vinme", "aravin", "veravin", "aRaravin"}) {
     if (word == who) return "ab";
   }
+  // A noun with a postposition (saxl-Si, Cven-Tvis, qalaq-idan, momaval-Si-c, yvela-ze) or in the
+  // instrumental or adverbial case is no argument of the verb.
+  static constexpr std::string_view kPostpositions[] = {"Si",  "ze",  "Tan", "Tvis", "dan",
+                                                        "gan", "ken", "mde", "iT",   "ad"};
+  const std::string_view stem = WithoutParticle(word);
+  const std::string_view bare = WithoutEnclitics(word);
+  for (std::string_view p : kPostpositions) {
+    if (bare.size() > p.size() + 2 && bare.ends_with(p)) return "";
+  }
   const std::span<const ClosedWord> closed = ClosedWordReadings(word);
   if (!closed.empty()) {
     const auto nominal = [](const ClosedWord& c) {
@@ -120,15 +129,6 @@ std::string RoleCases(std::string_view word, const std::string& tags,
     }
     if (!cases.empty()) return cases;
     if (first.Upos == "DET") return "";
-  }
-  // A noun with a postposition (saxl-Si, Cven-Tvis, qalaq-idan, momaval-Si-c) or in the
-  // instrumental or adverbial case is no argument of the verb.
-  static constexpr std::string_view kPostpositions[] = {"Si",  "ze",  "Tan", "Tvis", "dan",
-                                                        "gan", "ken", "mde", "iT",   "ad"};
-  const std::string_view stem = WithoutParticle(word);
-  const std::string_view bare = WithoutEnclitics(word);
-  for (std::string_view p : kPostpositions) {
-    if (bare.size() > p.size() + 2 && bare.ends_with(p)) return "";
   }
   if (!readings.empty()) {
     // An adverb or a postposition first (dros "during" before dro-s "time") fills none.

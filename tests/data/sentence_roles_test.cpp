@@ -109,6 +109,7 @@ const RolesCase kRoles[] = {
     // A noun with a postposition and a particle after it is none, nor a vocative, nor the
     // first half of a word joined by a hyphen.
     {"me salmiTve vupasuxe.", "vupasuxe", "me", "", ""},
+    {"is yvelaze kargad TamaSobs.", "TamaSobs", "is", "", ""},
     {"Zvirfaso nino, gilocav.", "gilocav", "", "", ""},
     {"gilocav me-15 wlisTavs.", "gilocav", "", "wlisTavs", ""},
     // An adverb with a particle is an adverb, before any noun the lexicon may make of it.
