@@ -96,8 +96,8 @@ std::string RoleCases(std::string_view word, const std::string& tags,
   for (std::string_view who : {"vin", "vinc", "vinme", "aravin", "veravin", "aRaravin"}) {
     if (word == who) return "ab";
   }
-  // A noun with a postposition (saxl-Si, Cven-Tvis, qalaq-idan, momaval-Si-c, yvela-ze) or in the
-  // instrumental or adverbial case is no argument of the verb.
+  // A noun with a postposition (saxl-Si, Cven-Tvis, qalaq-idan, momaval-Si-c, yvela-ze) or
+  // in the instrumental or adverbial case is no argument of the verb.
   static constexpr std::string_view kPostpositions[] = {"Si",  "ze",  "Tan", "Tvis", "dan",
                                                         "gan", "ken", "mde", "iT",   "ad"};
   const std::string_view stem = WithoutParticle(word);
