@@ -75,9 +75,9 @@ bool NoArgument(std::string_view upos) {
 // morning", mravali dRe "for many days").
 bool IsTimeNoun(std::string_view lemma) {
   static constexpr std::string_view kTimes[] = {
-      "dila",    "saRamo",   "Rame",      "dRe",       "SuadRe",    "Sabati",
-      "kvira",   "orSabaTi", "samSabaTi", "oTxSabaTi", "xuTSabaTi", "paraskevi",
-      "zamTari", "zafxuli",  "gazafxuli", "Semodgoma", "wami",      "weli"};
+      "dila",      "saRamo",    "Rame",      "dRe",       "SuadRe",     "Sabati",  "kvira",
+      "orSabaTi",  "samSabaTi", "oTxSabaTi", "xuTSabaTi", "paraskevi",  "zamTari", "zafxuli",
+      "gazafxuli", "Semodgoma", "wami",      "weli",      "naSuadRevi", "SuaRame", "ganTiadi"};
   return std::find(std::begin(kTimes), std::end(kTimes), lemma) != std::end(kTimes);
 }
 

@@ -133,6 +133,7 @@ const RolesCase kRoles[] = {
     {"deda werils ugzavnis.", "ugzavnis", "deda", "werils", ""},
     // A noun of a time of day in the dative says when.
     {"momdevno dilas bavSvma werili dawera.", "dawera", "bavSvma", "werili", ""},
+    {"naSuadRevs bavSvs ZaRli ebraleba.", "ebraleba", "bavSvs", "ZaRli", ""},
     // A genitive takes no modifier in the dative, which is then a noun of its own; a
     // noun with a postposition takes the possessive in the dative.
     {"skolidan dabrunebuls gazeTebis yuTSi werili daxvda.", "daxvda", "werili", "", "dabrunebuls"},
