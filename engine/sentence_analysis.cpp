@@ -154,6 +154,8 @@ std::string RoleCases(std::string_view word, const std::string& tags,
     if (n > 3 && (form.ends_with("ma") || (form.back() == 'm' && Vowel(form[n - 2])))) return "b";
     // -is after a consonant is the genitive (cocv-is unari), which fills no role.
     if (n > 4 && form.ends_with("is") && !Vowel(form[n - 3])) return "";
+    // ... and so is -iis, that of a stem in -ia (kompartia, kompartiis).
+    if (n > 4 && form.ends_with("iis")) return "";
     if (n > 2 && form.back() == 's') return "c";
     return n > 1 && Vowel(form.back()) ? "a" : "";
   }
@@ -607,19 +609,26 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       const std::string& nounCases = head ? cases[w + 1] : phraseCases[w + 1];
       // An adjective of a vowel stem keeps its form in every case (patara saxls).
       const bool invariant = cases[w] == "a" && !readings.empty() && Vowel(word.back());
-      // A stem in -o has one form for the dative and the genitive: before its noun it is
-      // the genitive that qualifies it (wyaros wyali, biuros TanamSromeli).
-      const bool genitive =
-          head && std::any_of(readings.begin(), readings.end(),
-                              [](const WordAnalysis& r) { return r.Feat("Case") == "Gen"; });
+      // A stem in -o has one form for the dative and the genitive: before its noun, or
+      // before a genitive of its phrase, it is the genitive that qualifies it (wyaros wyali,
+      // biuros TanamSromeli, Jolos buCqebis ukan).
+      const auto hasGenitive = [](const std::vector<WordAnalysis>& rs) {
+        return std::any_of(rs.begin(), rs.end(),
+                           [](const WordAnalysis& r) { return r.Feat("Case") == "Gen"; });
+      };
+      const std::vector<WordAnalysis>& nextReadings = readingsOf(next);
+      const bool beforeGenitive = !head && hasGenitive(nextReadings);
+      // A word the lexicon lacks in -os or -us is read so too.
+      const std::string_view unparticled = WithoutParticle(word);
+      const bool vowelStemGenitive = readings.empty() && closed.empty() && tags[w] == "0:" &&
+                                     unparticled.size() > 3 &&
+                                     (unparticled.ends_with("os") || unparticled.ends_with("us"));
+      const bool genitive = (head || (attached[w + 1] && beforeGenitive)) &&
+                            (hasGenitive(readings) || vowelStemGenitive);
       if (genitive && closed.empty()) modifier = true;
       // A genitive qualifier takes a modifier without a case or in the nominative's form
       // (didi saxlis), not one in the ergative or dative (dabrunebuls gazeTebis yuTSi:
       // the dative stands for a noun of its own).
-      const std::vector<WordAnalysis>& nextReadings = readingsOf(next);
-      const bool beforeGenitive =
-          !head && std::any_of(nextReadings.begin(), nextReadings.end(),
-                               [](const WordAnalysis& r) { return r.Feat("Case") == "Gen"; });
       const bool bareHead = nounCases.empty() && (!beforeGenitive || cases[w].empty() ||
                                                   cases[w].find('a') != std::string::npos);
       const bool agrees = cases[w].empty() || bareHead || invariant || genitive || givenName ||

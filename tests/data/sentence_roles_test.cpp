@@ -140,6 +140,9 @@ const RolesCase kRoles[] = {
     {"Cems oTaxSi bavSvi wevs.", "wevs", "bavSvi", "", ""},
     // A word the lexicon lacks in -is after a consonant is a genitive, in no role.
     {"kacma bluxis werili dawera.", "dawera", "kacma", "werili", ""},
+    // ... as are one in -iis, and one in -os before a genitive of its phrase.
+    {"zumpartiis biurom mdivani gaaTavisufla.", "gaaTavisufla", "biurom", "mdivani", ""},
+    {"kacma blokos buCqebis ukan burTi ipova.", "ipova", "kacma", "burTi", ""},
     // ... but with no noun after it, the dative of a name in -i.
     {"lusis ar dasWirdeboda wigni.", "dasWirdeboda", "lusis", "wigni", ""},
     {"lusis ki megobarma uSvela.", "uSvela", "megobarma", "", "lusis"},
