@@ -182,11 +182,14 @@ bool OnlyGenitive(const std::vector<WordAnalysis>& readings) {
 }
 
 // Whether a word is one of the closed classes that no noun phrase goes on with: a
-// particle, an adverb, a conjunction (sofis ki, sofis aRar, sofis da).
+// particle, an adverb, a conjunction (sofis ki, sofis aRar, sofis da), a demonstrative.
 bool NoNounAfter(std::string_view word) {
   const std::span<const ClosedWord> closed = ClosedWordReadings(word);
   if (closed.empty()) return false;
   const std::string_view upos = closed.front().Upos;
+  // A demonstrative comes before the genitive of its noun (es sofis baRi), not after it.
+  if (upos == "PRON" && closed.front().Feats.find("PronType=Dem") != std::string_view::npos)
+    return true;
   return upos == "PART" || upos == "ADV" || upos == "CCONJ" || upos == "SCONJ" || upos == "INTJ";
 }
 
@@ -485,10 +488,19 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       // Adjectives in a row set off by commas qualify the noun after the last of them
       // (uzarmazari, didTava, mxarbeWiani jini).
       if (clauseWords[w + 1].MarkBefore) {
+        // A word the lexicon lacks counts by the shape of its ending (didTava, mxarbeWiani).
+        const auto adjective = [&](size_t at) {
+          const std::string& word = words.Items[at];
+          const std::vector<WordAnalysis>& readings = readingsOf(word);
+          if (!readings.empty()) return FirstIs(readings, "ADJ");
+          if (tags[at] != "0:" || word.size() > kLongestWord) return false;
+          const std::vector<WordAnalysis> guesses = GuessReadings(word);
+          return std::any_of(guesses.begin(), guesses.end(),
+                             [](const WordAnalysis& r) { return r.Upos == "ADJ"; });
+        };
         const bool series = marks.size() == tags.size() && marks[w + 1] == ',' && attached[w + 1] &&
-                            ClosedWordReadings(words.Items[w]).empty() &&
-                            FirstIs(readingsOf(words.Items[w]), "ADJ") &&
-                            FirstIs(readingsOf(words.Items[w + 1]), "ADJ");
+                            ClosedWordReadings(words.Items[w]).empty() && adjective(w) &&
+                            adjective(w + 1);
         if (!series) continue;
       }
       const std::string& word = words.Items[w];

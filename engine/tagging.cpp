@@ -638,8 +638,11 @@ std::vector<size_t> ChooseReadings(const std::vector<TagSlot>& slots) {
 }
 
 std::vector<WordAnalysis> GuessReadings(std::string_view word) {
-  // A declined name of the table, a surname or a patronymic.
-  if (std::vector<WordAnalysis> names = NameReadings(word); !names.empty()) return names;
+  // A declined name of the table, a surname or a patronymic. A name that only the shape of
+  // a surname gives may be a word of another class too (xreSiani "gravelly", not only a
+  // surname like dadiani): the guesses by its ending follow it.
+  std::vector<WordAnalysis> names = NameReadings(word);
+  if (!names.empty() && !NameReadings(word, false).empty()) return names;
   std::vector<std::string_view> classes = GuessClasses(word);
   // Any word the lexicon lacks that may be a noun may be a name as well, which its
   // neighbours tell.
@@ -653,7 +656,7 @@ std::vector<WordAnalysis> GuessReadings(std::string_view word) {
         (word[n - 2] == 'i' || word[n - 2] == 'e' || word[n - 2] == 'o' || word[n - 2] == 'u');
     classes.insert(foreign ? noun : classes.end(), "PROPN");
   }
-  std::vector<WordAnalysis> guesses;
+  std::vector<WordAnalysis> guesses = std::move(names);
   for (std::string_view upos : classes) {
     std::optional<WordAnalysis> declined;
     if (upos == "NOUN" || upos == "PROPN") declined = DeclinedGuess(word, upos);

@@ -212,6 +212,7 @@ const RolesCase kRoles[] = {
     {"bavSvi saxlSia.", "saxlSia", "bavSvi", "", ""},
     // Adjectives in a row set off by commas qualify the noun after the last of them.
     {"man iyida lamazi, didi, wiTeli vaSli.", "iyida", "man", "vaSli", ""},
+    {"bavSvma iyida lamazi, xreSiani burTi.", "iyida", "bavSvma", "burTi", ""},
 };
 
 TEST_F(BundledSentences, RolesByCaseAlignmentAndClauses) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/closed_words.h"
 #include "engine/proper_names.h"
 #include "engine/tagging.h"
@@ -362,6 +364,14 @@ TEST(Tagging, NamesDeclinedLikeNouns) {
     EXPECT_TRUE(NameReadings(word).empty()) << word;
   // The guesser knows the names before the shapes of verbs (simonas is no verb in -s).
   EXPECT_EQ(GuessReadings("simonas").front().Upos, "PROPN");
+  EXPECT_EQ(GuessReadings("simonas").size(), 1u);
+  // A word of a surname's shape alone may be of another class too: xreSiani "gravelly"
+  // is a surname first, then the adjective its ending makes.
+  const std::vector<WordAnalysis> surname = GuessReadings("xreSiani");
+  ASSERT_GE(surname.size(), 2u);
+  EXPECT_EQ(surname.front().Upos, "PROPN");
+  EXPECT_TRUE(std::any_of(surname.begin(), surname.end(),
+                          [](const WordAnalysis& r) { return r.Upos == "ADJ"; }));
   EXPECT_TRUE(IsNameTitle("batoni"));
   EXPECT_FALSE(IsNameTitle("saxli"));
 }
