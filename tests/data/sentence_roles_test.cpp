@@ -147,6 +147,8 @@ const RolesCase kRoles[] = {
     {"lusis ar dasWirdeboda wigni.", "dasWirdeboda", "lusis", "wigni", ""},
     {"lusis ki megobarma uSvela.", "uSvela", "megobarma", "", "lusis"},
     {"lusis gaecina.", "gaecina", "lusis", "", ""},
+    {"bluxis es wigni aqvs.", "aqvs", "bluxis", "wigni", ""},
+    {"bluxis wigni aqvs.", "aqvs", "", "wigni", ""},
     // ... and one in -sa before a coordinator is the full form of its case.
     {"kaci zumbarsa da wigns iWers.", "iWers", "kaci", "zumbarsa", ""},
     // The predicate's own piece gives the roles first, a piece set off by commas only
