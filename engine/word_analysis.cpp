@@ -405,6 +405,9 @@ std::string PronounLemma(const TGeorgian& engine, std::string_view word,
   if (!cut.Ending.empty() && engine.CaseOfEnding(cut.Ending) != "a" &&
       engine.NounStem(cut.Root, "i").Class == stemClass && IsNominative(engine, cut.Root, "i"))
     return std::string(cut.Root) + "i";
+  // The bare stem of a modifier before its noun (amgvar, veraviTar) has its form in -i
+  // for its lemma, as the adjectives' (did, didi) have.
+  if (cut.Ending.empty() && stemClass == "at") return std::string(cut.Root) + "i";
   // A pronoun declined like a noun of a vowel stem (raime-s, raim-is): the nominative
   // of its class. A pronoun of its own paradigm (p1, p2 ...) keeps the form.
   if (!cut.Ending.empty() && !stemClass.empty() && stemClass[0] != 'p' && stemClass[0] != 'x')

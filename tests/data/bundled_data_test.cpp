@@ -11,6 +11,7 @@
 
 #include "bundled_suite.h"
 #include "engine/georgian.h"
+#include "engine/word_analysis.h"
 #include "fixture.h"
 #include "text/geo_config.h"
 
@@ -171,6 +172,15 @@ TEST_F(BundledLexicon, NounsOfTheDictionaryAreStems) {
   EXPECT_TRUE(has("k,6,kunZul,zed,ars"));
   // An adjective also stands bare before its noun (lamaz qals).
   EXPECT_TRUE(has("at,5,lamaz,zed"));
+}
+
+TEST_F(BundledLexicon, TheBareStemOfAModifierHasItsFormInIForItsLemma) {
+  // did saxls, amgvar kacs, veraviTar pasuxs: the lemma is didi, amgvari, veraviTari.
+  for (const char* word : {"did", "amgvar", "veraviTar", "Cem"}) {
+    const std::vector<WordAnalysis> readings = AnalyseWordValues(*engine_, word);
+    ASSERT_FALSE(readings.empty()) << word;
+    for (const WordAnalysis& r : readings) EXPECT_EQ(r.Lemma, std::string(word) + "i") << word;
+  }
 }
 
 }  // namespace
