@@ -373,7 +373,53 @@ def flagged_nouns(entries, aff, known):
             if lemma in known:
                 lemmas.append(lemma)
                 break
+        else:
+            lemma = oblique_entry_lemma(w, f, known)
+            if lemma:
+                lemmas.append(lemma)
     return lemmas
+
+
+# The least length of the stem of an oblique entry whose lemma the list lacks.
+OBLIQUE_ENTRY_LEAST = 3
+# Forms that show the stem of an entry flagged for the plural alone to be a verb's: its
+# participle, its conditional, the bare stem in -eb (გაწმენდ: გაწმენდებული; მიმღ: მიმღებ).
+OBLIQUE_ENTRY_VERB_EVIDENCE = ("ებული", "ებოდა", "ებდა", "ებ")
+
+
+def oblique_entry_lemma(entry, flags, known):
+    """The lemma of an entry in -ი that needs an affix (an oblique stem) where the list has
+    no noun in -ა, -ე or -ება of its stem: the forms it makes are those of its lemma's
+    oblique stem all the same.
+
+    - a stem in -ი is that of a noun in -ია (ვეგეტაცი-ი: ვეგეტაციის, ვეგეტაცია), one in -ე
+      or -ო the noun itself (გუბე-ი: გუბეები; თეძო-ი: თეძოები);
+    - a stem in -ობ or -ებ is that of a noun in -ობა or -ება (ავაზაკობ-ი: ავაზაკობის,
+      ავაზაკობა; მივლინებ-ი: მივლინებები), unless it is a plural (მოტოციკლებ-ი);
+    - another consonant stem is a noun of its own (დიამაგნეტიკი, აპარტამენტი), but for one
+      that may have lost a vowel (ფანჯრ-ი of ფანჯარა, მინდვრ-ი of მინდორი: the noun is not
+      to be guessed) and for the stem of a verb that the plural's rule declined
+      (რედუცირ-ი: რედუცირებში, beside რედუცირებული).
+    """
+    stem = entry[:-1]
+    if not entry.endswith("ი") or len(stem) < OBLIQUE_ENTRY_LEAST:
+        return None
+    last = stem[-1]
+    if last == "ი":
+        return stem + "ა"
+    if last in "ეოუ":
+        return stem
+    if last in nominal_grammar.VOWELS:
+        return None
+    if stem.endswith(("ობ", "ებ")):
+        if any(stem[:-2] + v in known for v in "იაეო"):
+            return None
+        return stem + "ა"
+    if last in "ლმნრვ" and stem[-2] not in nominal_grammar.VOWELS and not stem.endswith("იზმ"):
+        return None
+    if flags & NOUN_FLAGS.keys() == {"NP"} and any(stem + e in known for e in OBLIQUE_ENTRY_VERB_EVIDENCE):
+        return None
+    return entry
 
 
 FROM_INTERNAL = str.maketrans(INTERNAL, GEORGIAN)
