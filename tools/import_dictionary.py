@@ -734,6 +734,8 @@ def build(entries, aff, infer_min):
                 stats[f"{'noun' if noun else 'other'} forms left to the word list"] += 1
             else:
                 stats["flagged forms the analysis gives"] += 1
+    # The listed words that end in a noun's case form no verb has get that reading alone.
+    nominal_grammar.add_listed_case_forms(lex, words, lex.verbs.gives)
     for reason, removed in lex.junk_removed.items():
         stats[f"junk removed, {reason}"] = len(set(removed))
     removed = {f for fs in lex.junk_removed.values() for f in fs}
@@ -772,7 +774,8 @@ def write_lexicon(out, lex, words, infer_min):
             "cut (radio-s); at the bare stem and the form in -i of a modifier (did saxlSi); x",
             "the indeclinable closed-class words, xz and xzc the adverbs ending in a vowel and",
             "in a consonant, p1, p2 ... one pronoun each, l1, l2 ... the forms a listed noun",
-            "without a base shows (each class the set of its endings).",
+            "without a base shows (each class the set of its endings), lp1, lp2 ... one ending",
+            "each, the case form with a postposition of a listed word that no base gives.",
             inferred_note,
         ],
         stem_rows,

@@ -1115,3 +1115,75 @@ def is_copula_lemma(lemma, known):
 
 def is_word(text):
     return bool(text) and all("ა" <= c <= "ჰ" for c in text)
+
+
+# The postpositions whose case forms no verb form ends with: a listed word that ends so
+# after a stem is a case form of a noun, though the list may hold no other form of it.
+# (Not -ვით after a vowel, which ends too many words of other kinds.)
+LISTED_FORM_POSTS = frozenset("ში ზე თან თვის ათვის გან აგან კენ აკენ ადმი დან მდე მდის ვით ებრ".split())
+LISTED_FORM_CLASS = "lp"
+LISTED_FORM_LEAST = 4  # letters of the stem
+# The classes of the bases whose stems take no such reading: the forms that their
+# declension does not give are no words of theirs (ქვებ-ზე of ქვება, სიბნელ-ამდე of
+# სიბნელე). The full stem of a syncopating one may (მარშალ-ისგან beside მარშლ-ისგან).
+LISTED_FORM_NOT_ON = frozenset(("k", "kc", "af", "ac", "ef", "ec", "o", "at", INDECLINABLE) + ADVERBS)
+
+
+def listed_form_endings(declension):
+    """({ending: Form} after a consonant, {ending: Form} after a vowel): the case forms with
+    a postposition of LISTED_FORM_POSTS and the plural's ergative (-ებმა), with their
+    particles and copula, on the consonant stems and on the full stem of the vowel stems.
+    Not the bare genitive of the plural, -ების, which a verb's future ends with too
+    (გასკდება, გასკდების)."""
+    after = ({}, {})
+    for stem_type, slots in (("K", ("full", "cut")), ("A", ("full", "cut")), ("E", ("full", "cut")), ("O", ("full",))):
+        for slot in slots:
+            vowel = slot == "full" and stem_type != "K"
+            for e, form in declension.slot_forms(stem_type, slot).items():
+                if form.form == "narTaniani" or vowel and e.startswith("ვით"):
+                    continue
+                if form.post in LISTED_FORM_POSTS or form.number == "pl" and form.case in "bd" and e != "ების":
+                    after[vowel].setdefault(e, form)
+    return after
+
+
+def add_listed_case_forms(lex, words, verb_form=lambda word: False):
+    """The listed words that no base gives and that end in a case form of
+    listed_form_endings (კანზასში, კონსტანტინესთან, ასიმეტრიისთვის, პესტიციდებმა): case
+    forms of a noun whose other forms the list lacks. Each stem gets a row in a class of its
+    ending alone, which describes the listed form and accepts no other; the longest ending
+    that its stem's last letter allows is taken (ახალიწლ-ისთვის, ასიმეტრი-ისთვის,
+    სერგეი-სთვის). Not on a
+    stem of the bases of LISTED_FORM_NOT_ON, nor on a pronoun's."""
+    after = listed_form_endings(lex.declension)
+    on_bases = {stem for cls in LISTED_FORM_NOT_ON for stem in lex.stems.get(cls, ())} - lex.stems.get("kf", set())
+    classes = {}
+    added = 0
+    for word in sorted(words):
+        if not is_word(word) or verb_form(word) or lex.accepts(word):
+            continue
+        best = None
+        for i in range(1, len(word)):
+            stem, ending = word[:i], word[i:]
+            # A stem in -ი may be the cut stem of a noun in -ია (ასიმეტრი-ის) or a vowel stem
+            # (გიგი-სთან): the consonant stems' endings first.
+            form = (after[False].get(ending) if stem[-1] not in VOWELS or stem[-1] == "ი" else None) or (
+                after[True].get(ending) if stem[-1] in VOWELS else None)
+            if form is None or "თანვე" in ending or "თანავე" in ending:
+                continue  # -ისთანავე "as soon as" follows the genitive (დაარსებისთანავე)
+            known = lex.readings.get(ending)
+            if known is not None and (known.code(), known.post) != (form.code(), form.post):
+                continue  # the ending reads otherwise in the case table
+            best = (stem, ending, form)
+            break
+        if best is None or len(best[0]) < LISTED_FORM_LEAST or best[0] in on_bases or best[0] in lex.closed_stems:
+            continue
+        stem, ending, form = best
+        cls = classes.setdefault(ending, f"{LISTED_FORM_CLASS}{len(classes) + 1}")
+        lex._class(cls, {ending: form})
+        if lex.add_row(cls, stem, "ars", "listed case form"):
+            added += 1
+    lex.sources["listed case form"] += added
+    if added:
+        lex.freeze()
+    return added

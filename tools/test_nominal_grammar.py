@@ -173,6 +173,39 @@ class Compounds(unittest.TestCase):
             self.assertEqual(got and (got[0], got[1].lemma), split, word)
 
 
+class ListedCaseForms(unittest.TestCase):
+    def test_case_forms_of_nouns_without_a_base(self):
+        # Listed words that end in a postposition's case form or the plural's ergative get
+        # that reading alone, on the stem the longest such ending leaves: not a verb form,
+        # not the bare -ების (a verb's future ends so), not a stem of a base whose
+        # declension makes its own forms (ქვება: ქვებზე), but the full stem of a
+        # syncopating one (მარშალი, მარშლის: მარშალისგან); not a stem of fewer than four letters.
+        lex = g.NominalLexicon(g.Declension())
+        lex.add_base(g.Base("ქვება", "A", "", "saw", "test"))
+        lex.add_base(g.Base("მარშალი", "K", "მარშლ", "ars", "test"))
+        lex.freeze()
+        words = {"კანზასში", "კონსტანტინესთან", "ასიმეტრიისთვის", "პესტიციდებმა", "გასკდების",
+                 "ქვებზე", "მარშალისგან", "დაწერა", "დაარსებისთანავე", "სუბტროპიკებზე", "ალპებზე"}
+        g.add_listed_case_forms(lex, words, verb_form=lambda w: w == "დაწერა")
+        for word, reading in [("კანზასში", ("კანზას", "c", "ში")),
+                              ("კონსტანტინესთან", ("კონსტანტინე", "c", "თან")),
+                              ("ასიმეტრიისთვის", ("ასიმეტრი", "d", "თვის")),
+                              ("პესტიციდებმა", ("პესტიციდ", "bm", "")),
+                              ("მარშალისგან", ("მარშალ", "d", "გან")),
+                              ("სუბტროპიკებზე", ("სუბტროპიკ", "cm", "ზე")), ("ალპებზე", None),
+                              ("გასკდების", None), ("ქვებზე", None), ("დაწერა", None), ("დაარსებისთანავე", None)]:
+            got = None
+            for i in range(1, len(word)):
+                stem, ending = word[:i], word[i:]
+                if any(stem in lex.stems[c] for c in lex.ending_classes().get(ending, ()) if c.startswith("lp")):
+                    form = lex.readings[ending]
+                    got = (stem, form.code(), form.post)
+            self.assertEqual(got, reading, word)
+        # Each row accepts its listed form alone.
+        self.assertFalse(lex.accepts("კანზასზე"))
+        self.assertFalse(lex.accepts("ასიმეტრიისგან"))
+
+
 class Junk(unittest.TestCase):
     def test_rules_against_the_other_forms(self):
         known = {"ყველაფერი", "ჩვილი", "ნიმფები", "ნიმფების", "ნიმფა", "დომენები", "დომენი", "წარმატება", "წარმატებები",
