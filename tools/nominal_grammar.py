@@ -301,6 +301,7 @@ class Adjectives:
         self.circumfixes = []  # (codes, least length, prefix, suffix)
         self.nouns = set()  # nouns of an adjective's shape
         self.noun_circumfixes = []  # (prefix, suffix) of nouns
+        self.preverb_m = set()  # (prefix, suffix) of the circumfixes of a preverb before m-
         for line in _lines("adjectives.txt"):
             head, _, body = line.partition(":")
             f = head.split()
@@ -317,6 +318,8 @@ class Adjectives:
                     pre, _, suf = item.partition("...")
                     for preverb in sorted(PREVERBS) if pre.startswith("+") else ("",):
                         self.circumfixes.append((f[1], int(f[2]), preverb + pre.lstrip("+"), suf))
+                        if pre == "+მ":
+                            self.preverb_m.add((preverb + "მ", suf))
             else:
                 raise ValueError(f"adjectives.txt: unknown line {line!r}")
 
@@ -328,9 +331,12 @@ class Adjectives:
             return None
         return self.shape_codes(word)
 
-    def shape_codes(self, word):
-        """The codes an adjective or participle of this shape has, or None. Participles first."""
+    def shape_codes(self, word, preverb_m=True):
+        """The codes an adjective or participle of this shape has, or None. Participles first;
+        preverb_m=False leaves out the shapes of a preverb before m- (გადა-მ-ცვლელი)."""
         for codes, least, pre, suf in self.circumfixes:
+            if not preverb_m and (pre, suf) in self.preverb_m:
+                continue
             if codes == "miR" and len(word) >= least and word.startswith(pre) and word.endswith(suf):
                 return codes
         for codes, least, e in self.suffixes:
@@ -853,6 +859,7 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
     by_rule = table_verb_nominals(verb_roots, known)
     add_verbal_nominals(lex, derived, True, junk, closed, verb_form, known, plain_words)
     add_verbal_nominals(lex, by_rule, True, junk, closed, verb_form, known, plain_words, " by rule")
+    verb_nominal_lemmas = {lemma for lemma, _ in derived} | {lemma for lemma, _ in by_rule}
     for lemma, source in noun_lemmas:
         if lemma in junk or len(lemma) - lemma.endswith("ი") < LEAST_STEM or is_plural_lemma(lemma, known, lex):
             continue
@@ -879,12 +886,16 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
         if word.endswith("ო") and (word[:-1] in known or verb_form(word[:-1])):
             continue
         codes = adjectives.shape_codes(word)
+        if codes == "miR" and word in verb_nominal_lemmas and not adjectives.shape_codes(word, preverb_m=False):
+            continue  # the verb's own participle, made below with its stems (გადამცვლელ-ი, გადამცვლელ-ის)
         if not codes and word.endswith("ი") and len(word) >= 6 and word[:-1] in plain_words:
             # The list shows the bare stem before a noun and two case forms: an adjective.
             if sum(word[:-1] + e in known for e in ("ს", "მა", "ის", "ად", "ები", "ების")) >= 2:
                 codes = "zed"
         if codes:
             base = dictionary_base(word, codes, "shape", known)
+            if base and word.endswith("ფერი") and len(word) > 5:
+                base.cut = word[:-4] + "ფრ"  # ფერ loses its vowel: ყავისფრის, ყავისფრად
             if base:
                 lex.add_base(base, plain_words)
     add_verbal_nominals(lex, derived, False, junk, closed, verb_form, known, plain_words)

@@ -132,8 +132,13 @@ class Tables(unittest.TestCase):
                             # participles of the future and negative ones after a preverb
                             ("მისახვედრი", "miR"), ("აღსანიშნავი", "miR"), ("გაუგებარი", "miR"),
                             ("დაუღალავი", "miR"), ("ომამდელი", "zed"), ("განვითარებადი", "zed"),
-                            ("სახლი", None), ("გაუგზავნი", None)]:
+                            ("სახლი", None), ("გაუგზავნი", None),
+                            # colours, and the participles of a preverb before m-
+                            ("ყავისფერი", "zed"), ("ბრინჯაოსფერი", "zed"), ("მოვარდისფრო", "zed"),
+                            ("დამფარავი", "miR"), ("გადამცვლელი", "miR"), ("ამომწვარი", "miR"),
+                            ("ამომავალი", "miR"), ("ფერი", None), ("ამბავი", None)]:
             self.assertEqual(a.shape_codes(word), codes, word)
+        self.assertIsNone(a.shape_codes("დამფარავი", preverb_m=False))
 
 
 class VerbNominals(unittest.TestCase):
