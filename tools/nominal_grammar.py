@@ -1165,7 +1165,10 @@ def add_listed_case_forms(lex, words, verb_form=lambda word: False):
     ending alone, which describes the listed form and accepts no other; the longest ending
     that its stem's last letter allows is taken (ახალიწლ-ისთვის, ასიმეტრი-ისთვის,
     სერგეი-სთვის). Not on a
-    stem of the bases of LISTED_FORM_NOT_ON, nor on a pronoun's."""
+    stem of the bases of LISTED_FORM_NOT_ON, nor on a pronoun's, nor the plural of the stem of
+    a verbal noun in -ება that the source's plural rule makes (მიწოდებზე of მიწოდება).
+    Then the listed forms of the other stem of a syncopating noun get their readings the
+    same way."""
     after = listed_form_endings(lex.declension)
     on_bases = {stem for cls in LISTED_FORM_NOT_ON for stem in lex.stems.get(cls, ())} - lex.stems.get("kf", set())
     classes = {}
@@ -1190,10 +1193,37 @@ def add_listed_case_forms(lex, words, verb_form=lambda word: False):
         if best is None or len(best[0]) < LISTED_FORM_LEAST or best[0] in on_bases or best[0] in lex.closed_stems:
             continue
         stem, ending, form = best
+        if ending.startswith("ებ") and stem + "ება" in lex.lemmas:
+            continue  # the source's plural of a verbal noun's stem (მიწოდ-ებ-ზე of მიწოდება)
         cls = classes.setdefault(ending, f"{LISTED_FORM_CLASS}{len(classes) + 1}")
         lex._class(cls, {ending: form})
         if lex.add_row(cls, stem, "ars", "listed case form"):
             added += 1
+    # The other stem of a syncopating noun: the listed forms of the oblique stem's endings on
+    # the full stem (მკვლევარ-ის beside მკვლევრ-ის) and on the syncopated stem of a noun whose
+    # base keeps its vowel (ეკლ-ები beside ეკალ-ი, ეკალ-ის).
+    cut_forms = lex.declension.slot_forms("K", "cut")
+    full_stems = set(lex.stems.get("kf", ()))
+    short_of = {stem[:-2] + stem[-1]: stem for cls in ("k", "kf") for stem in lex.stems.get(cls, ())
+                if may_lose_vowel(stem)}
+    taken = {stem for cls in lex.stems for stem in lex.stems[cls] if not cls.startswith(LISTED_FORM_CLASS)}
+    for word in sorted(words):
+        if not is_word(word) or verb_form(word) or lex.accepts(word):
+            continue
+        for i in range(1, len(word)):
+            stem, ending = word[:i], word[i:]
+            form = cut_forms.get(ending)
+            if form is None or not (stem in full_stems or stem in short_of and stem not in taken):
+                continue
+            known = lex.readings.get(ending)
+            if known is not None and (known.code(), known.post) != (form.code(), form.post):
+                continue
+            cls = classes.setdefault(ending, f"{LISTED_FORM_CLASS}{len(classes) + 1}")
+            lex._class(cls, {ending: form})
+            if lex.add_row(cls, stem, lex.quals.get(("kf", stem)) or lex.quals.get(("k", short_of.get(stem)))
+                           or lex.quals.get(("kf", short_of.get(stem))) or "ars", "listed case form"):
+                added += 1
+            break
     lex.sources["listed case form"] += added
     if added:
         lex.freeze()

@@ -136,7 +136,10 @@ class Tables(unittest.TestCase):
                             # colours, and the participles of a preverb before m-
                             ("ყავისფერი", "zed"), ("ბრინჯაოსფერი", "zed"), ("მოვარდისფრო", "zed"),
                             ("დამფარავი", "miR"), ("გადამცვლელი", "miR"), ("ამომწვარი", "miR"),
-                            ("ამომავალი", "miR"), ("ფერი", None), ("ამბავი", None)]:
+                            ("ამომავალი", "miR"), ("ფერი", None), ("ამბავი", None),
+                            # nouns of the learned loanwords
+                            ("კარტოგრაფია", "ars"), ("ინფორმატიკა", "ars"), ("ვენტილატორი", "ars"),
+                            ("ვიტრაჟი", "ars"), ("პლანეტარიუმი", "ars"), ("ანჟელიკა", None)]:
             self.assertEqual(a.shape_codes(word), codes, word)
         self.assertIsNone(a.shape_codes("დამფარავი", preverb_m=False))
 
@@ -184,13 +187,17 @@ class ListedCaseForms(unittest.TestCase):
         # that reading alone, on the stem the longest such ending leaves: not a verb form,
         # not the bare -ების (a verb's future ends so), not a stem of a base whose
         # declension makes its own forms (ქვება: ქვებზე), but the full stem of a
-        # syncopating one (მარშალი, მარშლის: მარშალისგან); not a stem of fewer than four letters.
+        # syncopating one (მარშალი, მარშლის: მარშალისგან); not a stem of fewer than four letters,
+        # nor the source's plural of a verbal noun's stem (მიწოდებზე of მიწოდება).
         lex = g.NominalLexicon(g.Declension())
         lex.add_base(g.Base("ქვება", "A", "", "saw", "test"))
         lex.add_base(g.Base("მარშალი", "K", "მარშლ", "ars", "test"))
+        lex.add_base(g.Base("ეკალი", "K", "", "ars", "test"))
+        lex.add_base(g.Base("მიწოდება", "A", "", "saw", "test"))
         lex.freeze()
         words = {"კანზასში", "კონსტანტინესთან", "ასიმეტრიისთვის", "პესტიციდებმა", "გასკდების",
-                 "ქვებზე", "მარშალისგან", "დაწერა", "დაარსებისთანავე", "სუბტროპიკებზე", "ალპებზე"}
+                 "ქვებზე", "მარშალისგან", "დაწერა", "დაარსებისთანავე", "სუბტროპიკებზე", "ალპებზე",
+                 "მარშალის", "ეკლები", "მიწოდებზე"}
         g.add_listed_case_forms(lex, words, verb_form=lambda w: w == "დაწერა")
         for word, reading in [("კანზასში", ("კანზას", "c", "ში")),
                               ("კონსტანტინესთან", ("კონსტანტინე", "c", "თან")),
@@ -198,7 +205,10 @@ class ListedCaseForms(unittest.TestCase):
                               ("პესტიციდებმა", ("პესტიციდ", "bm", "")),
                               ("მარშალისგან", ("მარშალ", "d", "გან")),
                               ("სუბტროპიკებზე", ("სუბტროპიკ", "cm", "ზე")), ("ალპებზე", None),
-                              ("გასკდების", None), ("ქვებზე", None), ("დაწერა", None), ("დაარსებისთანავე", None)]:
+                              ("გასკდების", None), ("ქვებზე", None), ("დაწერა", None), ("დაარსებისთანავე", None),
+                              # the other stem of a syncopating noun, in every case of the oblique stem
+                              ("მარშალის", ("მარშალ", "d", "")), ("ეკლები", ("ეკლ", "am", "")),
+                              ("მიწოდებზე", None)]:
             got = None
             for i in range(1, len(word)):
                 stem, ending = word[:i], word[i:]
