@@ -1224,6 +1224,9 @@ def add_listed_case_forms(lex, words, verb_form=lambda word: False):
                            or lex.quals.get(("kf", short_of.get(stem))) or "ars", "listed case form"):
                 added += 1
             break
+    for cls in classes.values():
+        if not lex.stems.get(cls):
+            del lex.endings[cls]  # no stem took the class (its one stem had a row there already)
     lex.sources["listed case form"] += added
     if added:
         lex.freeze()
