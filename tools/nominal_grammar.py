@@ -1133,6 +1133,8 @@ def is_word(text):
 # (Not -ვით after a vowel, which ends too many words of other kinds.)
 LISTED_FORM_POSTS = frozenset("ში ზე თან თვის ათვის გან აგან კენ აკენ ადმი დან მდე მდის ვით ებრ".split())
 LISTED_FORM_CLASS = "lp"
+# The forms of a consonant stem of which one in the list shows its old plural's -თა to be a noun's.
+OLD_PLURAL_EVIDENCE = ("ი", "ის", "ისა", "ით", "მა", "ს", "ად", "ნი", "ები", "ების", "ებს", "ებმა", "ებით", "ებში")
 LISTED_FORM_LEAST = 4  # letters of the stem
 # The classes of the bases whose stems take no such reading: the forms that their
 # declension does not give are no words of theirs (ქვებ-ზე of ქვება, სიბნელ-ამდე of
@@ -1143,7 +1145,8 @@ LISTED_FORM_NOT_ON = frozenset(("k", "kc", "af", "ac", "ef", "ec", "o", "at", IN
 def listed_form_endings(declension):
     """({ending: Form} after a consonant, {ending: Form} after a vowel): the case forms with
     a postposition of LISTED_FORM_POSTS and the plural's ergative (-ებმა), with their
-    particles and copula, on the consonant stems and on the full stem of the vowel stems.
+    particles and copula, on the consonant stems and on the full stem of the vowel stems,
+    and the old plural's -თა with its postpositions after a consonant stem.
     Not the bare genitive of the plural, -ების, which a verb's future ends with too
     (გასკდება, გასკდების)."""
     after = ({}, {})
@@ -1151,7 +1154,13 @@ def listed_form_endings(declension):
         for slot in slots:
             vowel = slot == "full" and stem_type != "K"
             for e, form in declension.slot_forms(stem_type, slot).items():
-                if form.form == "narTaniani" or vowel and e.startswith("ვით"):
+                if vowel and e.startswith("ვით"):
+                    continue
+                if form.form == "narTaniani" or form.number == "pl" and e.startswith("თ"):
+                    # The old plural's -თა after a consonant only (ლევიტელ-თა, სიონისტ-თა); its
+                    # -ნი ends verbs too (გახსნი), and after a vowel -თა the instrumental's -ითა.
+                    if stem_type == "K" and form.case == "d" and e.startswith("თა"):
+                        after[False].setdefault(e, form)
                     continue
                 if form.post in LISTED_FORM_POSTS or form.number == "pl" and form.case in "bd" and e != "ების":
                     after[vowel].setdefault(e, form)
@@ -1195,6 +1204,11 @@ def add_listed_case_forms(lex, words, verb_form=lambda word: False):
         stem, ending, form = best
         if ending.startswith("ებ") and stem + "ება" in lex.lemmas:
             continue  # the source's plural of a verbal noun's stem (მიწოდ-ებ-ზე of მიწოდება)
+        if form.form == "narTaniani" and (stem.endswith(("ებ", "ი")) or not any(stem + e in words for e in OLD_PLURAL_EVIDENCE)):
+            # No old plural after the -ებ- plural (რეპრესიებთა), nor after -ი, where -თა is the
+            # instrumental's -ითა; and another form of the stem stands in the list, for -თა ends
+            # verbs too (გაკრთა, წამოემართა).
+            continue
         cls = classes.setdefault(ending, f"{LISTED_FORM_CLASS}{len(classes) + 1}")
         lex._class(cls, {ending: form})
         if lex.add_row(cls, stem, "ars", "listed case form"):

@@ -197,7 +197,7 @@ class ListedCaseForms(unittest.TestCase):
         lex.freeze()
         words = {"კანზასში", "კონსტანტინესთან", "ასიმეტრიისთვის", "პესტიციდებმა", "გასკდების",
                  "ქვებზე", "მარშალისგან", "დაწერა", "დაარსებისთანავე", "სუბტროპიკებზე", "ალპებზე",
-                 "მარშალის", "ეკლები", "მიწოდებზე"}
+                 "მარშალის", "ეკლები", "მიწოდებზე", "ლევიტელთა", "ლევიტელი", "გაკრთა", "ჭურჭელითა"}
         g.add_listed_case_forms(lex, words, verb_form=lambda w: w == "დაწერა")
         for word, reading in [("კანზასში", ("კანზას", "c", "ში")),
                               ("კონსტანტინესთან", ("კონსტანტინე", "c", "თან")),
@@ -208,7 +208,9 @@ class ListedCaseForms(unittest.TestCase):
                               ("გასკდების", None), ("ქვებზე", None), ("დაწერა", None), ("დაარსებისთანავე", None),
                               # the other stem of a syncopating noun, in every case of the oblique stem
                               ("მარშალის", ("მარშალ", "d", "")), ("ეკლები", ("ეკლ", "am", "")),
-                              ("მიწოდებზე", None)]:
+                              ("მიწოდებზე", None),
+                              # the old plural after a consonant stem that the list shows in another form
+                              ("ლევიტელთა", ("ლევიტელ", "dm", "")), ("გაკრთა", None), ("ჭურჭელითა", None)]:
             got = None
             for i in range(1, len(word)):
                 stem, ending = word[:i], word[i:]
