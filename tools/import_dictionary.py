@@ -398,8 +398,9 @@ def oblique_entry_lemma(entry, flags, known):
       ავაზაკობა; მივლინებ-ი: მივლინებები), unless it is a plural (მოტოციკლებ-ი);
     - another consonant stem is a noun of its own (დიამაგნეტიკი, აპარტამენტი), but for one
       that may have lost a vowel (ფანჯრ-ი of ფანჯარა, მინდვრ-ი of მინდორი: the noun is not
-      to be guessed) and for the stem of a verb that the plural's rule declined
-      (რედუცირ-ი: რედუცირებში, beside რედუცირებული).
+      to be guessed; ხოხბ-ი of ხოხობი, ღვინ-ი of ღვინო where the list has the noun) and for the
+      stem of a verb that the plural's rule declined (რედუცირ-ი: რედუცირებში, beside
+      რედუცირებული).
     """
     stem = entry[:-1]
     if not entry.endswith("ი") or len(stem) < OBLIQUE_ENTRY_LEAST:
@@ -410,6 +411,10 @@ def oblique_entry_lemma(entry, flags, known):
     if last in "ეოუ":
         return stem
     if last in nominal_grammar.VOWELS:
+        return None
+    # The oblique stem of a noun in -ო (ღვინ-ი of ღვინო) or of one that loses a vowel before
+    # its last consonant (ხოხბ-ი of ხოხობი).
+    if stem + "ო" in known or any(stem[:-1] + v + last + "ი" in known for v in "აეო"):
         return None
     if stem.endswith(("ობ", "ებ")):
         if any(stem[:-2] + v in known for v in "იაეო"):

@@ -117,6 +117,8 @@ SFX NS   ა   ის   ა
             ("რედუცირი", {"NP", "&v"}, {"რედუცირებული"}, None),
             ("ალპი", {"NP", "&v"}, set(), "ალპი"),
             ("ფოი", {"NS", "&v"}, set(), None),
+            ("ღვინი", {"NS", "&v"}, {"ღვინო"}, None),
+            ("ხოხბი", {"NS", "&v"}, {"ხოხობი"}, None),
         ]:
             self.assertEqual(dic.oblique_entry_lemma(entry, flags, known), lemma, entry)
 
