@@ -892,6 +892,8 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
             # The list shows the bare stem before a noun and two case forms: an adjective.
             if sum(word[:-1] + e in known for e in ("ს", "მა", "ის", "ად", "ები", "ების")) >= 2:
                 codes = "zed"
+        if not codes and is_demonym(word, known):
+            codes = DEMONYM_CODES
         if codes:
             base = dictionary_base(word, codes, "shape", known)
             if base and word.endswith("ფერი") and len(word) > 5:
@@ -906,6 +908,23 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
     add_listed_adverbs(lex, plain_words, junk, verb_form)
     add_listed_forms(lex, plain_words, known, junk, closed, verb_form, noun_codes)
     return lex
+
+
+# A person of a place: the place's name with -ელი (ლონდონელი, ბაბილონელი, ლატვიელი of
+# ლატვია, ტიბეტელი), a noun of persons.
+DEMONYM_CODES = "ars,sul,adm"
+DEMONYM_LEAST = 4  # letters of the place's stem
+
+
+def is_demonym(word, known):
+    """Whether a plain word is a place's name with -ელი: its stem, bare or with -ა, -ი, -ე, -ო,
+    stands in the list; not a participle's shape (უ-...-ელი, მ-...-ელი, a preverb and მ-)."""
+    stem = word[:-3]
+    if not word.endswith("ელი") or len(stem) < DEMONYM_LEAST or word.startswith(("უ", "მ")):
+        return False
+    if any(word.startswith(p + "მ") for p in PREVERBS):
+        return False
+    return any(stem + v in known for v in ("", "ა", "ი", "ე", "ო"))
 
 
 # The case forms of a consonant stem that a listed noun without a base may show, and the

@@ -181,6 +181,15 @@ class Compounds(unittest.TestCase):
             self.assertEqual(got and (got[0], got[1].lemma), split, word)
 
 
+class Demonyms(unittest.TestCase):
+    def test_place_with_eli(self):
+        known = {"ლონდონი", "ლატვია", "ტიბეტი", "გაგზავნა"}
+        for word, demonym in [("ლონდონელი", True), ("ლატვიელი", True), ("ტიბეტელი", True),
+                              ("გამგზავნელი", False), ("უგზავნელი", False),
+                              ("სხვაელი", False)]:
+            self.assertEqual(g.is_demonym(word, known), demonym, word)
+
+
 class ListedCaseForms(unittest.TestCase):
     def test_case_forms_of_nouns_without_a_base(self):
         # Listed words that end in a postposition's case form or the plural's ergative get
