@@ -1195,8 +1195,8 @@ def add_listed_case_forms(lex, words, verb_form=lambda word: False):
     სერგეი-სთვის). Not on a
     stem of the bases of LISTED_FORM_NOT_ON, nor on a pronoun's, nor the plural of the stem of
     a verbal noun in -ება that the source's plural rule makes (მიწოდებზე of მიწოდება).
-    Then the listed forms of the other stem of a syncopating noun get their readings the
-    same way."""
+    Then the listed forms of the other stem of a syncopating noun, and the listed adverbials
+    on the cut stem of a noun in -ე (ღამამდე), get their readings the same way."""
     after = listed_form_endings(lex.declension)
     on_bases = {stem for cls in LISTED_FORM_NOT_ON for stem in lex.stems.get(cls, ())} - lex.stems.get("kf", set())
     classes = {}
@@ -1240,13 +1240,17 @@ def add_listed_case_forms(lex, words, verb_form=lambda word: False):
     short_of = {stem[:-2] + stem[-1]: stem for cls in ("k", "kf") for stem in lex.stems.get(cls, ())
                 if may_lose_vowel(stem)}
     taken = {stem for cls in lex.stems for stem in lex.stems[cls] if not cls.startswith(LISTED_FORM_CLASS)}
+    # ... and the adverbial on the cut stem of a noun in -ე, with its postpositions (ღამ-ამდე,
+    # შუადღ-ად beside ღამე-დ).
+    e_cut = set(lex.stems.get("ec", ()))
     for word in sorted(words):
         if not is_word(word) or verb_form(word) or lex.accepts(word):
             continue
         for i in range(1, len(word)):
             stem, ending = word[:i], word[i:]
             form = cut_forms.get(ending)
-            if form is None or not (stem in full_stems or stem in short_of and stem not in taken):
+            if form is None or not (stem in full_stems or stem in short_of and stem not in taken
+                                    or stem in e_cut and form.case == "f"):
                 continue
             known = lex.readings.get(ending)
             if known is not None and (known.code(), known.post) != (form.code(), form.post):
@@ -1254,7 +1258,8 @@ def add_listed_case_forms(lex, words, verb_form=lambda word: False):
             cls = classes.setdefault(ending, f"{LISTED_FORM_CLASS}{len(classes) + 1}")
             lex._class(cls, {ending: form})
             if lex.add_row(cls, stem, lex.quals.get(("kf", stem)) or lex.quals.get(("k", short_of.get(stem)))
-                           or lex.quals.get(("kf", short_of.get(stem))) or "ars", "listed case form"):
+                           or lex.quals.get(("kf", short_of.get(stem))) or lex.quals.get(("ec", stem)) or "ars",
+                           "listed case form"):
                 added += 1
             break
     for cls in classes.values():

@@ -203,10 +203,12 @@ class ListedCaseForms(unittest.TestCase):
         lex.add_base(g.Base("მარშალი", "K", "მარშლ", "ars", "test"))
         lex.add_base(g.Base("ეკალი", "K", "", "ars", "test"))
         lex.add_base(g.Base("მიწოდება", "A", "", "saw", "test"))
+        lex.add_base(g.Base("ღამე", "E", "", "ars", "test"))
         lex.freeze()
         words = {"კანზასში", "კონსტანტინესთან", "ასიმეტრიისთვის", "პესტიციდებმა", "გასკდების",
                  "ქვებზე", "მარშალისგან", "დაწერა", "დაარსებისთანავე", "სუბტროპიკებზე", "ალპებზე",
-                 "მარშალის", "ეკლები", "მიწოდებზე", "ლევიტელთა", "ლევიტელი", "გაკრთა", "ჭურჭელითა"}
+                 "მარშალის", "ეკლები", "მიწოდებზე", "ლევიტელთა", "ლევიტელი", "გაკრთა", "ჭურჭელითა",
+                 "ღამამდე", "ღამები"}
         g.add_listed_case_forms(lex, words, verb_form=lambda w: w == "დაწერა")
         for word, reading in [("კანზასში", ("კანზას", "c", "ში")),
                               ("კონსტანტინესთან", ("კონსტანტინე", "c", "თან")),
@@ -218,6 +220,8 @@ class ListedCaseForms(unittest.TestCase):
                               # the other stem of a syncopating noun, in every case of the oblique stem
                               ("მარშალის", ("მარშალ", "d", "")), ("ეკლები", ("ეკლ", "am", "")),
                               ("მიწოდებზე", None),
+                              # the adverbial on the cut stem of a noun in -ე, but no other case there
+                              ("ღამამდე", ("ღამ", "f", "მდე")), ("ღამები", None),
                               # the old plural after a consonant stem that the list shows in another form
                               ("ლევიტელთა", ("ლევიტელ", "dm", "")), ("გაკრთა", None), ("ჭურჭელითა", None)]:
             got = None
