@@ -373,7 +373,58 @@ def flagged_nouns(entries, aff, known):
             if lemma in known:
                 lemmas.append(lemma)
                 break
+        else:
+            lemma = oblique_entry_lemma(w, f, known)
+            if lemma:
+                lemmas.append(lemma)
     return lemmas
+
+
+# The least length of the stem of an oblique entry whose lemma the list lacks.
+OBLIQUE_ENTRY_LEAST = 3
+# Forms that show the stem of an entry flagged for the plural alone to be a verb's: its
+# participle, its conditional, the bare stem in -eb (გაწმენდ: გაწმენდებული; მიმღ: მიმღებ).
+OBLIQUE_ENTRY_VERB_EVIDENCE = ("ებული", "ებოდა", "ებდა", "ებ")
+
+
+def oblique_entry_lemma(entry, flags, known):
+    """The lemma of an entry in -ი that needs an affix (an oblique stem) where the list has
+    no noun in -ა, -ე or -ება of its stem: the forms it makes are those of its lemma's
+    oblique stem all the same.
+
+    - a stem in -ი is that of a noun in -ია (ვეგეტაცი-ი: ვეგეტაციის, ვეგეტაცია), one in -ე
+      or -ო the noun itself (გუბე-ი: გუბეები; თეძო-ი: თეძოები);
+    - a stem in -ობ or -ებ is that of a noun in -ობა or -ება (ავაზაკობ-ი: ავაზაკობის,
+      ავაზაკობა; მივლინებ-ი: მივლინებები), unless it is a plural (მოტოციკლებ-ი);
+    - another consonant stem is a noun of its own (დიამაგნეტიკი, აპარტამენტი), but for one
+      that may have lost a vowel (ფანჯრ-ი of ფანჯარა, მინდვრ-ი of მინდორი: the noun is not
+      to be guessed; ხოხბ-ი of ხოხობი, ღვინ-ი of ღვინო where the list has the noun) and for the
+      stem of a verb that the plural's rule declined (რედუცირ-ი: რედუცირებში, beside
+      რედუცირებული).
+    """
+    stem = entry[:-1]
+    if not entry.endswith("ი") or len(stem) < OBLIQUE_ENTRY_LEAST:
+        return None
+    last = stem[-1]
+    if last == "ი":
+        return stem + "ა"
+    if last in "ეოუ":
+        return stem
+    if last in nominal_grammar.VOWELS:
+        return None
+    # The oblique stem of a noun in -ო (ღვინ-ი of ღვინო) or of one that loses a vowel before
+    # its last consonant (ხოხბ-ი of ხოხობი).
+    if stem + "ო" in known or any(stem[:-1] + v + last + "ი" in known for v in "აეო"):
+        return None
+    if stem.endswith(("ობ", "ებ")):
+        if any(stem[:-2] + v in known for v in "იაეო"):
+            return None
+        return stem + "ა"
+    if last in "ლმნრვ" and stem[-2] not in nominal_grammar.VOWELS and not stem.endswith("იზმ"):
+        return None
+    if flags & NOUN_FLAGS.keys() == {"NP"} and any(stem + e in known for e in OBLIQUE_ENTRY_VERB_EVIDENCE):
+        return None
+    return entry
 
 
 FROM_INTERNAL = str.maketrans(INTERNAL, GEORGIAN)
@@ -688,6 +739,8 @@ def build(entries, aff, infer_min):
                 stats[f"{'noun' if noun else 'other'} forms left to the word list"] += 1
             else:
                 stats["flagged forms the analysis gives"] += 1
+    # The listed words that end in a noun's case form no verb has get that reading alone.
+    nominal_grammar.add_listed_case_forms(lex, words, lex.verbs.gives)
     for reason, removed in lex.junk_removed.items():
         stats[f"junk removed, {reason}"] = len(set(removed))
     removed = {f for fs in lex.junk_removed.values() for f in fs}
@@ -726,7 +779,8 @@ def write_lexicon(out, lex, words, infer_min):
             "cut (radio-s); at the bare stem and the form in -i of a modifier (did saxlSi); x",
             "the indeclinable closed-class words, xz and xzc the adverbs ending in a vowel and",
             "in a consonant, p1, p2 ... one pronoun each, l1, l2 ... the forms a listed noun",
-            "without a base shows (each class the set of its endings).",
+            "without a base shows (each class the set of its endings), lp1, lp2 ... one ending",
+            "each, the case form with a postposition of a listed word that no base gives.",
             inferred_note,
         ],
         stem_rows,

@@ -301,6 +301,7 @@ class Adjectives:
         self.circumfixes = []  # (codes, least length, prefix, suffix)
         self.nouns = set()  # nouns of an adjective's shape
         self.noun_circumfixes = []  # (prefix, suffix) of nouns
+        self.preverb_m = set()  # (prefix, suffix) of the circumfixes of a preverb before m-
         for line in _lines("adjectives.txt"):
             head, _, body = line.partition(":")
             f = head.split()
@@ -317,6 +318,8 @@ class Adjectives:
                     pre, _, suf = item.partition("...")
                     for preverb in sorted(PREVERBS) if pre.startswith("+") else ("",):
                         self.circumfixes.append((f[1], int(f[2]), preverb + pre.lstrip("+"), suf))
+                        if pre == "+მ":
+                            self.preverb_m.add((preverb + "მ", suf))
             else:
                 raise ValueError(f"adjectives.txt: unknown line {line!r}")
 
@@ -328,9 +331,12 @@ class Adjectives:
             return None
         return self.shape_codes(word)
 
-    def shape_codes(self, word):
-        """The codes an adjective or participle of this shape has, or None. Participles first."""
+    def shape_codes(self, word, preverb_m=True):
+        """The codes an adjective or participle of this shape has, or None. Participles first;
+        preverb_m=False leaves out the shapes of a preverb before m- (გადა-მ-ცვლელი)."""
         for codes, least, pre, suf in self.circumfixes:
+            if not preverb_m and (pre, suf) in self.preverb_m:
+                continue
             if codes == "miR" and len(word) >= least and word.startswith(pre) and word.endswith(suf):
                 return codes
         for codes, least, e in self.suffixes:
@@ -853,6 +859,7 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
     by_rule = table_verb_nominals(verb_roots, known)
     add_verbal_nominals(lex, derived, True, junk, closed, verb_form, known, plain_words)
     add_verbal_nominals(lex, by_rule, True, junk, closed, verb_form, known, plain_words, " by rule")
+    verb_nominal_lemmas = {lemma for lemma, _ in derived} | {lemma for lemma, _ in by_rule}
     for lemma, source in noun_lemmas:
         if lemma in junk or len(lemma) - lemma.endswith("ი") < LEAST_STEM or is_plural_lemma(lemma, known, lex):
             continue
@@ -879,12 +886,18 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
         if word.endswith("ო") and (word[:-1] in known or verb_form(word[:-1])):
             continue
         codes = adjectives.shape_codes(word)
+        if codes == "miR" and word in verb_nominal_lemmas and not adjectives.shape_codes(word, preverb_m=False):
+            continue  # the verb's own participle, made below with its stems (გადამცვლელ-ი, გადამცვლელ-ის)
         if not codes and word.endswith("ი") and len(word) >= 6 and word[:-1] in plain_words:
             # The list shows the bare stem before a noun and two case forms: an adjective.
             if sum(word[:-1] + e in known for e in ("ს", "მა", "ის", "ად", "ები", "ების")) >= 2:
                 codes = "zed"
+        if not codes and is_demonym(word, known):
+            codes = DEMONYM_CODES
         if codes:
             base = dictionary_base(word, codes, "shape", known)
+            if base and word.endswith("ფერი") and len(word) > 5:
+                base.cut = word[:-4] + "ფრ"  # ფერ loses its vowel: ყავისფრის, ყავისფრად
             if base:
                 lex.add_base(base, plain_words)
     add_verbal_nominals(lex, derived, False, junk, closed, verb_form, known, plain_words)
@@ -895,6 +908,23 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
     add_listed_adverbs(lex, plain_words, junk, verb_form)
     add_listed_forms(lex, plain_words, known, junk, closed, verb_form, noun_codes)
     return lex
+
+
+# A person of a place: the place's name with -ელი (ლონდონელი, ბაბილონელი, ლატვიელი of
+# ლატვია, ტიბეტელი), a noun of persons.
+DEMONYM_CODES = "ars,sul,adm"
+DEMONYM_LEAST = 4  # letters of the place's stem
+
+
+def is_demonym(word, known):
+    """Whether a plain word is a place's name with -ელი: its stem, bare or with -ა, -ი, -ე, -ო,
+    stands in the list; not a participle's shape (უ-...-ელი, მ-...-ელი, a preverb and მ-)."""
+    stem = word[:-3]
+    if not word.endswith("ელი") or len(stem) < DEMONYM_LEAST or word.startswith(("უ", "მ")):
+        return False
+    if any(word.startswith(p + "მ") for p in PREVERBS):
+        return False
+    return any(stem + v in known for v in ("", "ა", "ი", "ე", "ო"))
 
 
 # The case forms of a consonant stem that a listed noun without a base may show, and the
@@ -1115,3 +1145,127 @@ def is_copula_lemma(lemma, known):
 
 def is_word(text):
     return bool(text) and all("ა" <= c <= "ჰ" for c in text)
+
+
+# The postpositions whose case forms no verb form ends with: a listed word that ends so
+# after a stem is a case form of a noun, though the list may hold no other form of it.
+# (Not -ვით after a vowel, which ends too many words of other kinds.)
+LISTED_FORM_POSTS = frozenset("ში ზე თან თვის ათვის გან აგან კენ აკენ ადმი დან მდე მდის ვით ებრ".split())
+LISTED_FORM_CLASS = "lp"
+# The forms of a consonant stem of which one in the list shows its old plural's -თა to be a noun's.
+OLD_PLURAL_EVIDENCE = ("ი", "ის", "ისა", "ით", "მა", "ს", "ად", "ნი", "ები", "ების", "ებს", "ებმა", "ებით", "ებში")
+LISTED_FORM_LEAST = 4  # letters of the stem
+# The classes of the bases whose stems take no such reading: the forms that their
+# declension does not give are no words of theirs (ქვებ-ზე of ქვება, სიბნელ-ამდე of
+# სიბნელე). The full stem of a syncopating one may (მარშალ-ისგან beside მარშლ-ისგან).
+LISTED_FORM_NOT_ON = frozenset(("k", "kc", "af", "ac", "ef", "ec", "o", "at", INDECLINABLE) + ADVERBS)
+
+
+def listed_form_endings(declension):
+    """({ending: Form} after a consonant, {ending: Form} after a vowel): the case forms with
+    a postposition of LISTED_FORM_POSTS and the plural's ergative (-ებმა), with their
+    particles and copula, on the consonant stems and on the full stem of the vowel stems,
+    and the old plural's -თა with its postpositions after a consonant stem.
+    Not the bare genitive of the plural, -ების, which a verb's future ends with too
+    (გასკდება, გასკდების)."""
+    after = ({}, {})
+    for stem_type, slots in (("K", ("full", "cut")), ("A", ("full", "cut")), ("E", ("full", "cut")), ("O", ("full",))):
+        for slot in slots:
+            vowel = slot == "full" and stem_type != "K"
+            for e, form in declension.slot_forms(stem_type, slot).items():
+                if vowel and e.startswith("ვით"):
+                    continue
+                if form.form == "narTaniani" or form.number == "pl" and e.startswith("თ"):
+                    # The old plural's -თა after a consonant only (ლევიტელ-თა, სიონისტ-თა); its
+                    # -ნი ends verbs too (გახსნი), and after a vowel -თა the instrumental's -ითა.
+                    if stem_type == "K" and form.case == "d" and e.startswith("თა"):
+                        after[False].setdefault(e, form)
+                    continue
+                if form.post in LISTED_FORM_POSTS or form.number == "pl" and form.case in "bd" and e != "ების":
+                    after[vowel].setdefault(e, form)
+    return after
+
+
+def add_listed_case_forms(lex, words, verb_form=lambda word: False):
+    """The listed words that no base gives and that end in a case form of
+    listed_form_endings (კანზასში, კონსტანტინესთან, ასიმეტრიისთვის, პესტიციდებმა): case
+    forms of a noun whose other forms the list lacks. Each stem gets a row in a class of its
+    ending alone, which describes the listed form and accepts no other; the longest ending
+    that its stem's last letter allows is taken (ახალიწლ-ისთვის, ასიმეტრი-ისთვის,
+    სერგეი-სთვის). Not on a
+    stem of the bases of LISTED_FORM_NOT_ON, nor on a pronoun's, nor the plural of the stem of
+    a verbal noun in -ება that the source's plural rule makes (მიწოდებზე of მიწოდება).
+    Then the listed forms of the other stem of a syncopating noun, and the listed adverbials
+    on the cut stem of a noun in -ე (ღამამდე), get their readings the same way."""
+    after = listed_form_endings(lex.declension)
+    on_bases = {stem for cls in LISTED_FORM_NOT_ON for stem in lex.stems.get(cls, ())} - lex.stems.get("kf", set())
+    classes = {}
+    added = 0
+    for word in sorted(words):
+        if not is_word(word) or verb_form(word) or lex.accepts(word):
+            continue
+        best = None
+        for i in range(1, len(word)):
+            stem, ending = word[:i], word[i:]
+            # A stem in -ი may be the cut stem of a noun in -ია (ასიმეტრი-ის) or a vowel stem
+            # (გიგი-სთან): the consonant stems' endings first.
+            form = (after[False].get(ending) if stem[-1] not in VOWELS or stem[-1] == "ი" else None) or (
+                after[True].get(ending) if stem[-1] in VOWELS else None)
+            if form is None or "თანვე" in ending or "თანავე" in ending:
+                continue  # -ისთანავე "as soon as" follows the genitive (დაარსებისთანავე)
+            known = lex.readings.get(ending)
+            if known is not None and (known.code(), known.post) != (form.code(), form.post):
+                continue  # the ending reads otherwise in the case table
+            best = (stem, ending, form)
+            break
+        if best is None or len(best[0]) < LISTED_FORM_LEAST or best[0] in on_bases or best[0] in lex.closed_stems:
+            continue
+        stem, ending, form = best
+        if ending.startswith("ებ") and stem + "ება" in lex.lemmas:
+            continue  # the source's plural of a verbal noun's stem (მიწოდ-ებ-ზე of მიწოდება)
+        if form.form == "narTaniani" and (stem.endswith(("ებ", "ი")) or not any(stem + e in words for e in OLD_PLURAL_EVIDENCE)):
+            # No old plural after the -ებ- plural (რეპრესიებთა), nor after -ი, where -თა is the
+            # instrumental's -ითა; and another form of the stem stands in the list, for -თა ends
+            # verbs too (გაკრთა, წამოემართა).
+            continue
+        cls = classes.setdefault(ending, f"{LISTED_FORM_CLASS}{len(classes) + 1}")
+        lex._class(cls, {ending: form})
+        if lex.add_row(cls, stem, "ars", "listed case form"):
+            added += 1
+    # The other stem of a syncopating noun: the listed forms of the oblique stem's endings on
+    # the full stem (მკვლევარ-ის beside მკვლევრ-ის) and on the syncopated stem of a noun whose
+    # base keeps its vowel (ეკლ-ები beside ეკალ-ი, ეკალ-ის).
+    cut_forms = lex.declension.slot_forms("K", "cut")
+    full_stems = set(lex.stems.get("kf", ()))
+    short_of = {stem[:-2] + stem[-1]: stem for cls in ("k", "kf") for stem in lex.stems.get(cls, ())
+                if may_lose_vowel(stem)}
+    taken = {stem for cls in lex.stems for stem in lex.stems[cls] if not cls.startswith(LISTED_FORM_CLASS)}
+    # ... and the adverbial on the cut stem of a noun in -ე, with its postpositions (ღამ-ამდე,
+    # შუადღ-ად beside ღამე-დ).
+    e_cut = set(lex.stems.get("ec", ()))
+    for word in sorted(words):
+        if not is_word(word) or verb_form(word) or lex.accepts(word):
+            continue
+        for i in range(1, len(word)):
+            stem, ending = word[:i], word[i:]
+            form = cut_forms.get(ending)
+            if form is None or not (stem in full_stems or stem in short_of and stem not in taken
+                                    or stem in e_cut and form.case == "f"):
+                continue
+            known = lex.readings.get(ending)
+            if known is not None and (known.code(), known.post) != (form.code(), form.post):
+                continue
+            cls = classes.setdefault(ending, f"{LISTED_FORM_CLASS}{len(classes) + 1}")
+            lex._class(cls, {ending: form})
+            if lex.add_row(cls, stem, lex.quals.get(("kf", stem)) or lex.quals.get(("k", short_of.get(stem)))
+                           or lex.quals.get(("kf", short_of.get(stem))) or lex.quals.get(("ec", stem)) or "ars",
+                           "listed case form"):
+                added += 1
+            break
+    for cls in classes.values():
+        if not lex.stems.get(cls):
+            del lex.endings[cls]  # no stem took the class (its one stem had a row there already)
+    lex.sources["listed case form"] += added
+    if added:
+        lex.freeze()
+    return added

@@ -99,6 +99,29 @@ SFX NS   ა   ის   ა
         known = {"აბერაცია", "აღტაცება"}
         self.assertEqual(dic.flagged_nouns(entries, aff, known), ["სახლი", "დედა", "აბერაცია", "აღტაცება"])
 
+    def test_lemmas_of_oblique_entries_without_their_noun(self):
+        # An entry that needs an affix whose noun in -a, -e or -eba the list lacks: its stem
+        # tells the lemma, or it is a consonant stem's own nominative; not a stem that may
+        # have lost a vowel, nor a verb's stem declined by the plural's rule.
+        for entry, flags, known, lemma in [
+            ("დიამაგნეტიკი", {"NS", "NP", "&v"}, set(), "დიამაგნეტიკი"),
+            ("ვეგეტაციი", {"NS", "&v"}, set(), "ვეგეტაცია"),
+            ("გუბეი", {"NP", "&v"}, set(), "გუბე"),
+            ("თეძოი", {"NP", "&v"}, set(), "თეძო"),
+            ("ავაზაკობი", {"NS", "&v"}, set(), "ავაზაკობა"),
+            ("მივლინები", {"NP", "&v"}, set(), "მივლინება"),
+            ("მოტოციკლები", {"NS", "&v"}, {"მოტოციკლი"}, None),
+            ("გნოსტიციზმი", {"NS", "&v"}, set(), "გნოსტიციზმი"),
+            ("ფანჯრი", {"NS", "&v"}, set(), None),
+            ("მინდვრი", {"NS", "&v"}, set(), None),
+            ("რედუცირი", {"NP", "&v"}, {"რედუცირებული"}, None),
+            ("ალპი", {"NP", "&v"}, set(), "ალპი"),
+            ("ფოი", {"NS", "&v"}, set(), None),
+            ("ღვინი", {"NS", "&v"}, {"ღვინო"}, None),
+            ("ხოხბი", {"NS", "&v"}, {"ხოხობი"}, None),
+        ]:
+            self.assertEqual(dic.oblique_entry_lemma(entry, flags, known), lemma, entry)
+
     def test_forms_no_grammar_makes(self):
         for entry, form, rule in [
             ("ინსტრუქცია", "ინსტრუქციამა", "ergative in -ma after a vowel"),

@@ -132,8 +132,16 @@ class Tables(unittest.TestCase):
                             # participles of the future and negative ones after a preverb
                             ("მისახვედრი", "miR"), ("აღსანიშნავი", "miR"), ("გაუგებარი", "miR"),
                             ("დაუღალავი", "miR"), ("ომამდელი", "zed"), ("განვითარებადი", "zed"),
-                            ("სახლი", None), ("გაუგზავნი", None)]:
+                            ("სახლი", None), ("გაუგზავნი", None),
+                            # colours, and the participles of a preverb before m-
+                            ("ყავისფერი", "zed"), ("ბრინჯაოსფერი", "zed"), ("მოვარდისფრო", "zed"),
+                            ("დამფარავი", "miR"), ("გადამცვლელი", "miR"), ("ამომწვარი", "miR"),
+                            ("ამომავალი", "miR"), ("ფერი", None), ("ამბავი", None),
+                            # nouns of the learned loanwords
+                            ("კარტოგრაფია", "ars"), ("ინფორმატიკა", "ars"), ("ვენტილატორი", "ars"),
+                            ("ვიტრაჟი", "ars"), ("პლანეტარიუმი", "ars"), ("ანჟელიკა", None)]:
             self.assertEqual(a.shape_codes(word), codes, word)
+        self.assertIsNone(a.shape_codes("დამფარავი", preverb_m=False))
 
 
 class VerbNominals(unittest.TestCase):
@@ -171,6 +179,61 @@ class Compounds(unittest.TestCase):
                             ("თვალწერა", None), ("ჩემმიუტანელი", None)]:
             got = g.compound_split(word, lex)
             self.assertEqual(got and (got[0], got[1].lemma), split, word)
+
+
+class Demonyms(unittest.TestCase):
+    def test_place_with_eli(self):
+        known = {"ლონდონი", "ლატვია", "ტიბეტი", "გაგზავნა"}
+        for word, demonym in [("ლონდონელი", True), ("ლატვიელი", True), ("ტიბეტელი", True),
+                              ("გამგზავნელი", False), ("უგზავნელი", False),
+                              ("სხვაელი", False)]:
+            self.assertEqual(g.is_demonym(word, known), demonym, word)
+
+
+class ListedCaseForms(unittest.TestCase):
+    def test_case_forms_of_nouns_without_a_base(self):
+        # Listed words that end in a postposition's case form or the plural's ergative get
+        # that reading alone, on the stem the longest such ending leaves: not a verb form,
+        # not the bare -ების (a verb's future ends so), not a stem of a base whose
+        # declension makes its own forms (ქვება: ქვებზე), but the full stem of a
+        # syncopating one (მარშალი, მარშლის: მარშალისგან); not a stem of fewer than four letters,
+        # nor the source's plural of a verbal noun's stem (მიწოდებზე of მიწოდება).
+        lex = g.NominalLexicon(g.Declension())
+        lex.add_base(g.Base("ქვება", "A", "", "saw", "test"))
+        lex.add_base(g.Base("მარშალი", "K", "მარშლ", "ars", "test"))
+        lex.add_base(g.Base("ეკალი", "K", "", "ars", "test"))
+        lex.add_base(g.Base("მიწოდება", "A", "", "saw", "test"))
+        lex.add_base(g.Base("ღამე", "E", "", "ars", "test"))
+        lex.freeze()
+        words = {"კანზასში", "კონსტანტინესთან", "ასიმეტრიისთვის", "პესტიციდებმა", "გასკდების",
+                 "ქვებზე", "მარშალისგან", "დაწერა", "დაარსებისთანავე", "სუბტროპიკებზე", "ალპებზე",
+                 "მარშალის", "ეკლები", "მიწოდებზე", "ლევიტელთა", "ლევიტელი", "გაკრთა", "ჭურჭელითა",
+                 "ღამამდე", "ღამები"}
+        g.add_listed_case_forms(lex, words, verb_form=lambda w: w == "დაწერა")
+        for word, reading in [("კანზასში", ("კანზას", "c", "ში")),
+                              ("კონსტანტინესთან", ("კონსტანტინე", "c", "თან")),
+                              ("ასიმეტრიისთვის", ("ასიმეტრი", "d", "თვის")),
+                              ("პესტიციდებმა", ("პესტიციდ", "bm", "")),
+                              ("მარშალისგან", ("მარშალ", "d", "გან")),
+                              ("სუბტროპიკებზე", ("სუბტროპიკ", "cm", "ზე")), ("ალპებზე", None),
+                              ("გასკდების", None), ("ქვებზე", None), ("დაწერა", None), ("დაარსებისთანავე", None),
+                              # the other stem of a syncopating noun, in every case of the oblique stem
+                              ("მარშალის", ("მარშალ", "d", "")), ("ეკლები", ("ეკლ", "am", "")),
+                              ("მიწოდებზე", None),
+                              # the adverbial on the cut stem of a noun in -ე, but no other case there
+                              ("ღამამდე", ("ღამ", "f", "მდე")), ("ღამები", None),
+                              # the old plural after a consonant stem that the list shows in another form
+                              ("ლევიტელთა", ("ლევიტელ", "dm", "")), ("გაკრთა", None), ("ჭურჭელითა", None)]:
+            got = None
+            for i in range(1, len(word)):
+                stem, ending = word[:i], word[i:]
+                if any(stem in lex.stems[c] for c in lex.ending_classes().get(ending, ()) if c.startswith("lp")):
+                    form = lex.readings[ending]
+                    got = (stem, form.code(), form.post)
+            self.assertEqual(got, reading, word)
+        # Each row accepts its listed form alone.
+        self.assertFalse(lex.accepts("კანზასზე"))
+        self.assertFalse(lex.accepts("ასიმეტრიისგან"))
 
 
 class Junk(unittest.TestCase):
