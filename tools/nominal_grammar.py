@@ -1237,7 +1237,8 @@ def add_listed_case_forms(lex, words, verb_form=lambda word: False):
     # base keeps its vowel (ეკლ-ები beside ეკალ-ი, ეკალ-ის).
     cut_forms = lex.declension.slot_forms("K", "cut")
     full_stems = set(lex.stems.get("kf", ()))
-    short_of = {stem[:-2] + stem[-1]: stem for cls in ("k", "kf") for stem in lex.stems.get(cls, ())
+    # (In a fixed order: two stems may lose their vowel to the same short stem.)
+    short_of = {stem[:-2] + stem[-1]: stem for cls in ("k", "kf") for stem in sorted(lex.stems.get(cls, ()))
                 if may_lose_vowel(stem)}
     taken = {stem for cls in lex.stems for stem in lex.stems[cls] if not cls.startswith(LISTED_FORM_CLASS)}
     # ... and the adverbial on the cut stem of a noun in -ე, with its postpositions (ღამ-ამდე,
