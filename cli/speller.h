@@ -3,9 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -31,6 +31,42 @@ struct WordVerdict {
   Verdict Kind = Verdict::Misspelt;
   std::string Root;  // the stem of the first analysis, once RootOf has asked for it
   bool RootKnown = false;
+};
+
+// The remembered verdicts: an open-addressing table of entry numbers over entries that
+// keep their places (a verdict handed out stays valid until Clear), so that a lookup
+// reads one slot and one entry, and a word met for the first time costs no allocation of
+// a node.
+class VerdictMemory {
+ public:
+  // The verdict remembered for word, or nullptr.
+  WordVerdict* Find(std::string_view word);
+  // The verdict of word, a new default one when none is remembered.
+  WordVerdict& operator[](std::string_view word);
+  void Erase(std::string_view word);
+  void Clear();
+  // The words remembered.
+  size_t Size() const { return live_; }
+
+ private:
+  struct Entry {
+    std::string Word;
+    WordVerdict Verdict;
+    bool Erased = false;
+  };
+  // An entry number + 1 (0: free) and bits of the word's hash.
+  struct Slot {
+    uint32_t Entry = 0;
+    uint32_t Check = 0;
+  };
+  static uint64_t Hash(std::string_view word);
+  // The slot that holds word's live entry, or the free slot where the search ended.
+  Slot& Place(std::string_view word, uint64_t hash);
+  void Grow();
+
+  std::deque<Entry> entries_;
+  std::vector<Slot> slots_;  // a power of two, at least twice the entries
+  size_t live_ = 0;
 };
 
 class Speller {
@@ -60,8 +96,11 @@ class Speller {
   PersonalDictionary* dictionary_ = nullptr;
   bool allowAnalysis_;
   int32_t useEndingHeadB_;
+  // The word without its hyphenation marks, when it has any.
+  std::string_view Clean(std::string_view written);
+  std::string clean_;
   std::unordered_set<std::string> session_;
-  std::unordered_map<std::string, WordVerdict> verdicts_;
+  VerdictMemory verdicts_;
 };
 
 // The stem named in description lines: the value of the first "=fuZe" line.
