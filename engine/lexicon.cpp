@@ -196,10 +196,7 @@ void TLexicon::BuildLookups() {
   }
   lookup_.EndingKeys = RowIndex(EndingKeys.Items, WholeRow);  // sorted when it was made
   if (sorted(VerbRoots)) lookup_.VerbRootHeads = RowIndex(VerbRoots.Items, FieldsHead<2>);
-  if (sorted(Conjugations)) {
-    lookup_.ConjugationHeads = RowIndex(Conjugations.Items, FieldsHead<2>);
-    lookup_.LetterConjugationHeads = RowIndex(Conjugations.Items, FieldsHead<3>);
-  }
+  if (sorted(Conjugations)) lookup_.ConjugationHeads = RowIndex(Conjugations.Items, FieldsHead<2>);
   // A key "_" + ending is met as the ending of a word: the trie holds the endings.
   std::vector<std::string_view> endings;
   for (std::string_view key : EndingKeys.Items) {

@@ -110,13 +110,11 @@ class TLexicon {
     size_t EndingClassWords = 0;
     // The first row that begins with a key of two fields, each followed by its comma:
     // of VerbRoots by root "," preverb ",", of Conjugations by class "," prefix "_"
-    // ending ","; and of Conjugations by those and the preverb letter ",". In a sorted
-    // list the rows that begin with a text stand together from the first, where the
-    // halving search lands. Each is empty when its list is not sorted: the halving
-    // search answers then.
+    // ending ",". In a sorted list the rows that begin with a text stand together from
+    // the first, where the halving search lands. Each is empty when its list is not
+    // sorted: the halving search answers then.
     RowIndex VerbRootHeads;
     RowIndex ConjugationHeads;
-    RowIndex LetterConjugationHeads;
   };
   // The suggestions' quick test for a distance of at most 3: every distinct letter that
   // one text holds and the other lacks costs at least one edit, so a pair whose letter

@@ -74,13 +74,23 @@ void TGeorgian::ForEachVerbRow(
       key += '_';
       key += ending;
       key += ',';
+      const size_t headLength = key.size();
       if (!preverb.empty()) {
         key += letter;
         key += ',';
       }
-      const RowIndex& heads =
-          preverb.empty() ? lookup_.ConjugationHeads : lookup_.LetterConjugationHeads;
-      for (size_t k = firstRow(heads, Conjugations, key); k < Conjugations.Items.size(); ++k) {
+      const std::string_view head = std::string_view(key).substr(0, headLength);
+      size_t k = firstRow(lookup_.ConjugationHeads, Conjugations,
+                          lookup_.ConjugationHeads.Empty() ? key : head);
+      // The rows of the letter stand together among the few of the class, prefix and
+      // ending, after those that sort before them.
+      if (!lookup_.ConjugationHeads.Empty()) {
+        while (k < Conjugations.Items.size() && Conjugations.Items[k].starts_with(head) &&
+               !Conjugations.Items[k].starts_with(key)) {
+          ++k;
+        }
+      }
+      for (; k < Conjugations.Items.size(); ++k) {
         const std::string_view row = Conjugations.Items[k];
         if (row.substr(0, key.size()) != key) break;
         const std::string_view code = row.size() > 8 ? row.substr(row.size() - 8) : row;
