@@ -91,17 +91,27 @@ class Worker {
     PieceReport report;
     try {
       if (!options_.Internal) ValidateUtf8(piece.Text, piece.Byte);
+      // The words of the whole piece first, so that the speller can ask for the memory
+      // of a word's lookup a few words before it checks the word: a piece of short lines
+      // (a word list) would otherwise wait for memory at every word in turn.
+      words_.clear();
       ForEachLine(piece.Text, [&](std::string_view line, size_t offset, size_t number) {
         const size_t lineNumber = piece.Line + number - 1;
         const size_t columns = number == 1 ? piece.Column : 0;
-        for (const Token& token : codec_.Tokens(line, piece.Byte + offset)) {
-          ++report.Words;
-          if (speller_.Check(token.Word).Kind != Verdict::Misspelt) continue;
-          report.Misspelt = true;
-          Report(token, name, lineNumber, token.Column + columns + 1,
-                 piece.Byte + offset + token.Byte, report.Entries);
+        for (Token& token : codec_.Tokens(line, piece.Byte + offset)) {
+          const size_t column = token.Column + columns + 1;
+          const size_t byte = piece.Byte + offset + token.Byte;
+          words_.push_back({std::move(token), lineNumber, column, byte});
         }
       });
+      report.Words = words_.size();
+      for (size_t w = 0; w < words_.size(); ++w) {
+        if (w + kAhead < words_.size()) speller_.Prefetch(words_[w + kAhead].Text.Word);
+        const PlacedToken& word = words_[w];
+        if (speller_.Check(word.Text.Word).Kind != Verdict::Misspelt) continue;
+        report.Misspelt = true;
+        Report(word.Text, name, word.Line, word.Column, word.Byte, report.Entries);
+      }
     } catch (const Utf8Error& error) {
       report.Error = error.what();
       report.NamedError = name + ": " + error.what();
@@ -151,9 +161,20 @@ class Worker {
     out += '\n';
   }
 
+  // A word of a piece with its place in the input, as the report gives it.
+  struct PlacedToken {
+    Token Text;
+    size_t Line = 0;
+    size_t Column = 0;  // from 1, in characters
+    size_t Byte = 0;
+  };
+  // How many words ahead the speller is told of a word it is to check.
+  static constexpr size_t kAhead = 8;
+
   std::unique_ptr<TGeorgian> engine_;
   const CheckOptions& options_;
   SuggestionMemory& memory_;
+  std::vector<PlacedToken> words_;  // of the piece being checked
   TextCodec codec_;
   Speller speller_;
   Suggester suggester_;

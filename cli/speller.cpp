@@ -97,6 +97,8 @@ std::string_view Speller::Clean(std::string_view written) {
   return clean_;
 }
 
+void Speller::Prefetch(std::string_view word) const { engine_.PrefetchKnownWord(word); }
+
 const WordVerdict& Speller::Check(std::string_view written) {
   const std::string_view word = Clean(written);
   // A word of the lists is answered by a hash lookup, as fast as the cache's: only the

@@ -77,6 +77,9 @@ class Speller {
   // Verdicts are remembered, since texts repeat their words (up to kMostRemembered,
   // then forgotten all at once).
   const WordVerdict& Check(std::string_view word);
+  // Tells the speller that Check of the word is to come soon: the memory that its
+  // lookup reads first is asked for now, so that it is at hand then.
+  void Prefetch(std::string_view word) const;
   // The stem of an analysed word, from the first analysis that accepts it.
   const std::string& RootOf(std::string_view word);
   // Accepts a word until the speller is destroyed.
