@@ -94,23 +94,25 @@ class Worker {
       // The words of the whole piece first, so that the speller can ask for the memory
       // of a word's lookup a few words before it checks the word: a piece of short lines
       // (a word list) would otherwise wait for memory at every word in turn.
-      words_.clear();
+      tokens_.clear();
+      places_.clear();
       ForEachLine(piece.Text, [&](std::string_view line, size_t offset, size_t number) {
         const size_t lineNumber = piece.Line + number - 1;
         const size_t columns = number == 1 ? piece.Column : 0;
-        for (Token& token : codec_.Tokens(line, piece.Byte + offset)) {
-          const size_t column = token.Column + columns + 1;
-          const size_t byte = piece.Byte + offset + token.Byte;
-          words_.push_back({std::move(token), lineNumber, column, byte});
+        const size_t first = tokens_.size();
+        codec_.AppendTokens(line, piece.Byte + offset, tokens_);
+        for (size_t t = first; t < tokens_.size(); ++t) {
+          places_.push_back(
+              {lineNumber, tokens_[t].Column + columns + 1, piece.Byte + offset + tokens_[t].Byte});
         }
       });
-      report.Words = words_.size();
-      for (size_t w = 0; w < words_.size(); ++w) {
-        if (w + kAhead < words_.size()) speller_.Prefetch(words_[w + kAhead].Text.Word);
-        const PlacedToken& word = words_[w];
-        if (speller_.Check(word.Text.Word).Kind != Verdict::Misspelt) continue;
+      report.Words = tokens_.size();
+      for (size_t w = 0; w < tokens_.size(); ++w) {
+        if (w + kAhead < tokens_.size()) speller_.Prefetch(tokens_[w + kAhead].Word);
+        if (speller_.Check(tokens_[w].Word).Kind != Verdict::Misspelt) continue;
         report.Misspelt = true;
-        Report(word.Text, name, word.Line, word.Column, word.Byte, report.Entries);
+        const Place& place = places_[w];
+        Report(tokens_[w], name, place.Line, place.Column, place.Byte, report.Entries);
       }
     } catch (const Utf8Error& error) {
       report.Error = error.what();
@@ -161,9 +163,8 @@ class Worker {
     out += '\n';
   }
 
-  // A word of a piece with its place in the input, as the report gives it.
-  struct PlacedToken {
-    Token Text;
+  // The place of a word of a piece in the input, as the report gives it.
+  struct Place {
     size_t Line = 0;
     size_t Column = 0;  // from 1, in characters
     size_t Byte = 0;
@@ -174,7 +175,9 @@ class Worker {
   std::unique_ptr<TGeorgian> engine_;
   const CheckOptions& options_;
   SuggestionMemory& memory_;
-  std::vector<PlacedToken> words_;  // of the piece being checked
+  // The words of the piece being checked and their places.
+  std::vector<Token> tokens_;
+  std::vector<Place> places_;
   TextCodec codec_;
   Speller speller_;
   Suggester suggester_;
