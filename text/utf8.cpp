@@ -71,12 +71,6 @@ void ValidateUtf8(std::string_view text, size_t base) {
   }
 }
 
-int GeorgianLetterNumber(char32_t c) {
-  if (c >= kFirstLetter && c < kFirstLetter + kAlphabetLetters) return c - kFirstLetter + 1;
-  if (c >= kFirstCapital && c < kFirstCapital + kAlphabetLetters) return c - kFirstCapital + 1;
-  return 0;
-}
-
 TextCodec::TextCodec(const TGeoConfig& config, bool internal)
     : internal_(internal), config_(config) {
   for (int n = 1; n <= kAlphabetLetters; ++n) {
@@ -98,8 +92,12 @@ void TextCodec::AppendTokens(std::string_view line, size_t base, std::vector<Tok
   bool hasLetter = false;
   bool allCapitals = true;
   bool firstCapital = false;
+  size_t end = 0;  // past the last character of the open token
   const auto close = [&] {
-    if (open && hasLetter) {
+    if (!open) return;  // nothing was written into current
+    if (hasLetter) {
+      // The characters of a token stand together in the line.
+      current.Written.assign(line.substr(current.Byte, end - current.Byte));
       current.AllCapitals = allCapitals;
       current.FirstCapital = firstCapital;
       tokens.push_back(std::move(current));
@@ -145,7 +143,7 @@ void TextCodec::AppendTokens(std::string_view line, size_t base, std::vector<Tok
       current.Byte = start;
       current.Column = column;
     }
-    current.Written.append(line.substr(start, pos - start));
+    end = pos;
     current.Word += internalByte;
     if (letter) {
       if (!hasLetter) firstCapital = capital;

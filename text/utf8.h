@@ -65,7 +65,11 @@ inline std::string_view WithoutByteOrderMark(std::string_view text) {
 }
 
 // The letter number (1..33) of a Georgian letter, capitals folded; 0 for anything else.
-int GeorgianLetterNumber(char32_t c);
+inline int GeorgianLetterNumber(char32_t c) {
+  if (c >= kFirstLetter && c < kFirstLetter + kAlphabetLetters) return c - kFirstLetter + 1;
+  if (c >= kFirstCapital && c < kFirstCapital + kAlphabetLetters) return c - kFirstCapital + 1;
+  return 0;
+}
 
 // A word of a line: its text as written and the same word in the internal coding.
 struct Token {
