@@ -6,6 +6,7 @@
 // run opens the lexicon as the tool does, which takes about a tenth of the time.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
