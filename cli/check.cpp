@@ -91,17 +91,29 @@ class Worker {
     PieceReport report;
     try {
       if (!options_.Internal) ValidateUtf8(piece.Text, piece.Byte);
+      // The words of the whole piece first, so that the speller can ask for the memory
+      // of a word's lookup a few words before it checks the word: a piece of short lines
+      // (a word list) would otherwise wait for memory at every word in turn.
+      tokens_.clear();
+      places_.clear();
       ForEachLine(piece.Text, [&](std::string_view line, size_t offset, size_t number) {
         const size_t lineNumber = piece.Line + number - 1;
         const size_t columns = number == 1 ? piece.Column : 0;
-        for (const Token& token : codec_.Tokens(line, piece.Byte + offset)) {
-          ++report.Words;
-          if (speller_.Check(token.Word).Kind != Verdict::Misspelt) continue;
-          report.Misspelt = true;
-          Report(token, name, lineNumber, token.Column + columns + 1,
-                 piece.Byte + offset + token.Byte, report.Entries);
+        const size_t first = tokens_.size();
+        codec_.AppendTokens(line, piece.Byte + offset, tokens_);
+        for (size_t t = first; t < tokens_.size(); ++t) {
+          places_.push_back(
+              {lineNumber, tokens_[t].Column + columns + 1, piece.Byte + offset + tokens_[t].Byte});
         }
       });
+      report.Words = tokens_.size();
+      for (size_t w = 0; w < tokens_.size(); ++w) {
+        if (w + kAhead < tokens_.size()) speller_.Prefetch(tokens_[w + kAhead].Word);
+        if (speller_.Check(tokens_[w].Word).Kind != Verdict::Misspelt) continue;
+        report.Misspelt = true;
+        const Place& place = places_[w];
+        Report(tokens_[w], name, place.Line, place.Column, place.Byte, report.Entries);
+      }
     } catch (const Utf8Error& error) {
       report.Error = error.what();
       report.NamedError = name + ": " + error.what();
@@ -151,9 +163,21 @@ class Worker {
     out += '\n';
   }
 
+  // The place of a word of a piece in the input, as the report gives it.
+  struct Place {
+    size_t Line = 0;
+    size_t Column = 0;  // from 1, in characters
+    size_t Byte = 0;
+  };
+  // How many words ahead the speller is told of a word it is to check.
+  static constexpr size_t kAhead = 8;
+
   std::unique_ptr<TGeorgian> engine_;
   const CheckOptions& options_;
   SuggestionMemory& memory_;
+  // The words of the piece being checked and their places.
+  std::vector<Token> tokens_;
+  std::vector<Place> places_;
   TextCodec codec_;
   Speller speller_;
   Suggester suggester_;

@@ -53,6 +53,9 @@ class TGeorgian {
 
   // --- Word check and the custom dictionary (word_check.cpp) ---
   bool IsKnownWord(std::string_view word) const;
+  // Asks for the memory that IsKnownWord of the word reads first (it answers the same
+  // without): callers that know the words to come may overlap their lookups.
+  void PrefetchKnownWord(std::string_view word) const;
   bool CheckWord(std::string_view word, int32_t useEndingHeadB, int32_t allowAnalysis);
   // The verdict of CheckWord, with the same choice of the ending head, but without
   // collecting the analysis lines: Results keeps what it held. For callers that need

@@ -73,6 +73,18 @@ std::string_view StemKey(std::string_view row) {
   return {};
 }
 
+// The text of a row up to its n-th comma, with it; no key for a row with fewer commas.
+template <int n>
+std::string_view FieldsHead(std::string_view row) {
+  size_t end = 0;
+  for (int field = 0; field < n; ++field) {
+    end = row.find(',', end);
+    if (end == std::string_view::npos) return {};
+    ++end;
+  }
+  return row.substr(0, end);
+}
+
 // The stem alone: the third field.
 std::string_view StemText(std::string_view row) {
   const std::string_view key = StemKey(row);
@@ -183,6 +195,8 @@ void TLexicon::BuildLookups() {
     BuildStemClasses(firstOfStem);
   }
   lookup_.EndingKeys = RowIndex(EndingKeys.Items, WholeRow);  // sorted when it was made
+  if (sorted(VerbRoots)) lookup_.VerbRootHeads = RowIndex(VerbRoots.Items, FieldsHead<2>);
+  if (sorted(Conjugations)) lookup_.ConjugationHeads = RowIndex(Conjugations.Items, FieldsHead<2>);
   // A key "_" + ending is met as the ending of a word: the trie holds the endings.
   std::vector<std::string_view> endings;
   for (std::string_view key : EndingKeys.Items) {

@@ -108,6 +108,13 @@ class TLexicon {
     // finds for its key.
     std::array<std::vector<uint64_t>, 2> EndingClasses;
     size_t EndingClassWords = 0;
+    // The first row that begins with a key of two fields, each followed by its comma:
+    // of VerbRoots by root "," preverb ",", of Conjugations by class "," prefix "_"
+    // ending ",". In a sorted list the rows that begin with a text stand together from
+    // the first, where the halving search lands. Each is empty when its list is not
+    // sorted: the halving search answers then.
+    RowIndex VerbRootHeads;
+    RowIndex ConjugationHeads;
   };
   // The suggestions' quick test for a distance of at most 3: every distinct letter that
   // one text holds and the other lacks costs at least one edit, so a pair whose letter

@@ -77,28 +77,42 @@ bool Holds(const TextSet& set, size_t longest, std::string_view text) {
 
 // A set of the positions 0 .. last whose first member from a position on is found in a
 // few steps: a bit for each position, and above those a bit for each machine word of the
-// level below that holds any. The last position is always a member.
+// level below that holds any. The last position is always a member. A set of at most 64
+// positions is one machine word of its own, so that the cuts of a word of usual length
+// take no memory from the heap.
 class PositionSet {
  public:
   explicit PositionSet(size_t last) {
-    for (size_t count = last + 1;; count = (count + 63) / 64) {
-      levels_.emplace_back((count + 63) / 64);
-      if (count <= 64) break;
+    if (last >= 64) {
+      for (size_t count = last + 1;; count = (count + 63) / 64) {
+        levels_.emplace_back((count + 63) / 64);
+        if (count <= 64) break;
+      }
     }
     Insert(last);
   }
 
   void Insert(size_t p) {
+    if (levels_.empty()) {
+      small_ |= uint64_t{1} << p;
+      return;
+    }
     for (std::vector<uint64_t>& level : levels_) {
       level[p / 64] |= uint64_t{1} << (p % 64);
       p /= 64;
     }
   }
 
-  bool Contains(size_t p) const { return (levels_[0][p / 64] >> (p % 64) & 1) != 0; }
+  bool Contains(size_t p) const {
+    const uint64_t word = levels_.empty() ? small_ : levels_[0][p / 64];
+    return (word >> (p % 64) & 1) != 0;
+  }
 
   // The first member at p or after; p must not pass the last position.
   size_t Next(size_t p) const {
+    if (levels_.empty()) {
+      return static_cast<size_t>(std::countr_zero(small_ & (~uint64_t{0} << p)));
+    }
     size_t level = 0;
     for (;;) {
       const uint64_t bits = levels_[level][p / 64] & (~uint64_t{0} << (p % 64));
@@ -117,6 +131,7 @@ class PositionSet {
   }
 
  private:
+  uint64_t small_ = 0;  // the set, when levels_ is empty
   std::vector<std::vector<uint64_t>> levels_;
 };
 

@@ -55,8 +55,15 @@ void TGeorgian::ForEachVerbRow(
   rootKey += preverb;
   rootKey += ',';
   // Every row of this root and preverb stands together from the search position on.
-  for (size_t i = static_cast<size_t>(collation_.FindNearest(VerbRoots, rootKey));
-       i < VerbRoots.Items.size(); ++i) {
+  // (When no row begins with the key, the row the search lands on is none of them.)
+  const auto firstRow = [this](const RowIndex& heads, const TGeoList& list,
+                               std::string_view key) -> size_t {
+    if (heads.Empty()) return static_cast<size_t>(collation_.FindNearest(list, key));
+    const int row = heads.Find(key);
+    return row < 0 ? list.Items.size() : static_cast<size_t>(row);
+  };
+  for (size_t i = firstRow(lookup_.VerbRootHeads, VerbRoots, rootKey); i < VerbRoots.Items.size();
+       ++i) {
     const std::vector<std::string_view> fields = CommaFields(VerbRoots.Items[i]);
     if (fields.size() < 4 || fields[0] != root || fields[1] != preverb) break;
     const std::string_view letters = fields[3].empty() ? std::string_view("0") : fields[3];
@@ -67,12 +74,23 @@ void TGeorgian::ForEachVerbRow(
       key += '_';
       key += ending;
       key += ',';
+      const size_t headLength = key.size();
       if (!preverb.empty()) {
         key += letter;
         key += ',';
       }
-      for (size_t k = static_cast<size_t>(collation_.FindNearest(Conjugations, key));
-           k < Conjugations.Items.size(); ++k) {
+      const std::string_view head = std::string_view(key).substr(0, headLength);
+      size_t k = firstRow(lookup_.ConjugationHeads, Conjugations,
+                          lookup_.ConjugationHeads.Empty() ? key : head);
+      // The rows of the letter stand together among the few of the class, prefix and
+      // ending, after those that sort before them.
+      if (!lookup_.ConjugationHeads.Empty()) {
+        while (k < Conjugations.Items.size() && Conjugations.Items[k].starts_with(head) &&
+               !Conjugations.Items[k].starts_with(key)) {
+          ++k;
+        }
+      }
+      for (; k < Conjugations.Items.size(); ++k) {
         const std::string_view row = Conjugations.Items[k];
         if (row.substr(0, key.size()) != key) break;
         const std::string_view code = row.size() > 8 ? row.substr(row.size() - 8) : row;

@@ -22,6 +22,10 @@ bool TGeorgian::IsKnownWord(std::string_view word) const {
   return inWords || Holds(collation_, CustomWords, word);
 }
 
+void TGeorgian::PrefetchKnownWord(std::string_view word) const {
+  lookup_.Words.Prefetch(RowIndex::HashOf(word));
+}
+
 bool TGeorgian::CheckWord(std::string_view word, int32_t useEndingHeadB, int32_t allowAnalysis) {
   if (word.size() == 1) return true;
   if (IsKnownWord(word)) return true;

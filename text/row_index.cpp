@@ -119,6 +119,12 @@ RowIndex::RowIndex(const std::vector<std::string>& rows, KeyOf keyOf,
   }
 }
 
+void RowIndex::Prefetch(uint64_t hash) const {
+  if (slots_.empty()) return;
+  __builtin_prefetch(&filter_[FilterBits(hash, filterShift_).first]);
+  __builtin_prefetch(&slots_[Start(hash)]);
+}
+
 int RowIndex::Find(std::string_view key) const {
   if (slots_.empty()) return -1;
   const uint64_t hash = Hash(key);

@@ -27,6 +27,10 @@ class RowIndex {
 
   // The number of the first row whose key equals key, or -1.
   int Find(std::string_view key) const;
+  static uint64_t HashOf(std::string_view key) { return Hash(key); }
+  // Asks for the memory that Find of a key of this hash (HashOf) reads first, so that
+  // lookups asked for before they are made wait for memory side by side.
+  void Prefetch(uint64_t hash) const;
   bool Empty() const { return slots_.empty(); }
 
  private:

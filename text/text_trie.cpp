@@ -55,8 +55,18 @@ TextTrie::TextTrie(const std::vector<std::string_view>& texts, Reading reading)
       from = to;
     }
   }
+  uint32_t tables = 0;
+  for (Node& node : nodes_) {
+    if (node.ChildCount <= kMostRead) continue;
+    node.Table = tables++;
+    children_.resize(size_t{tables} * 256, 0);
+    for (uint32_t child = node.FirstChild; child < node.FirstChild + node.ChildCount; ++child) {
+      children_[size_t{node.Table} * 256 + labels_[child]] = child;
+    }
+  }
   nodes_.shrink_to_fit();
   labels_.shrink_to_fit();
+  children_.shrink_to_fit();
 }
 
 bool TextTrie::Contains(std::string_view text) const {

@@ -48,19 +48,26 @@ class TextTrie {
     uint32_t FirstChild = 0;
     uint32_t ChildCount = 0;
     uint32_t Member = kNone;  // the index of the text that ends here
+    uint32_t Table = kNone;   // for a node of many children, its table in children_
   };
+  // A node with more children than this has a table of them by letter: the nodes near
+  // the root, which every walk passes, are answered at once. The others have few
+  // children, read one after the other.
+  static constexpr uint32_t kMostRead = 8;
   // The child of node by the letter c, or 0 (the root is nobody's child).
   uint32_t Child(uint32_t node, unsigned char c) const {
     const Node& n = nodes_[node];
-    const unsigned char* first = labels_.data() + n.FirstChild;
-    const unsigned char* last = first + n.ChildCount;
-    const unsigned char* at = std::lower_bound(first, last, c);
-    return at != last && *at == c ? static_cast<uint32_t>(at - labels_.data()) : 0;
+    if (n.Table != kNone) return children_[size_t{n.Table} * 256 + c];
+    for (uint32_t i = n.FirstChild, end = n.FirstChild + n.ChildCount; i < end; ++i) {
+      if (labels_[i] >= c) return labels_[i] == c ? i : 0;
+    }
+    return 0;
   }
 
   Reading reading_ = Reading::FromStart;
   std::vector<Node> nodes_;
   std::vector<unsigned char> labels_;  // by node: the letter that leads to it
+  std::vector<uint32_t> children_;     // 256 a table: the child by each letter, or 0
 };
 
 }  // namespace zelvorin

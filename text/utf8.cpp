@@ -11,6 +11,38 @@ namespace zelvorin {
 Utf8Error::Utf8Error(size_t offset)
     : std::runtime_error("invalid UTF-8 at byte " + std::to_string(offset)), Offset(offset) {}
 
+char32_t DecodeLongCodePoint(std::string_view text, size_t& pos, size_t base) {
+  const size_t start = pos;
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(pos);
+  if (lead < 0x80) {
+    ++pos;
+    return lead;
+  }
+  int length;
+  char32_t c;
+  char32_t minimum;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, c = lead & 0x1F, minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, c = lead & 0x0F, minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, c = lead & 0x07, minimum = 0x10000;
+  } else {
+    throw Utf8Error(base + start);
+  }
+  for (int i = 1; i < length; ++i) {
+    // The offset names the first byte that breaks the sequence.
+    if (start + i >= text.size() || (byte(start + i) & 0xC0) != 0x80) {
+      throw Utf8Error(base + start + i);
+    }
+    c = (c << 6) | (byte(start + i) & 0x3F);
+  }
+  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) throw Utf8Error(base + start);
+  pos = start + length;
+  return c;
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -39,12 +71,6 @@ void ValidateUtf8(std::string_view text, size_t base) {
   }
 }
 
-int GeorgianLetterNumber(char32_t c) {
-  if (c >= kFirstLetter && c < kFirstLetter + kAlphabetLetters) return c - kFirstLetter + 1;
-  if (c >= kFirstCapital && c < kFirstCapital + kAlphabetLetters) return c - kFirstCapital + 1;
-  return 0;
-}
-
 TextCodec::TextCodec(const TGeoConfig& config, bool internal)
     : internal_(internal), config_(config) {
   for (int n = 1; n <= kAlphabetLetters; ++n) {
@@ -56,13 +82,22 @@ TextCodec::TextCodec(const TGeoConfig& config, bool internal)
 
 std::vector<Token> TextCodec::Tokens(std::string_view line, size_t base) const {
   std::vector<Token> tokens;
+  AppendTokens(line, base, tokens);
+  return tokens;
+}
+
+void TextCodec::AppendTokens(std::string_view line, size_t base, std::vector<Token>& tokens) const {
   Token current;
   bool open = false;
   bool hasLetter = false;
   bool allCapitals = true;
   bool firstCapital = false;
+  size_t end = 0;  // past the last character of the open token
   const auto close = [&] {
-    if (open && hasLetter) {
+    if (!open) return;  // nothing was written into current
+    if (hasLetter) {
+      // The characters of a token stand together in the line.
+      current.Written.assign(line.substr(current.Byte, end - current.Byte));
       current.AllCapitals = allCapitals;
       current.FirstCapital = firstCapital;
       tokens.push_back(std::move(current));
@@ -108,7 +143,7 @@ std::vector<Token> TextCodec::Tokens(std::string_view line, size_t base) const {
       current.Byte = start;
       current.Column = column;
     }
-    current.Written.append(line.substr(start, pos - start));
+    end = pos;
     current.Word += internalByte;
     if (letter) {
       if (!hasLetter) firstCapital = capital;
@@ -117,7 +152,6 @@ std::vector<Token> TextCodec::Tokens(std::string_view line, size_t base) const {
     }
   }
   close();
-  return tokens;
 }
 
 std::string TextCodec::Output(std::string_view internal, bool capitals) const {

@@ -21,39 +21,30 @@ class Utf8Error : public std::runtime_error {
   size_t Offset;
 };
 
+// DecodeCodePoint in full, for every sequence.
+char32_t DecodeLongCodePoint(std::string_view text, size_t& pos, size_t base);
+
 // The code point that starts at text[pos]; pos moves past it. Throws Utf8Error (with
 // base + pos) for a malformed, overlong, surrogate or out-of-range sequence. Inline: the
-// tokens of a text decode every character.
+// tokens of a text decode every character, and ASCII and most three-byte characters are
+// decoded here.
 inline char32_t DecodeCodePoint(std::string_view text, size_t& pos, size_t base = 0) {
-  const size_t start = pos;
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos);
+  const auto lead = static_cast<unsigned char>(text[pos]);
   if (lead < 0x80) {
     ++pos;
     return lead;
   }
-  int length;
-  char32_t c;
-  char32_t minimum;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, c = lead & 0x1F, minimum = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, c = lead & 0x0F, minimum = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, c = lead & 0x07, minimum = 0x10000;
-  } else {
-    throw Utf8Error(base + start);
-  }
-  for (int i = 1; i < length; ++i) {
-    // The offset names the first byte that breaks the sequence.
-    if (start + i >= text.size() || (byte(start + i) & 0xC0) != 0x80) {
-      throw Utf8Error(base + start + i);
+  // Three bytes whose lead allows every continuation (no overlong form, no surrogate):
+  // the Georgian letters among them.
+  if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && pos + 2 < text.size()) {
+    const auto second = static_cast<unsigned char>(text[pos + 1]);
+    const auto third = static_cast<unsigned char>(text[pos + 2]);
+    if ((second & 0xC0) == 0x80 && (third & 0xC0) == 0x80) {
+      pos += 3;
+      return static_cast<char32_t>((lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F));
     }
-    c = (c << 6) | (byte(start + i) & 0x3F);
   }
-  if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) throw Utf8Error(base + start);
-  pos = start + length;
-  return c;
+  return DecodeLongCodePoint(text, pos, base);
 }
 
 void AppendUtf8(std::string& out, char32_t c);
@@ -74,7 +65,11 @@ inline std::string_view WithoutByteOrderMark(std::string_view text) {
 }
 
 // The letter number (1..33) of a Georgian letter, capitals folded; 0 for anything else.
-int GeorgianLetterNumber(char32_t c);
+inline int GeorgianLetterNumber(char32_t c) {
+  if (c >= kFirstLetter && c < kFirstLetter + kAlphabetLetters) return c - kFirstLetter + 1;
+  if (c >= kFirstCapital && c < kFirstCapital + kAlphabetLetters) return c - kFirstCapital + 1;
+  return 0;
+}
 
 // A word of a line: its text as written and the same word in the internal coding.
 struct Token {
@@ -96,6 +91,8 @@ class TextCodec {
   // The tokens of one line: maximal runs of letters and hyphenation marks that hold at
   // least one letter. Throws Utf8Error (offsets from base) for bad UTF-8.
   std::vector<Token> Tokens(std::string_view line, size_t base = 0) const;
+  // The same tokens appended to tokens, for a caller that gathers those of many lines.
+  void AppendTokens(std::string_view line, size_t base, std::vector<Token>& tokens) const;
 
   // A sentence as the syntax report reads it: its words in the internal coding without
   // hyphenation marks, and between them the marks that cut it into clauses (. , : ; ? !

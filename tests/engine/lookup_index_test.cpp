@@ -97,6 +97,112 @@ TEST(LookupIndex, UnsortedListsAreSearchedAsStored) {
   EXPECT_EQ(engine->IsKnownWord("deda"), LiteralKnown(*engine, "deda"));
 }
 
+// ForEachVerbRow as first defined: the rows of the root and preverb, and those of each
+// conjugation key, read from the halving search's place on. The visits, as row and code.
+std::vector<std::string> LiteralVerbRows(const TGeorgian& engine, std::string_view preverbText,
+                                         std::string_view prefixText, std::string_view rootText,
+                                         std::string_view endingText) {
+  const Collation& collation = engine.Alphabet();
+  const auto clean = [&](std::string_view t) { return t.substr(0, collation.CleanLength(t)); };
+  const std::string_view preverb = clean(preverbText), prefix = clean(prefixText);
+  const std::string_view root = clean(rootText), ending = clean(endingText);
+  std::vector<std::string> visits;
+  if (root.empty() || engine.VerbRoots.Count() == 0) return visits;
+  const auto digits = [](std::string_view code) {
+    return std::all_of(code.begin(), code.begin() + 4, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const auto passes = [&](std::string_view code) {
+    if (!digits(code)) return false;
+    if (code.size() > 6 && code[6] == '2') return true;
+    const int voice = code[0] - '0';
+    const int screeve = 10 * (code[2] - '0') + (code[3] - '0');
+    const bool with = !preverb.empty();
+    if ((voice == 1 || voice == 2) && with && screeve >= 1 && screeve <= 3) return false;
+    if ((voice == 1 || voice == 2) && !with && screeve >= 4 && screeve <= 6) return false;
+    return !(voice == 3 && with && screeve >= 4 && screeve <= 6);
+  };
+  const std::string rootKey = std::string(root) + "," + std::string(preverb) + ",";
+  const std::vector<std::string>& roots = engine.VerbRoots.Items;
+  const std::vector<std::string>& rows = engine.Conjugations.Items;
+  for (auto i = static_cast<size_t>(collation.FindNearest(engine.VerbRoots, rootKey));
+       i < roots.size(); ++i) {
+    const std::vector<std::string> fields = testing::CommaItems(roots[i]);
+    if (fields.size() < 4 || fields[0] != root || fields[1] != preverb) break;
+    for (char letter : fields[3].empty() ? std::string("0") : fields[3]) {
+      std::string key = fields[2] + "," + std::string(prefix) + "_" + std::string(ending) + ",";
+      if (!preverb.empty()) key += std::string(1, letter) + ",";
+      for (auto k = static_cast<size_t>(collation.FindNearest(engine.Conjugations, key));
+           k < rows.size() && rows[k].starts_with(key); ++k) {
+        const std::string_view code =
+            rows[k].size() > 8 ? std::string_view(rows[k]).substr(rows[k].size() - 8) : rows[k];
+        if (code.size() >= 7 && passes(code)) visits.push_back(roots[i] + " " + std::string(code));
+      }
+    }
+  }
+  return visits;
+}
+
+// The verb rows of the cuts that the lexicon's own rows make, as they stand and changed.
+void ExpectSameVerbRows(const TGeorgian& engine, uint64_t seed, size_t most) {
+  std::mt19937_64 random(seed);
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> byClass;
+  for (const std::string& row : engine.Conjugations.Items) {
+    const std::vector<std::string> fields = testing::CommaItems(row);
+    const size_t u = fields.size() < 2 ? std::string::npos : fields[1].find('_');
+    if (u != std::string::npos) {
+      byClass[fields[0]].emplace_back(fields[1].substr(0, u), fields[1].substr(u + 1));
+    }
+  }
+  const auto change = [&random](std::string s) {
+    if (!s.empty() && random() % 2 == 0) return s.substr(0, random() % s.size());
+    return s + "aev,"[random() % 4];
+  };
+  size_t found = 0;
+  for (const std::string& row : engine.VerbRoots.Items) {
+    const std::vector<std::string> fields = testing::CommaItems(row);
+    if (fields.size() < 3 || random() % (engine.VerbRoots.Items.size() / most + 1) != 0) continue;
+    const auto& forms = byClass[fields[2]];
+    for (int pick = 0; pick < 4 && !forms.empty(); ++pick) {
+      const auto& [prefix, ending] = forms[random() % forms.size()];
+      std::string texts[4] = {fields[1], prefix, fields[0], ending};
+      if (pick == 3) {
+        std::string& changed = texts[random() % 4];
+        changed = change(changed);
+      }
+      std::vector<std::string> visits;
+      engine.ForEachVerbRow(texts[0], texts[1], texts[2], texts[3],
+                            [&](std::string_view rootRow, std::string_view code) {
+                              visits.push_back(std::string(rootRow) + " " + std::string(code));
+                            });
+      ASSERT_EQ(visits, LiteralVerbRows(engine, texts[0], texts[1], texts[2], texts[3]))
+          << texts[0] << "|" << texts[1] << "|" << texts[2] << "|" << texts[3];
+      found += !visits.empty();
+    }
+  }
+  EXPECT_GT(found, 0u);  // some of the cuts are verb forms
+}
+
+TEST(LookupIndex, SameVerbRowsAsTheHalvingSearch) {
+  const auto bundled = testing::BundledEngine();
+  if (bundled == nullptr) GTEST_SKIP() << "no bundled lexicon";
+  ExpectSameVerbRows(*bundled, 5, 6000);
+}
+
+TEST(LookupIndex, UnsortedVerbRowsAreSearchedAsStored) {
+  LexiconSections s = testing::MinimalLexicon();
+  // Rows of one root and preverb apart, and conjugation keys out of order.
+  s.VerbRoots = {"wer,da,1a,ab", "Ter,,c1,,", "wer,,c1,,", "wer,da,2a,b", "ban,ga,1a,a"};
+  s.Conjugations = {"c1,_s,1101130,",   "1a,_s,a,1104130,", "c1,_a,1101130,",
+                    "1a,_s,b,1104130,", "2a,_s,b,1104130,", "1a,v_s,a,1104130,"};
+  const testing::Installation inst(s, {.Sort = false});
+  ExpectSameVerbRows(*inst.Engine(), 6, 100);
+  // Sorted, the same rows are found through the hash.
+  const testing::Installation sorted(s);
+  ExpectSameVerbRows(*sorted.Engine(), 7, 100);
+  EXPECT_FALSE(sorted.Engine()->Lexicon()->Lookups().VerbRootHeads.Empty());
+  EXPECT_TRUE(inst.Engine()->Lexicon()->Lookups().VerbRootHeads.Empty());
+}
+
 // The classes of each stem as first defined: every class whose row of the stem has the
 // stem's length in its length field, as written by the number's digits alone.
 void ExpectLiteralStemClasses(const TLexicon& lexicon) {

@@ -155,6 +155,16 @@ TEST_F(Segmentation, SameResultsAsTheWalkOverEveryCut) {
         "i1wer1i1wer", "dadadawers1", "saxlis1saxlis1saxlis", "1.1.1.1.1.1.1", "ddddddddddddddd"}) {
     ExpectSameAsLiteral(*engine_, word);
   }
+  // Words about as long as a machine word has bits, and longer: the walk's sets of
+  // positions are laid out otherwise from 64 positions on.
+  for (const size_t length : {62, 63, 64, 65, 66, 130}) {
+    for (int n = 0; n < 3; ++n) {
+      std::string word = n == 0 ? std::string() : "1";
+      while (word.size() < length) word += n == 2 ? maker.LexiconWord() : maker.TokenWord();
+      word.resize(length);
+      ExpectSameAsLiteral(*engine_, word);
+    }
+  }
 }
 
 // A generated lexicon: short random pieces, so that words made of them have many

@@ -40,26 +40,39 @@ Found TrieMembers(const TextTrie& trie, std::string_view text, size_t stopAfter 
 TEST(TextTrie, SameMembersAsTheListOnManyTexts) {
   std::mt19937_64 random(11);
   // A small alphabet, so that texts share their pieces; bytes above 127 and the empty
-  // text among them.
-  const std::string letters = "abT,\x80\xff";
-  const auto text = [&](size_t longest) {
-    std::string t(random() % (longest + 1), ' ');
-    for (char& c : t) c = letters[random() % letters.size()];
-    return t;
-  };
-  for (int round = 0; round < 40; ++round) {
-    std::vector<std::string> texts;
-    for (size_t n = random() % 60; n > 0; --n) texts.push_back(text(5));
-    if (!texts.empty()) texts.push_back(texts[random() % texts.size()]);  // a copy
-    const std::vector<std::string_view> views(texts.begin(), texts.end());
-    for (const bool fromEnd : {false, true}) {
-      const TextTrie trie(views,
-                          fromEnd ? TextTrie::Reading::FromEnd : TextTrie::Reading::FromStart);
-      for (int n = 0; n < 200; ++n) {
-        const std::string t = text(8);
-        ASSERT_EQ(TrieMembers(trie, t), LiteralMembers(texts, t, fromEnd)) << t;
-        const bool listed = std::find(texts.begin(), texts.end(), t) != texts.end();
-        ASSERT_EQ(trie.Contains(t), listed) << t;
+  // text among them. And a wide one with the zero byte, whose nodes near the root have
+  // more children than are read one by one.
+  const std::string narrow = "abT,\x80\xff";
+  std::string wide(1, '\0');
+  for (int c = 0; c < 40; ++c) wide += static_cast<char>(c % 2 == 0 ? 'A' + c : 0xC0 + c);
+  wide += '\xff';
+  for (const std::string& letters : {narrow, wide}) {
+    const auto text = [&](size_t longest) {
+      std::string t(random() % (longest + 1), ' ');
+      for (char& c : t) c = letters[random() % letters.size()];
+      return t;
+    };
+    const size_t most = letters == narrow ? 60 : 600;
+    for (int round = 0; round < 40; ++round) {
+      std::vector<std::string> texts;
+      for (size_t n = random() % most; n > 0; --n) texts.push_back(text(5));
+      if (!texts.empty()) texts.push_back(texts[random() % texts.size()]);  // a copy
+      const std::vector<std::string_view> views(texts.begin(), texts.end());
+      for (const bool fromEnd : {false, true}) {
+        const TextTrie trie(views,
+                            fromEnd ? TextTrie::Reading::FromEnd : TextTrie::Reading::FromStart);
+        for (int n = 0; n < 200; ++n) {
+          // Half of the wide alphabet's texts begin with a listed one, so that the walks
+          // go past the nodes of many children.
+          std::string t = text(8);
+          if (letters == wide && !texts.empty() && random() % 2 == 0) {
+            const std::string& listed = texts[random() % texts.size()];
+            t = fromEnd ? t + listed : listed + t;
+          }
+          ASSERT_EQ(TrieMembers(trie, t), LiteralMembers(texts, t, fromEnd)) << t;
+          const bool listed = std::find(texts.begin(), texts.end(), t) != texts.end();
+          ASSERT_EQ(trie.Contains(t), listed) << t;
+        }
       }
     }
   }

@@ -69,6 +69,39 @@ TEST(Utf8, EncodingRoundTripsEveryScalarValue) {
   }
 }
 
+// The decoder's quick paths against the full one: the same code point and end, or the
+// same error offset, for every lead byte followed by continuation bytes and others, cut
+// short at every length.
+TEST(Utf8, QuickDecodingAsTheFullDecoder) {
+  const auto decode = [](auto&& decoder, std::string_view text, size_t from) {
+    size_t pos = from;
+    try {
+      const char32_t c = decoder(text, pos, 100);
+      return std::to_string(c) + "@" + std::to_string(pos);
+    } catch (const Utf8Error& error) {
+      return "error " + std::to_string(error.Offset);
+    }
+  };
+  const auto quick = [](std::string_view t, size_t& p, size_t b) {
+    return DecodeCodePoint(t, p, b);
+  };
+  const unsigned char others[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90,
+                                  0x9F, 0xA0, 0xBF, 0xC0, 0xE1, 0xFF};
+  for (int lead = 0; lead < 256; ++lead) {
+    for (unsigned char second : others) {
+      for (unsigned char third : others) {
+        const std::string full = {'x', static_cast<char>(lead), static_cast<char>(second),
+                                  static_cast<char>(third), static_cast<char>(0x80)};
+        for (size_t length = 2; length <= full.size(); ++length) {
+          const std::string_view text = std::string_view(full).substr(0, length);
+          ASSERT_EQ(decode(quick, text, 1), decode(DecodeLongCodePoint, text, 1))
+              << lead << " " << int{second} << " " << int{third} << " " << length;
+        }
+      }
+    }
+  }
+}
+
 TEST(Utf8, TokensAreRunsOfLettersAndSoftHyphensWithCharacterColumns) {
   const TGeoConfig config = InternalConfig();
   const TextCodec codec(config, false);
