@@ -330,6 +330,16 @@ class GrammarRows(unittest.TestCase):
         self.assert_rejected(("ჩაუუარა", "ჩავუვლია", "ჩაეარა", "ჩაუარია", "შეავლა", "მიაძახებია",
                              "ვეძახოდნენ", "გამოვადგა", "განვუდგა", "აიდგამა", "დაუადგა"))
 
+    def test_third_plural_of_the_subjunctives_of_series_one(self):
+        # The present and future subjunctives of the transitive and medial verbs end in
+        # -dnen in the third person plural, as the imperfect and conditional do; -den is
+        # of the old language.
+        cases = (("წერდნენ", "110363"), ("დაწერდნენ", "110663"), ("აკეთებდნენ", "110363"),
+                 ("გააკეთებდნენ", "110663"), ("გააჩენდნენ", "110663"), ("იჩივლებდნენ", "310660"),
+                 ("ხატავდნენ", "110363"), ("უწერდნენ", "130363"))
+        self.assert_readings(cases)
+        self.assert_rejected(("წერდენ", "დაწერდენ", "აკეთებდენ", "იჩივლებდენ", "უწერდენ"))
+
     def test_transitive_stems_of_one_letter_and_in_v(self):
         self.assertIn("130733", self.codes("აუგო"))  # a-g-eb-s: the objective u-g-o
         self.assertEqual(self.codes("აუაგო"), set())
