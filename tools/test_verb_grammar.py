@@ -78,7 +78,7 @@ class GrammarRows(unittest.TestCase):
                 if f[5] != "-":
                     expected.update({f[4]: "2071", f[5]: "2073"})
             elif cls == "M":
-                expected = {present: "3013", f[3]: "3043", f[4]: "3073"}
+                expected = {present: "3013", written(f[3]): "3043", f[4]: "3073"}
             else:
                 expected = {f[4]: "4073"}
                 if f[2] != "-":
@@ -339,6 +339,36 @@ class GrammarRows(unittest.TestCase):
                  ("ხატავდნენ", "110363"), ("უწერდნენ", "130363"))
         self.assert_readings(cases)
         self.assert_rejected(("წერდენ", "დაწერდენ", "აკეთებდენ", "იჩივლებდენ", "უწერდენ"))
+
+    def test_objective_version_of_the_medial_verbs(self):
+        # +იმღერებს: the future and aorist with u- and the one sung to in the dative
+        # (უმღერა, მიმღერა "he sang to me", გიმღერებ "I will sing to you").
+        cases = (("უმღერა", "330733"), ("ვუმღერე", "330713"), ("მიმღერა", "330731"),
+                 ("გიმღერებ", "330412"), ("უმღერებდა", "330533"), ("უმღეროს", "330833"),
+                 ("მიმღერე", "330921"), ("უყვირა", "330733"), ("უყეფა", "330733"),
+                 ("უმკურნალა", "330733"), ("ვუმკურნალებ", "330413"), ("უჩივლა", "330733"),
+                 ("იმღერა", "310730"), ("იმკურნალა", "310730"), ("მკურნალობს", "310130"))
+        self.assert_readings(cases)
+        # Not with the subject's v- on the third person, nor the two version vowels, nor
+        # the objective present of a verb whose present is another's (მღერის).
+        self.assert_rejected(("ვუმღერა", "უიმღერა", "ვმიმღერე", "უმღერებენთ", "ვუყეფა"))
+        self.assertEqual({c for c in self.codes("უმღერის") if c[1] == "3"}, set())
+
+    def test_everyday_verbs_completed(self):
+        # ცდილობს's aorist without a preverb (ვეცადე), მიადებს, დაითვლის, the passive of
+        # burning (დავიწვი), დაასუფთავებს, ბანაობს, ესაუბრა, running without a preverb
+        # (ვრბივარ), and the screeves of ჰყავს beside its present (ეყოლა "he came to have").
+        cases = (("ეცადა", "230733"), ("ვეცადე", "230713"), ("ეცადოს", "230833"),
+                 ("მიადო", "110733"), ("მიადო", "110823"), ("დაითვალა", "120733"),
+                 ("დავიწვი", "210710"), ("დაიწვა", "210730"), ("დაიწვება", "210430"),
+                 ("დამწვარა", "211030"), ("დაასუფთავა", "110733"), ("ვიბანავე", "310710"),
+                 ("ბანაობს", "310130"), ("ვესაუბრე", "230713"), ("ვრბივარ", "310110"),
+                 ("რბოდნენ", "310260"), ("ეყოლა", "430733"), ("ეყოლოს", "430833"),
+                 ("ჰყოლოდა", "411133"), ("მყავდეს", "410313"), ("მეყოლებოდეს", "430613"),
+                 ("ეყოლებოდა", "430533"), ("ჰყავდა", "410733"), ("მექნებოდეს", "430613"),
+                 ("ჰქონოდეს", "411233"), ("იცოდნენ", "110363"))
+        self.assert_readings(cases)
+        self.assert_rejected(("ვეყოლა", "დავიწვება", "ვრბის", "ვიბანავა", "ვესაუბრა", "ვეცადა", "იცოდენ"))
 
     def test_transitive_stems_of_one_letter_and_in_v(self):
         self.assertIn("130733", self.codes("აუგო"))  # a-g-eb-s: the objective u-g-o

@@ -546,6 +546,11 @@ def medial(fields):
                    (3, ENDINGS["psubj"], root, theme))
     for screeve, endings, root1, theme1 in series1:
         forms += series_forms(own_pv, vowel, root1, theme1, endings, 3, 1, screeve, (0,))
+    # A future written with + (+იმღერებს) has the objective version beside it in the future
+    # and aorist and their screeves: უ-მღერ-ებ-ს "he will sing to him", მ-ი-მღერ-ა "he sang
+    # to me", the one sung to in the dative.
+    objective = future.startswith("+")
+    future = future.lstrip("+")
     fvowel, froot, ftheme = split_present(strip_preverb(future, first)[:-1])
     avowel, stem, third = aorist_stem(aor3, first)
     # The i- of the future and aorist is the vowel of the version before a root that
@@ -561,6 +566,13 @@ def medial(fields):
             for f in series_forms(pv, avowel, stem, "", endings, 3, 1, screeve, (0,), third):
                 if screeve != 9 or f.code[4] in "25":
                     forms.append(f)
+        if objective and fvowel == "i" and avowel == "i":
+            for screeve, endings in ((4, ENDINGS["pres"]), (5, ENDINGS["impf"]), (6, ENDINGS["psubj"])):
+                forms += series_forms(pv, "u", froot, ftheme, endings, 3, 3, screeve, (3, 1, 2, 4, 5))
+            for screeve, endings in ((7, ENDINGS["aor_e"]), (9, ENDINGS["aor_e"]), (8, ENDINGS["opt_o"])):
+                for f in series_forms(pv, "u", stem, "", endings, 3, 3, screeve, (3, 1, 2, 4, 5), third):
+                    if screeve != 9 or f.code[4] in "25":
+                        forms.append(f)
         forms += inverted_forms(pv, froot, "ia", "inverted_i", 3, 10, 0)
         forms += inverted_forms(pv, stem, third, "inverted_e", 3, 11, 0)
         forms += inverted_forms(pv, stem, "os", "inverted_e", 3, 12, 0)
