@@ -370,6 +370,18 @@ class GrammarRows(unittest.TestCase):
         self.assert_readings(cases)
         self.assert_rejected(("ვეყოლა", "დავიწვება", "ვრბის", "ვიბანავა", "ვესაუბრა", "ვეცადა", "იცოდენ"))
 
+    def test_giving_with_the_preverbs_of_handing_over_and_publishing(self):
+        # მისცემს's screeves with გადა-, გა- and გამო- (გადასცა "handed over", გამოსცა
+        # "published"), გადმო- with a first-person indirect object, and their passives.
+        cases = (("გადასცა", "130733"), ("გადასცეს", "130833"), ("გადავეცი", "130713"),
+                 ("გადასცემს", "130133"), ("გადასცემს", "130433"), ("გადმომცა", "130731"),
+                 ("გადაეცი", "130923"), ("გასცა", "130733"), ("გასცეს", "130833"),
+                 ("გამოსცა", "130733"), ("გამოსცემდა", "130533"), ("გამოუცია", "111033"),
+                 ("გამოიცა", "210730"), ("გამოიცემა", "210130"), ("გადაიცემა", "210130"),
+                 ("გადაიცა", "210730"), ("გადაეცემა", "230133"), ("გაიცემა", "210430"))
+        self.assert_readings(cases)
+        self.assert_rejected(("გადავსცა", "გადავცა", "გამოვსცემ", "გადმოვცემს", "გამოვიცა"))
+
     def test_transitive_stems_of_one_letter_and_in_v(self):
         self.assertIn("130733", self.codes("აუგო"))  # a-g-eb-s: the objective u-g-o
         self.assertEqual(self.codes("აუაგო"), set())
