@@ -370,6 +370,19 @@ class GrammarRows(unittest.TestCase):
         self.assert_readings(cases)
         self.assert_rejected(("ვეყოლა", "დავიწვება", "ვრბის", "ვიბანავა", "ვესაუბრა", "ვეცადა", "იცოდენ"))
 
+    def test_verbs_of_the_news_completed(self):
+        # დასძინა "he added (said)", უზრუნველყოფს with the perfect of ყოფს without its
+        # vowel (უზრუნველუყვია, გაუყვია), the passive ითქვა "it was said", and series III
+        # of შეხვდება (შევხვედრივარ "I have met him", შემხვედრია "he has met me").
+        cases = (("დასძინა", "130733"), ("დავძინე", "130713"), ("დავძენ", "130413"),
+                 ("უზრუნველყოფს", "110133"), ("უზრუნველყო", "110733"), ("უზრუნველვყავი", "110713"),
+                 ("უზრუნველუყვია", "111033"), ("გაუყვია", "111033"), ("გაეყო", "111133"),
+                 ("ითქვა", "210730"), ("ითქმის", "210130"), ("ითქვას", "210830"),
+                 ("შეხვედრია", "231033"), ("შევხვედრივარ", "231013"), ("შემხვედრია", "231031"),
+                 ("შეხვედროდა", "231133"))
+        self.assert_readings(cases)
+        self.assert_rejected(("გაუყოფია", "უზრუნველვყოფს", "ვითქვა", "დავსძინე", "შევხვედრია", "დავძინა"))
+
     def test_giving_with_the_preverbs_of_handing_over_and_publishing(self):
         # მისცემს's screeves with გადა-, გა- and გამო- (გადასცა "handed over", გამოსცა
         # "published"), გადმო- with a first-person indirect object, and their passives.

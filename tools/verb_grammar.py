@@ -383,9 +383,11 @@ def transitive(fields):
             perf, plup_root, plup = "ia", froot, "o"
         else:
             perf, plup_root, plup = "ia", stem3, third
+        # ga-y-of-s, ga-v-yav-i, ga-y-o: the perfect of the root without its vowel, ga-u-yv-ia
+        perf_root = froot[:-2] + "v" if froot.endswith("of") and stem1 == froot[:-2] + "av" else froot
         for pv in (fut_pv_list if fut_pv_list != [""] else [""]) if perf else ():
-            forms += inverted_forms(pv, froot, perf, "inverted_i", 1, 10, 3)
-            forms += perfect_with_objects(pv, froot, perf)
+            forms += inverted_forms(pv, perf_root, perf, "inverted_i", 1, 10, 3)
+            forms += perfect_with_objects(pv, perf_root, perf)
             forms += inverted_forms(pv, plup_root, plup, "inverted_e", 1, 11, 3)
             forms += inverted_forms(pv, plup_root, plup[:-1] + "os", "inverted_e", 1, 12, 3)
     return forms, noun, preverbs
