@@ -383,6 +383,18 @@ class GrammarRows(unittest.TestCase):
         self.assert_readings(cases)
         self.assert_rejected(("გაუყოფია", "უზრუნველვყოფს", "ვითქვა", "დავსძინე", "შევხვედრია", "დავძინა"))
 
+    def test_ability_division_naming_and_accompanying(self):
+        # შეუძლია's future, conditional and series III (შეეძლება, შემძლებია), იყოფა with
+        # its preverbs, ეწოდება "it is called", ახლავს "it accompanies him" and იფარავს.
+        cases = (("შეეძლება", "430433"), ("შემეძლება", "430413"), ("შეეძლებოდა", "430533"),
+                 ("შეგეძლებოდეთ", "430653"), ("შემძლებია", "411013"), ("შესძლებოდა", "411133"),
+                 ("დაიყოფა", "210430"), ("დაიყო", "210730"), ("გამოიყოფა", "210430"),
+                 ("ეწოდება", "230133"), ("ეწოდა", "230733"), ("ეწოდებოდა", "230233"),
+                 ("ახლავს", "230133"), ("მახლავს", "230131"), ("ახლდა", "230233"),
+                 ("დაიფარა", "120733"), ("იფარავს", "120133"), ("მიიფარა", "120733"))
+        self.assert_readings(cases)
+        self.assert_rejected(("ვშეეძლება", "შევეძლება", "დავიყოფა", "ვეწოდება", "ვახლავს", "დავიფარა"))
+
     def test_giving_with_the_preverbs_of_handing_over_and_publishing(self):
         # მისცემს's screeves with გადა-, გა- and გამო- (გადასცა "handed over", გამოსცა
         # "published"), გადმო- with a first-person indirect object, and their passives.
