@@ -395,6 +395,17 @@ class GrammarRows(unittest.TestCase):
         self.assert_readings(cases)
         self.assert_rejected(("ვშეეძლება", "შევეძლება", "დავიყოფა", "ვეწოდება", "ვახლავს", "დავიფარა"))
 
+    def test_weather_visiting_and_imperatives_of_coming(self):
+        # The verbs of rain and snow (წვიმს, იწვიმა), ნახულობს "he visits" with ნახავს's
+        # future, წამოდი, the polite დაჯექით beside დასხედით, and დაგვიანდება.
+        cases = (("წვიმს", "310130"), ("წვიმდა", "310230"), ("იწვიმა", "310730"),
+                 ("იწვიმებს", "310430"), ("თოვს", "310130"), ("ითოვა", "310730"),
+                 ("ვნახულობ", "110113"), ("ნახულობდა", "110233"), ("ნახულობდნენ", "110363"),
+                 ("წამოდი", "210920"), ("წამოდით", "210950"), ("დაჯექით", "210950"),
+                 ("დაგვიანდა", "210730"), ("დავგვიანდი", "210710"), ("დაგვიანებულა", "211030"))
+        self.assert_readings(cases)
+        self.assert_rejected(("ვწვიმს", "ვიწვიმა", "ვნახულობს", "წამოვდი", "დავგვიანდა", "გვიანდება"))
+
     def test_giving_with_the_preverbs_of_handing_over_and_publishing(self):
         # მისცემს's screeves with გადა-, გა- and გამო- (გადასცა "handed over", გამოსცა
         # "published"), გადმო- with a first-person indirect object, and their passives.
