@@ -287,6 +287,8 @@ def transitive(fields):
     preverbs, present, future, aor1, aor3, noun = fields[1:7]
     preverbs = [] if preverbs == "-" else preverbs.split(",")
     first = preverbs[0] if preverbs else ""
+    if future == present and not preverbs:
+        future = "="  # a future without a preverb, the present's forms (ახსენებს, უხსენებდა)
     # *იდენს: only the stem of the future, the present is another verb's (ჩა-ი-დენ-ს, but
     # სჩადის, which irregular.txt writes out).
     no_present = present.startswith("*")
@@ -305,7 +307,7 @@ def transitive(fields):
     for screeve, endings in () if no_present else ((1, pres), (2, ENDINGS["impf"]), (3, ENDINGS["psubj"])):
         forms += series_forms(own_pv, vowel, root, theme, endings, 1, version, screeve, objects, "a", marker3)
     # The future: the preverb before the present, or a stem of its own.
-    fut_pv_list = preverbs if future == "=" else [first]
+    fut_pv_list = (preverbs or [""]) if future == "=" else [first]
     if future == "=":
         fvowel, froot, ftheme = vowel, root, theme
     else:
