@@ -413,6 +413,16 @@ class GrammarRows(unittest.TestCase):
         self.assert_readings(cases)
         self.assert_rejected(("ვწვიმს", "ვიწვიმა", "ვნახულობს", "წამოვდი", "დავგვიანდა", "გვიანდება"))
 
+    def test_verbs_of_the_household(self):
+        # იცვლის "he changes (his clothes)", იხეხავს "he brushes (his teeth)", ტენის with და-
+        # and its passive (დავტენე, დაიტენა "it got charged"), გვის with და- (დავგავე).
+        cases = (("ვიცვლი", "120113"), ("გამოვიცვალე", "120713"), ("გამოიცვლის", "120433"),
+                 ("ვიხეხავ", "120113"), ("გამოვიხეხე", "120713"), ("გამოვხეხე", "110713"),
+                 ("დავტენე", "110713"), ("დაიტენა", "210730"), ("დაიტენება", "210430"),
+                 ("დავგავე", "110713"), ("დაგავა", "110733"))
+        self.assert_readings(cases)
+        self.assert_rejected(("ვიცვლის", "გამოვიცვალა", "დავიტენა", "დავგავა", "გამოვიხეხა"))
+
     def test_giving_with_the_preverbs_of_handing_over_and_publishing(self):
         # მისცემს's screeves with გადა-, გა- and გამო- (გადასცა "handed over", გამოსცა
         # "published"), გადმო- with a first-person indirect object, and their passives.
