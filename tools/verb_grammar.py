@@ -287,6 +287,8 @@ def transitive(fields):
     preverbs, present, future, aor1, aor3, noun = fields[1:7]
     preverbs = [] if preverbs == "-" else preverbs.split(",")
     first = preverbs[0] if preverbs else ""
+    if future == present and not preverbs:
+        future = "="  # a future without a preverb, the present's forms (ახსენებს, უხსენებდა)
     # *იდენს: only the stem of the future, the present is another verb's (ჩა-ი-დენ-ს, but
     # სჩადის, which irregular.txt writes out).
     no_present = present.startswith("*")
@@ -305,7 +307,7 @@ def transitive(fields):
     for screeve, endings in () if no_present else ((1, pres), (2, ENDINGS["impf"]), (3, ENDINGS["psubj"])):
         forms += series_forms(own_pv, vowel, root, theme, endings, 1, version, screeve, objects, "a", marker3)
     # The future: the preverb before the present, or a stem of its own.
-    fut_pv_list = preverbs if future == "=" else [first]
+    fut_pv_list = (preverbs or [""]) if future == "=" else [first]
     if future == "=":
         fvowel, froot, ftheme = vowel, root, theme
     else:
@@ -383,9 +385,11 @@ def transitive(fields):
             perf, plup_root, plup = "ia", froot, "o"
         else:
             perf, plup_root, plup = "ia", stem3, third
+        # ga-y-of-s, ga-v-yav-i, ga-y-o: the perfect of the root without its vowel, ga-u-yv-ia
+        perf_root = froot[:-2] + "v" if froot.endswith("of") and stem1 == froot[:-2] + "av" else froot
         for pv in (fut_pv_list if fut_pv_list != [""] else [""]) if perf else ():
-            forms += inverted_forms(pv, froot, perf, "inverted_i", 1, 10, 3)
-            forms += perfect_with_objects(pv, froot, perf)
+            forms += inverted_forms(pv, perf_root, perf, "inverted_i", 1, 10, 3)
+            forms += perfect_with_objects(pv, perf_root, perf)
             forms += inverted_forms(pv, plup_root, plup, "inverted_e", 1, 11, 3)
             forms += inverted_forms(pv, plup_root, plup[:-1] + "os", "inverted_e", 1, 12, 3)
     return forms, noun, preverbs
@@ -546,6 +550,11 @@ def medial(fields):
                    (3, ENDINGS["psubj"], root, theme))
     for screeve, endings, root1, theme1 in series1:
         forms += series_forms(own_pv, vowel, root1, theme1, endings, 3, 1, screeve, (0,))
+    # A future written with + (+იმღერებს) has the objective version beside it in the future
+    # and aorist and their screeves: უ-მღერ-ებ-ს "he will sing to him", მ-ი-მღერ-ა "he sang
+    # to me", the one sung to in the dative.
+    objective = future.startswith("+")
+    future = future.lstrip("+")
     fvowel, froot, ftheme = split_present(strip_preverb(future, first)[:-1])
     avowel, stem, third = aorist_stem(aor3, first)
     # The i- of the future and aorist is the vowel of the version before a root that
@@ -561,6 +570,13 @@ def medial(fields):
             for f in series_forms(pv, avowel, stem, "", endings, 3, 1, screeve, (0,), third):
                 if screeve != 9 or f.code[4] in "25":
                     forms.append(f)
+        if objective and fvowel == "i" and avowel == "i":
+            for screeve, endings in ((4, ENDINGS["pres"]), (5, ENDINGS["impf"]), (6, ENDINGS["psubj"])):
+                forms += series_forms(pv, "u", froot, ftheme, endings, 3, 3, screeve, (3, 1, 2, 4, 5))
+            for screeve, endings in ((7, ENDINGS["aor_e"]), (9, ENDINGS["aor_e"]), (8, ENDINGS["opt_o"])):
+                for f in series_forms(pv, "u", stem, "", endings, 3, 3, screeve, (3, 1, 2, 4, 5), third):
+                    if screeve != 9 or f.code[4] in "25":
+                        forms.append(f)
         forms += inverted_forms(pv, froot, "ia", "inverted_i", 3, 10, 0)
         forms += inverted_forms(pv, stem, third, "inverted_e", 3, 11, 0)
         forms += inverted_forms(pv, stem, "os", "inverted_e", 3, 12, 0)

@@ -141,7 +141,7 @@ const VerbCase kVerbCases[] = {
     {"ukvirda", "saSualo-vnebiTi", "sasxviso", "uwyveteli", "mas;is", "cd", "kvirda"},
     // The quotative -o of reported speech, also after a root ending in its vowel.
     {"SeuZliao", "saSualo-vnebiTi", "sasxviso", "awmyo", "mas;is", "cd", "Zlia"},
-    {"ambobdeo", "moqmedebiTi", "neitraluri", "awmyos kavSirebiTi", "Sen;mas", "ae", "ambobde"},
+    {"ambobdeo", "moqmedebiTi", "neitraluri", "awmyos kavSirebiTi", "Sen;mas", "ae", "ambobd"},
     {"dawerao", "moqmedebiTi", "neitraluri", "uwyveteli", "man;is", "bd", "wer"},
     // ... and after the ending-less persons of a verb without a thematic suffix, where the
     // same letters are also the optative (mo-g-wer-o).
