@@ -799,6 +799,34 @@ def dictionary_base(word, codes, source, known, carried=None):
     return Base(word, stem_type, cut, codes, source)
 
 
+# The endings of the adjectives and participles whose bare stem alone the list may show
+# (ანტივირუსულ, ფენომენალურ, მრავალსახოვან, გადამთიელ): not -ადი nor -იანი, whose bare
+# forms are those of adverbs (უშიშად) and verbs (იცქირებიან).
+BARE_STEM_SHAPES = ("ული", "ური", "ოვანი", "ოსანი", "ილი", "ელი")
+BARE_STEM_LEAST = 7
+
+
+def bare_stem_adjective(word, adjectives, taken=lambda word: False, verb_form=lambda word: False):
+    """The lemma and codes of an adjective or participle of which a listed word is the bare
+    stem, the form it takes before a noun (ანტივირუსულ: ანტივირუსული), or None; taken tells
+    the words that are no such lemma or stem (junk, other bases, closed-class words)."""
+    if word[-1:] in VOWELS or len(word) < BARE_STEM_LEAST or taken(word) or not is_word(word):
+        return None
+    lemma = word + "ი"
+    if taken(lemma) or verb_form(word) or verb_form(lemma) or not lemma.endswith(BARE_STEM_SHAPES):
+        return None
+    codes = adjectives.shape_codes(lemma)
+    if not codes or not {"zed", "miR"} & set(codes.split(",")):
+        return None
+    # Names end so too (თეიმურ, ბაადურ, მიხაელ, მანუელ): no short stem (above), nor a vowel
+    # before -ელ; nor a foreign word in the Georgian letters, with two letters doubled.
+    if lemma.endswith("ელი") and lemma[-4] in VOWELS:
+        return None
+    if sum(a == b and a not in VOWELS for a, b in zip(word, word[1:])) > 1:
+        return None
+    return lemma, codes
+
+
 def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda word: False, verb_roots=(),
           carried=None):
     """The nominal lexicon.
@@ -898,6 +926,14 @@ def build(noun_lemmas, plain_words, known, junk, qualification, verb_form=lambda
             base = dictionary_base(word, codes, "shape", known)
             if base and word.endswith("ფერი") and len(word) > 5:
                 base.cut = word[:-4] + "ფრ"  # ფერ loses its vowel: ყავისფრის, ყავისფრად
+            if base:
+                lex.add_base(base, plain_words)
+    # The adjectives and participles whose bare stem alone the list shows.
+    for word in sorted(plain_words):
+        found = bare_stem_adjective(
+            word, adjectives, lambda w: w in junk or w in lex.lemmas or w in closed.no_nouns, verb_form)
+        if found:
+            base = dictionary_base(found[0], found[1], "bare stem", known)
             if base:
                 lex.add_base(base, plain_words)
     add_verbal_nominals(lex, derived, False, junk, closed, verb_form, known, plain_words)

@@ -181,6 +181,24 @@ class Compounds(unittest.TestCase):
             self.assertEqual(got and (got[0], got[1].lemma), split, word)
 
 
+class BareStems(unittest.TestCase):
+    def test_adjectives_whose_bare_stem_alone_is_listed(self):
+        # The bare stem of an adjective's or participle's shape stands for the adjective in
+        # -ი; not an adverb in -ად or a verb in -იან, not a short name (თეიმურ), one with a
+        # vowel before -ელ (მიხაელ), a foreign word with two doubled letters, a verb form,
+        # nor a word already taken.
+        adjectives = g.Adjectives()
+        taken = {"ქართულ"}
+        for word, lemma in [("ანტივირუსულ", "ანტივირუსული"), ("ფენომენალურ", "ფენომენალური"),
+                            ("მრავალსახოვან", "მრავალსახოვანი"), ("გამანთავისუფლებელ", "გამანთავისუფლებელი"),
+                            ("უშიშრად", None), ("იცქირებიან", None), ("თეიმურ", None),
+                            ("გამალიელ", None), ("შუცცესსფულ", None), ("ქართულ", None),
+                            ("დაწერილ", None), ("ანტივირუსული", None)]:
+            got = g.bare_stem_adjective(word, adjectives, lambda w: w in taken,
+                                        verb_form=lambda w: w == "დაწერილ")
+            self.assertEqual(got and got[0], lemma, word)
+
+
 class Demonyms(unittest.TestCase):
     def test_place_with_eli(self):
         known = {"ლონდონი", "ლატვია", "ტიბეტი", "გაგზავნა"}
