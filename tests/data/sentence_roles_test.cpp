@@ -51,6 +51,8 @@ const RolesCase kRoles[] = {
     {"dedam Svils wigni misca.", "misca", "dedam", "wigni", "Svils"},
     {"dedam Svils sadili gaukeTa.", "gaukeTa", "dedam", "sadili", "Svils"},
     {"bavSvi dedas exmareba.", "exmareba", "bavSvi", "", "dedas"},
+    {"dedas axali azri daebada.", "daebada", "azri", "", "dedas"},
+    {"bavSvs problema gauCnda.", "gauCnda", "problema", "", "bavSvs"},
     // ... and of the relative verbs that the rows do not mark so (Sexeda, daxeda, eCveva).
     {"gogonam saaTs daxeda.", "daxeda", "gogonam", "", "saaTs"},
     {"bavSvi skolas eCveva.", "eCveva", "bavSvi", "", "skolas"},
