@@ -435,16 +435,17 @@ TGeorgian::SentenceRoles TGeorgian::AnalyseSentence(std::string_view sentence) {
       if (inClause[w] && !NominalStandsApart(*this, enclitics, readingsOf(words.Items[w]))) {
         cases[w] = RoleCases(words.Items[w], tags[w], readingsOf(words.Items[w]),
                              clauseWords[w].GuessedVerb);
-        // A word the lexicon does not know in -is after a consonant is a genitive before
-        // its noun (grubaxis mzareuli), but with no noun after it, the dative of a name
-        // in -i (sofis ar dasWirdeboda, sofis ki uSvela).
-        // ... and one in -sa before a coordinator is the full form of the dative or the
-        // genitive, as the first of two nouns has it (futlarsa da instruments).
+        // A word the lexicon does not know in -sa before a coordinator is the full form of
+        // the dative or the genitive, as the first of two nouns has it (futlarsa da
+        // instruments).
         if (tags[w] == "0:" && w + 1 < tags.size() && clauseWords[w + 1].Coordinator &&
             words.Items[w].size() > 4 && words.Items[w].ends_with("sa")) {
           const std::string_view shorter(words.Items[w].data(), words.Items[w].size() - 1);
           cases[w] = RoleCases(shorter, tags[w], {}, false);
         }
+        // A genitive in -is after a consonant, or a word the lexicon does not know of that
+        // shape, belongs to the noun after it (grubaxis mzareuli); with no noun after it, it
+        // is the dative of a name in -i (sofis ar dasWirdeboda, sofis ki uSvela).
         if (cases[w].empty() && !clauseWords[w].GuessedVerb && !clauseWords[w].Verb &&
             BareGenitiveShape(words.Items[w]) && OnlyGenitive(readingsOf(words.Items[w])) &&
             (w + 1 == tags.size() || (!inClause[w + 1] && !clauseWords[w + 1].MarkBefore) ||
