@@ -1078,10 +1078,17 @@ def compound_split(word, lex):
 def add_compounds(lex, plain_words, junk, verb_form):
     """The plain words of the dictionary that no base gives and that are compounds of a
     known first part and a known base (compound_split): bases of the type, qualification
-    and oblique stem of their last part, so that they decline as it does."""
+    and oblique stem of their last part, so that they decline as it does. A listed bare
+    stem stands for its form in -ი, the compound of a participle's form before a noun
+    (მხარდაჭერილ: მხარდაჭერილი)."""
     found = []
-    for word in sorted(plain_words):
-        if word[-1:] not in VOWELS or word in lex.lemmas or word in junk or verb_form(word) or lex.accepts(word):
+    for listed in sorted(plain_words):
+        if listed in junk or verb_form(listed):
+            continue
+        word = listed if listed[-1:] in VOWELS else listed + "ი"
+        if word != listed and not word.endswith(BARE_STEM_SHAPES):
+            continue  # a bare form in -იან or -ად is a name's (მანველიან) or an adverb's
+        if word in lex.lemmas or word in junk or verb_form(word) or lex.accepts(word):
             continue
         split = compound_split(word, lex)
         if split:

@@ -179,6 +179,15 @@ class Compounds(unittest.TestCase):
                             ("თვალწერა", None), ("ჩემმიუტანელი", None)]:
             got = g.compound_split(word, lex)
             self.assertEqual(got and (got[0], got[1].lemma), split, word)
+        # A listed bare stem of such a compound stands for its form in -ი; a bare form in
+        # -იან does not (it is a name's: მანველიან), though the form in -ი would split.
+        lex.add_base(g.Base("ხარისხიანი", "K", "", "zed", "test"))
+        lex.add_base(g.Base("დაბალი", "K", "", "zed", "test"))
+        lex.freeze()
+        self.assertIsNotNone(g.compound_split("დაბალხარისხიანი", lex))
+        g.add_compounds(lex, {"ეჭვმიუტანელ", "დაბალხარისხიან"}, set(), lambda w: False)
+        self.assertEqual(lex.bases["ეჭვმიუტანელი"].source, "compound")
+        self.assertNotIn("დაბალხარისხიანი", lex.bases)
 
 
 class BareStems(unittest.TestCase):
